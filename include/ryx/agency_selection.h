@@ -14,7 +14,8 @@ class RYXAgencySelection : public Control {
   public:
     explicit RYXAgencySelection(Container& site);
     std::string_view typeName() const override { return "RYXAgencySelection"; }
-    std::string_view accessKeys() const override { return "aA"; }
+    // The letter the frame caption marks: Alt+A puts the focus in the list.
+    std::string accessKeys() const override;
 
     // The database file of the agency table. Setting it at run time fills the list afresh:
     // "*   Others", then one row per agency in code order. It is not saved with the form.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "ryx/errors.h"
@@ -74,6 +75,10 @@ class Control : public HostedControl {
     // Repaints the control surface at once.
     void Refresh();
 
+    // The letter that "&" marks in a frame caption, in both cases ("&Date Range" gives "dD";
+    // "&&" is a plain "&"); empty when none is marked.
+    static std::string accessLetters(std::string_view caption);
+
   protected:
     explicit Control(Container& site) : site_(site) {}
 
@@ -99,6 +104,22 @@ class Control : public HostedControl {
     bool enterMovesFocus(int16_t& KeyAscii);
     // Up arrow: Shift+Tab; Down arrow: Tab. The key code is left as it is.
     void arrowMovesFocus(int16_t KeyCode);
+    // The access letter of the frame caption puts the focus into the control's first box, while
+    // the control takes input; the character goes no further. Other characters are left alone.
+    template <class W>
+    void accessLetterFocuses(int16_t& KeyAscii, W& firstBox) {
+        const std::string letters = accessKeys();
+        if (KeyAscii <= 0 || KeyAscii > 127 ||
+            letters.find(static_cast<char>(KeyAscii)) == std::string::npos)
+            return;
+        KeyAscii = 0;
+        if (!acceptsInput()) return;
+        try {
+            firstBox.setFocus();
+        } catch (const WidgetError&) {
+            // A box the host hid or disabled keeps the focus where it is.
+        }
+    }
 
     bool enabled_ = true;
     bool locked_ = false;

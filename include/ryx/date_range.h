@@ -40,6 +40,8 @@ class RYXDateRange : public Control {
   public:
     explicit RYXDateRange(Container& site);
     std::string_view typeName() const override { return "RYXDateRange"; }
+    // The letter the caption marks ("&Date Range": Alt+D puts the focus in the start box).
+    std::string accessKeys() const override { return accessLetters(Caption()); }
 
     // True once the user has clicked a calendar image; the host clears it when it has
     // answered the click. While it is true, leaving a box or the control checks nothing and

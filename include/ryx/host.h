@@ -270,6 +270,7 @@ class MaskedEdit : public Widget {
     virtual Color backColor() const = 0;
     virtual void setBackColor(Color c) = 0;
     virtual void setForeColor(Color c) = 0;
+    virtual void setFocus() = 0;  // WidgetError while the field cannot take the focus
 };
 
 // Keystrokes, key state and the character mapping of the platform.
@@ -371,6 +372,9 @@ class Container {
     virtual void raiseEvent(EventId id, EventArgs& args) = 0;
     virtual Keyboard& keyboard() = 0;
     virtual const Clock& clock() const = 0;
+    // While the focus enters the control: true when it comes backwards along the tab order
+    // (Shift+Tab), so that the control can give it to its last box rather than its first.
+    virtual bool focusFromBehind() const = 0;
 
     virtual Frame& addFrame(const WidgetDesign& d) = 0;
     virtual Label& addLabel(const WidgetDesign& d) = 0;
@@ -389,7 +393,7 @@ class HostedControl {
     virtual ~HostedControl() = default;
     virtual std::string_view typeName() const = 0;  // "RYXPolicyStatus", ...
     // Keys that the host routes to AccessKeyPress with Alt ("aA"); empty for none.
-    virtual std::string_view accessKeys() const { return {}; }
+    virtual std::string accessKeys() const { return {}; }
 
     virtual void InitProperties() = 0;
     virtual void ReadProperties(const PropertyBag& bag) = 0;

@@ -12,6 +12,9 @@ class RYXPolicyStatus : public Control {
   public:
     explicit RYXPolicyStatus(Container& site);
     std::string_view typeName() const override { return "RYXPolicyStatus"; }
+    // The letter the frame caption marks ("&Types Of Policies To Include": Alt+T puts the
+    // focus in the list).
+    std::string accessKeys() const override;
 
     // The criterion: "+" for every status, else the codes of the selected rows, as
     // ["I","F"] (CrystalStyle True) or I,F (False).

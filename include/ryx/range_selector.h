@@ -31,6 +31,9 @@ class RYXRangeSelector : public Control {
   public:
     explicit RYXRangeSelector(Container& site);
     std::string_view typeName() const override { return "RYXRangeSelector"; }
+    // The letter the frame caption marks ("&Range of Policies": Alt+R puts the focus in the
+    // start box).
+    std::string accessKeys() const override;
 
     void setBackColor(Color c);  // frame background
     Color BackColor() const;

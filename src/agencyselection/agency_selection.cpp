@@ -325,14 +325,14 @@ void RYXAgencySelection::SurfaceEvent(Notify what, EventArgs& args) {
     if (what == Notify::KeyDown) deselectShortcut(args);
 }
 
+std::string RYXAgencySelection::accessKeys() const {
+    return accessLetters(fraAgencySelection_.caption());
+}
+
 // Enter passes the focus on; Alt+A puts it in the list. The character never goes further.
 void RYXAgencySelection::AccessKeyPress(int16_t& KeyAscii) {
-    const int16_t key = KeyAscii;
+    if (!enterMovesFocus(KeyAscii)) accessLetterFocuses(KeyAscii, LstAgMast_);
     KeyAscii = 0;
-    if (key == vk::Return)
-        inject("{TAB}");
-    else if ((key == 'A' || key == 'a') && acceptsInput())
-        focusList();
 }
 
 // ---- appearance ----------------------------------------------------------------------------

@@ -451,7 +451,7 @@ void RYXDateRange::SurfaceEvent(Notify what, EventArgs& args) {
 }
 
 void RYXDateRange::AccessKeyPress(int16_t& KeyAscii) {
-    enterMovesFocus(KeyAscii);
+    if (!enterMovesFocus(KeyAscii)) accessLetterFocuses(KeyAscii, MskDate0_);
 }
 
 // ---- appearance --------------------------------------------------------------------------

@@ -51,6 +51,22 @@ void Control::Refresh() {
     site_.repaint();
 }
 
+std::string Control::accessLetters(std::string_view caption) {
+    for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        const char c = caption[i + 1];
+        if (c == '&') {
+            ++i;
+            continue;
+        }
+        if (c >= 'a' && c <= 'z') return {c, static_cast<char>(c - 'a' + 'A')};
+        if (c >= 'A' && c <= 'Z') return {static_cast<char>(c - 'A' + 'a'), c};
+        if (c >= '0' && c <= '9') return {c};
+        return {};
+    }
+    return {};
+}
+
 void Control::relay(Notify what, EventArgs& args, const Variant& index) {
     EventId id;
     if (!eventFor(what, id)) return;

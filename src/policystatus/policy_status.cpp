@@ -202,8 +202,12 @@ void RYXPolicyStatus::SurfaceEvent(Notify what, EventArgs& args) {
     if (what == Notify::KeyPress && args.KeyAscii == vk::Return) inject("{TAB}");
 }
 
+std::string RYXPolicyStatus::accessKeys() const {
+    return accessLetters(fraPolicyStatus_.caption());
+}
+
 void RYXPolicyStatus::AccessKeyPress(int16_t& KeyAscii) {
-    enterMovesFocus(KeyAscii);
+    if (!enterMovesFocus(KeyAscii)) accessLetterFocuses(KeyAscii, LstPolicyStatus_);
 }
 
 // ---- appearance --------------------------------------------------------------------------

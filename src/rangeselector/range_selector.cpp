@@ -392,12 +392,14 @@ void RYXRangeSelector::onBox(int16_t index, Notify what, EventArgs& args) {
 
 // ---- surface -----------------------------------------------------------------------------
 
+// The focus goes to the start box, or to the end box when it comes back from the next control
+// (Shift+Tab, or Up in it), so that Shift+Tab walks the boxes backwards.
 void RYXRangeSelector::GotFocus() {
     if (!acceptsInput()) return;
     try {
-        RYXT_[0]->setFocus();
+        RYXT_[site().focusFromBehind() ? 1 : 0]->setFocus();
     } catch (const WidgetError&) {
-        // The start box is hidden or disabled: the focus stays where it is.
+        // The box is hidden or disabled: the focus stays where it is.
     }
 }
 
@@ -405,8 +407,15 @@ void RYXRangeSelector::SurfaceEvent(Notify what, EventArgs& args) {
     if (what == Notify::KeyPress && args.KeyAscii == vk::Return) inject("{TAB}");
 }
 
+std::string RYXRangeSelector::accessKeys() const {
+    return accessLetters(fraRangeSelector_.caption());
+}
+
 void RYXRangeSelector::AccessKeyPress(int16_t& KeyAscii) {
-    if (KeyAscii != vk::Return) return;
+    if (KeyAscii != vk::Return) {
+        accessLetterFocuses(KeyAscii, *RYXT_[0]);
+        return;
+    }
     inject("{tab}");
     KeyAscii = 0;
 }

@@ -229,15 +229,16 @@ TEST_F(AgencySelectionTest, KeysMouseAndAccessKeys) {
     form.click(*all);
     form.mouseMove(*all, 1, 0, 5, 5);
     form.setFocus(*list);
-    form.press('C');
+    form.press('C');  // type-ahead moves the current row: a Click, no key events
     form.doubleClick(*list);
     form.focusControl(*site);
     form.press('D');
     form.mouseDown(site->surface(), 1, 0, 5, 5);
-    EXPECT_EQ(ryx::testing::eventNumbers(form, "ag"), (std::vector<int>{4, 5, 6, 4, 5, 6, 1, 2}));
+    EXPECT_EQ(ryx::testing::eventNumbers(form, "ag"),
+              (std::vector<int>{4, 5, 6, 4, 5, 6, 1, 1, 2}));
     EXPECT_EQ(form.events()[0].args.Index, Variant(int16_t{1}));
     EXPECT_EQ(form.events()[1].args.KeyAscii, 'b');
-    EXPECT_TRUE(form.events()[7].args.Index.isEmpty());
+    EXPECT_TRUE(form.events()[8].args.Index.isEmpty());
 
     form.setFocus(*before);
     form.press('A', shift::Alt);

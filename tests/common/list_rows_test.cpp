@@ -26,7 +26,8 @@ std::string flags(const ListRows& rows) {
 }
 
 // Rows added one by one and many at once, in any order, keep their places; rows added at once
-// are asked for their texts each time, counted from the first of their batch.
+// are asked for their texts once as they are added (to know whether the rows stay in order)
+// and then each time, counted from the first of their batch.
 TEST(ListRows, RowsOfBothKindsInTheirOrder) {
     ListRows rows;
     int asked = 0;
@@ -44,10 +45,11 @@ TEST(ListRows, RowsOfBothKindsInTheirOrder) {
     rows.add(2, numbered("B"));
     EXPECT_EQ(texts(rows), (std::vector<std::string>{"*   Others", "A0", "A1", "A2", "middle",
                                                      "next", "B0", "B1"}));
-    EXPECT_EQ(asked, 5);
+    EXPECT_EQ(asked, 10);
     EXPECT_EQ(rows.text(2), "A1");
-    EXPECT_EQ(asked, 6);
+    EXPECT_EQ(asked, 11);
     EXPECT_EQ(flags(rows), "00000000");
+    EXPECT_EQ(rows.sortedFrom(), 6);  // "B0" sorts before "next"
 
     rows.clear();  // the texts' source is let go with the rows
     EXPECT_EQ(rows.count(), 0);

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "ryx/agency_selection.h"
+#include "ryx/date_range.h"
+#include "ryx/headless/form.h"
+#include "ryx/policy_status.h"
 #include "ryx/property_bag.h"
+#include "ryx/range_selector.h"
 
 using namespace ryx;
 
@@ -49,4 +54,40 @@ TEST(GuardScope, ClearsItsFlagOnEveryWayOut) {
     } catch (const std::runtime_error&) {
     }
     EXPECT_FALSE(guard);
+}
+
+// The letter that each frame caption marks puts the focus into the control's first box, while
+// the control takes input; "&&" is a plain "&".
+TEST(AccessLetters, EachCaptionsLetterPutsTheFocusInTheFirstBox) {
+    EXPECT_EQ(Control::accessLetters("&Date Range"), "dD");
+    EXPECT_EQ(Control::accessLetters("Fish && &Chips"), "cC");
+    EXPECT_EQ(Control::accessLetters("No letter &"), "");
+
+    headless::Form form;
+    auto& before = form.addTextBox("before");
+    auto& status = form.add<RYXPolicyStatus>("ps");
+    auto& agencies = form.add<RYXAgencySelection>("ag");
+    auto& dates = form.add<RYXDateRange>("dr");
+    auto& range = form.add<RYXRangeSelector>("rs");
+    range.setControlType("policyno");
+    const struct {
+        int16_t letter;
+        Control& control;
+        const char *site, *box;
+    } cases[] = {{'T', status, "ps", "LstPolicyStatus"},
+                 {'A', agencies, "ag", "LstAgMast"},
+                 {'D', dates, "dr", "MskDate"},
+                 {'R', range, "rs", "RYXT"}};
+    for (const auto& c : cases) {
+        const std::string_view box(c.box);
+        headless::Node& first =
+            form.site(c.site).node(box, box == "MskDate" || box == "RYXT" ? 0 : -1);
+        c.control.setLocked(true);
+        form.setFocus(before);
+        form.press(c.letter, shift::Alt);
+        EXPECT_EQ(form.focused(), &before) << c.site;
+        c.control.setLocked(false);
+        form.press(c.letter, shift::Alt);
+        EXPECT_EQ(form.focused(), &first) << c.site;
+    }
 }

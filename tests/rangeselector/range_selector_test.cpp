@@ -99,23 +99,40 @@ TEST_F(RangeSelectorTest, InsertToggleOverwritesPrintableCharacters) {
     EXPECT_EQ(rs->Sellength(0), Variant(int32_t{1}));
 }
 
-TEST_F(RangeSelectorTest, EnterUpAndDownMoveAlongTheTabOrder) {
+// Tab, Enter, Up and Down move along the tab order; Shift+Tab comes back into the end box; a
+// box entered from the keyboard (or by its access letter) selects its text, so typing replaces
+// it, while a click places the caret.
+TEST_F(RangeSelectorTest, KeysMoveAlongTheTabOrderAndSelectTheBoxEntered) {
+    rs->setControlType("policyno");
+    rs->setStartText("1000450");
+    rs->setEndText("2000000");
     form.setFocus(*before);
-    form.tab();  // the control passes the focus on to the start box
-    ASSERT_EQ(form.focused(), &box(0));
     const struct {
-        int16_t key;
+        int16_t key, shift;
         Node* to;
-    } moves[] = {{vk::Return, &box(1)},
-                 {vk::Up, &box(0)},
-                 {vk::Up, pop},
-                 {vk::Down, &box(1)},
-                 {vk::Return, after}};
+    } moves[] = {{vk::Tab, 0, &box(0)},  // the control passes the focus on to the start box
+                 {vk::Return, 0, &box(1)},
+                 {vk::Up, 0, &box(0)},
+                 {vk::Up, 0, pop},
+                 {vk::Tab, 0, &box(0)},
+                 {vk::Down, 0, &box(1)},
+                 {vk::Return, 0, after},
+                 {vk::Tab, shift::Shift, &box(1)},  // back into the end box
+                 {vk::Tab, shift::Shift, &box(0)},
+                 {'R', shift::Alt, &box(0)}};
     for (const auto& m : moves) {
-        if (m.key == vk::Down) form.setFocus(box(0));
-        form.press(m.key);
-        EXPECT_EQ(form.focused(), m.to) << m.key;
+        if (m.key == 'R') form.setFocus(*before);
+        form.press(m.key, m.shift);
+        ASSERT_EQ(form.focused(), m.to) << m.key;
+        if (m.to == &box(0) || m.to == &box(1)) {
+            auto& entered = static_cast<HTextBox&>(*m.to);
+            EXPECT_EQ(entered.selLength(), 7) << m.key;
+        }
     }
+    form.type("77");
+    EXPECT_EQ(rs->StartText(), "77");
+    form.click(box(1));
+    EXPECT_EQ(box(1).selLength(), 0);
 }
 
 TEST_F(RangeSelectorTest, ButtonClickReportsTheBoxTheButtonServes) {

@@ -12,6 +12,15 @@ void ListRows::clear() {
     runs_.clear();
     owned_.clear();
     flags_.clear();
+    sortedFrom_ = 0;
+    last_.clear();
+}
+
+// Called for each row as it is added, before it counts: a row that sorts before the one ahead
+// of it starts the sorted run afresh.
+void ListRows::follow(const std::string& text) {
+    if (count() > 0 && text < last_) sortedFrom_ = count();
+    last_ = text;
 }
 
 void ListRows::add(std::string_view text) {
@@ -19,6 +28,7 @@ void ListRows::add(std::string_view text) {
         throw OverflowError("a list holds at most 2147483647 rows");
     if (runs_.empty() || runs_.back().text) runs_.push_back({count(), 0, owned_.size(), {}});
     owned_.emplace_back(text);
+    follow(owned_.back());
     ++runs_.back().count;
     flags_.push_back(0);
 }
@@ -27,8 +37,17 @@ void ListRows::add(int32_t rows, ListBox::RowText text) {
     if (rows <= 0) return;
     if (rows > std::numeric_limits<int32_t>::max() - count())
         throw OverflowError("a list holds at most 2147483647 rows");
-    runs_.push_back({count(), rows, 0, std::move(text)});
-    flags_.resize(flags_.size() + static_cast<size_t>(rows), 0);
+    // The texts are asked for once here, to know whether the rows keep their order; the list
+    // keeps none of them.
+    flags_.reserve(flags_.size() + static_cast<size_t>(rows));
+    std::string row;
+    for (int32_t i = 0; i < rows; ++i) {
+        row.clear();
+        text(i, row);
+        follow(row);
+        flags_.push_back(0);
+    }
+    runs_.push_back({count() - rows, rows, 0, std::move(text)});
 }
 
 std::string ListRows::text(int32_t row) const {

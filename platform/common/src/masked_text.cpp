@@ -172,6 +172,20 @@ void MaskedText::setSelLength(int32_t v) {
     sel_.setLength(v, length());
 }
 
+void MaskedText::selectAll() {
+    if (!masked()) {
+        plain_.selectAll();
+        return;
+    }
+    sel_.selectAll(length());
+}
+
+std::string MaskedText::selectedText() const {
+    if (!masked()) return plain_.selectedText();
+    return encodeUtf8(std::u32string_view(chars_).substr(static_cast<size_t>(sel_.start()),
+                                                         static_cast<size_t>(sel_.length())));
+}
+
 bool MaskedText::keyDown(int16_t keyCode, int16_t shift) {
     if (!masked()) return plain_.keyDown(keyCode, shift);
     if (keyCode != vk::Delete) {

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "control_types.h"
+#include "ryx/common/edit_commands.h"
 #include "ryx/common/missing_record_source.h"
 #include "ryx/common/utf8.h"
 #include "ryx/errors.h"
@@ -76,6 +77,10 @@ CivilDate Form::today() const {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
+common::TypeAhead::Clock::time_point Form::now() const {
+    return fixedNow_ ? *fixedNow_ : common::TypeAhead::Clock::now();
+}
+
 std::unique_ptr<RecordSource> Form::makeRecordSource(const DataSourceDesign& d) const {
     if (recordSources_) return recordSources_(d);
     return std::make_unique<common::MissingRecordSource>(d);
@@ -124,6 +129,9 @@ void Form::moveFocus(Node* target, bool enterControl) {
         newSite->control().GotFocus();
         if (focused_ != target) return;  // the control passed the focus to another child
     }
+    // A text field that the keyboard brings the focus to (Tab, Shift+Tab, or a control passing
+    // on the focus it received that way) selects its text, so typing replaces it.
+    if (target && moveStep_ != 0 && target->isTextField()) target->selectAll();
     if (target) target->notify(Notify::GotFocus);
 }
 
@@ -141,6 +149,13 @@ void Form::focusControl(Site& s) {
 }
 
 void Form::moveFocusBy(int step) {
+    const int outer = moveStep_;
+    moveStep_ = step;
+    struct Restore {
+        int& step;
+        int value;
+        ~Restore() { step = value; }
+    } restore{moveStep_, outer};
     std::vector<Node*> stops = tabStops();
     if (stops.empty()) return;
     const auto count = static_cast<long>(stops.size());
@@ -222,7 +237,8 @@ void Form::deliverKey(const common::KeyStroke& k) {
     down.KeyCode = k.keyCode;
     down.Shift = k.shift;
     target->notify(Notify::KeyDown, down);
-    if (down.KeyCode != 0 && inputReaches(*target))
+    if (down.KeyCode != 0 && inputReaches(*target) &&
+        !editCommand(*target, down.KeyCode, down.Shift))
         target->keyDownDefault(down.KeyCode, down.Shift);
     if (alt) {
         routeAccessKey(k.keyCode);
@@ -238,12 +254,44 @@ void Form::deliverKey(const common::KeyStroke& k) {
     target->notify(Notify::KeyUp, up);
 }
 
+// The clipboard keys of a text field; false for any other key or widget.
+bool Form::editCommand(Node& target, int16_t keyCode, int16_t shift) {
+    const common::EditCommand command = common::editCommand(keyCode, shift);
+    if (command == common::EditCommand::None || !target.isTextField()) return false;
+    switch (command) {
+        case common::EditCommand::Copy:
+        case common::EditCommand::Cut:
+            if (target.selectedText().empty()) break;
+            clipboard_ = target.selectedText();
+            if (command == common::EditCommand::Cut) target.keyDownDefault(vk::Delete, 0);
+            break;
+        case common::EditCommand::Paste:
+            typeInto(target, clipboard_);
+            break;
+        default:
+            target.selectAll();
+            break;
+    }
+    return true;
+}
+
+void Form::typeInto(Node& target, std::string_view text) {
+    for (int16_t keyChar : common::typedCharacters(text)) {
+        if (focused_ != &target || !inputReaches(target)) return;
+        EventArgs press;
+        press.KeyAscii = keyChar;
+        target.notify(Notify::KeyPress, press);
+        if (press.KeyAscii != 0 && inputReaches(target)) target.keyCharDefault(press.KeyAscii);
+        deliverInjected();
+    }
+}
+
 void Form::routeAccessKey(int16_t keyCode) {
     if (keyCode < 'A' || keyCode > 'Z') return;
     const char upper = static_cast<char>(keyCode);
     const char lower = static_cast<char>(keyCode + 32);
     for (const auto& s : sites_) {
-        std::string_view keys = s->control().accessKeys();
+        const std::string keys = s->control().accessKeys();
         if (keys.find(upper) == std::string_view::npos &&
             keys.find(lower) == std::string_view::npos)
             continue;
@@ -343,7 +391,9 @@ void Form::click(Node& target) {
 
 void Form::doubleClick(Node& target) {
     if (!inputReaches(target)) return;
+    if (canTakeFocus(target) && target.takesFocus()) moveFocus(&target, false);
     mouse(target, Notify::MouseDown, 1, 0, 0, 0);
+    if (target.isTextField()) target.selectAll();  // a double click selects the whole text
     target.notify(Notify::DblClick);
     mouse(target, Notify::MouseUp, 1, 0, 0, 0);
     deliverInjected();

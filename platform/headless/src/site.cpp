@@ -66,6 +66,10 @@ const Clock& Site::clock() const {
     return form_;
 }
 
+bool Site::focusFromBehind() const {
+    return form_.focusFromBehind();
+}
+
 template <class W>
 W& Site::add(const WidgetDesign& d) {
     auto w = std::make_unique<W>(this, d);

@@ -135,17 +135,31 @@ void HListBox::keyDownDefault(int16_t keyCode, int16_t) {
     if (keyCode == vk::Down) target = current_ + 1;
     if (keyCode == vk::Home) target = 0;
     if (keyCode == vk::End) target = listCount() - 1;
-    if (target == current_ || target < 0 || target >= listCount()) return;
-    current_ = target;
+    makeCurrent(target);
+}
+
+void HListBox::makeCurrent(int32_t row) {
+    if (row == current_ || row < 0 || row >= listCount()) return;
+    current_ = row;
     notify(Notify::Click);
 }
 
 void HListBox::keyCharDefault(int16_t keyChar) {
-    if (keyChar == vk::Space && current_ >= 0) clickRow(current_);
+    const auto c = static_cast<uint16_t>(keyChar);
+    if (c == vk::Space) {
+        if (current_ >= 0) clickRow(current_);
+    } else if (c > vk::Space && c != 127 && site_) {
+        makeCurrent(typeAhead_.key(rows_, c, site_->form().now()));
+    }
 }
 
 HTextBox::HTextBox(Site* site, const WidgetDesign& d) : WidgetOf(site, d), back_(d.backColor) {
     edit_.setText(d.caption);
+}
+
+void HTextBox::clickDefault() {
+    edit_.setSelLength(0);
+    notify(Notify::Click);
 }
 
 HCommandButton::HCommandButton(Site* site, const WidgetDesign& d)
@@ -158,6 +172,11 @@ void HCommandButton::keyCharDefault(int16_t keyChar) {
 HMaskedEdit::HMaskedEdit(Site* site, const WidgetDesign& d)
     : WidgetOf(site, d), back_(d.backColor), fore_(d.foreColor) {
     edit_.setMask(d.mask);
+}
+
+void HMaskedEdit::clickDefault() {
+    edit_.setSelLength(0);
+    notify(Notify::Click);
 }
 
 }  // namespace ryx::headless

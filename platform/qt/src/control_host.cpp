@@ -409,7 +409,10 @@ void ControlHost::filterFocusIn(QtNode& n, QFocusEvent* e) {
     focusInside_ = true;
     if (entering && control_ &&
         (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)) {
-        control_->GotFocus();  // focus entering along the tab order reaches the control first
+        // Focus entering along the tab order reaches the control first.
+        focusFromBehind_ = e->reason() == Qt::BacktabFocusReason;
+        control_->GotFocus();
+        focusFromBehind_ = false;
         if (QApplication::focusWidget() != n.widget()) {
             QtKeyboard::instance().flush();
             return;

@@ -280,6 +280,7 @@ class QtMaskedEdit : public QtEditOf<ryx::MaskedEdit, common::MaskedText> {
     Color backColor() const override { return back_; }
     void setBackColor(Color c) override;
     void setForeColor(Color c) override;
+    void setFocus() override { focusByCode(); }
 
   private:
     Color back_;

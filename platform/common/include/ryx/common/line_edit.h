@@ -24,6 +24,7 @@ class LineEdit {
     int32_t selLength() const { return sel_.length(); }
     void setSelLength(int32_t v) { sel_.setLength(v, length()); }
     std::string selectedText() const;
+    void selectAll() { sel_.selectAll(length()); }
 
     int32_t maxLength() const { return maxLength_; }  // 0: no limit
     void setMaxLength(int32_t v);                     // negative values are an error

@@ -23,6 +23,9 @@ class ListRows {
     void add(int32_t count, ListBox::RowText text);
     // The text of a row in range.
     std::string text(int32_t row) const;
+    // The first row from which on every row's text follows the one before in byte order: the
+    // agency rows, read in code order, after the "*   Others" row. count() when none.
+    int32_t sortedFrom() const { return sortedFrom_; }
 
     bool selected(int32_t row) const { return flags_[static_cast<size_t>(row)] != 0; }
     std::span<const uint8_t> flags() const { return flags_; }
@@ -40,9 +43,13 @@ class ListRows {
         ListBox::RowText text;
     };
 
+    void follow(const std::string& text);
+
     std::vector<Run> runs_;
     std::vector<std::string> owned_;
     std::vector<uint8_t> flags_;
+    int32_t sortedFrom_ = 0;
+    std::string last_;  // the last row's text, to see whether the rows stay in order
 };
 
 }  // namespace ryx::common

@@ -46,6 +46,9 @@ class MaskedText {
     void setSelStart(int32_t v);
     int32_t selLength() const;
     void setSelLength(int32_t v);
+    void selectAll();
+    // The selected characters as the field shows them (literals and prompts included).
+    std::string selectedText() const;
 
     // Home, End, Left, Right, Delete as described above; returns true when the text changed.
     bool keyDown(int16_t keyCode, int16_t shift);

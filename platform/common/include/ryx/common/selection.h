@@ -19,6 +19,7 @@ class Selection {
     void collapse(int32_t caret, int32_t textLength) { select(caret, caret, textLength); }
     void setStart(int32_t v, int32_t textLength) { collapse(v, textLength); }
     void setLength(int32_t v, int32_t textLength);
+    void selectAll(int32_t textLength) { select(0, textLength, textLength); }
 
     // Home, End, Left and Right. Shift extends the selection from its anchor; without Shift a
     // selection collapses to the end the arrow points at. False for any other key.

@@ -7,6 +7,7 @@
 // being handled, in order.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "ryx/common/key_notation.h"
+#include "ryx/common/type_ahead.h"
 #include "ryx/headless/site.h"
 #include "ryx/headless/widgets.h"
 #include "ryx/host.h"
@@ -64,6 +66,9 @@ class Form : public Keyboard, public Clock {
     // Today's date as the clock gives it; fixed for tests, the system date otherwise.
     CivilDate today() const override;
     void setToday(CivilDate d) { fixedToday_ = d; }
+    // The time of the user's keys (type-ahead in lists); tests move it on by hand.
+    common::TypeAhead::Clock::time_point now() const;
+    void advanceClock(std::chrono::milliseconds by) { fixedNow_ = now() + by; }
 
     void setRecordSourceFactory(RecordSourceFactory f) { recordSources_ = std::move(f); }
     std::unique_ptr<RecordSource> makeRecordSource(const DataSourceDesign& d) const;
@@ -82,6 +87,8 @@ class Form : public Keyboard, public Clock {
     // the child.
     void tab();
     void shiftTab();
+    // True while the focus moves backwards along the tab order (Shift+Tab).
+    bool focusFromBehind() const { return moveStep_ < 0; }
 
     // The user's actions. Each ends by delivering the injected keys.
     void click(Node& target);
@@ -101,6 +108,12 @@ class Form : public Keyboard, public Clock {
     void accessKey(Site& s, int16_t keyChar);
     // Delivers keys injected by code outside any user action.
     void deliverInjected();
+
+    // The clipboard that Ctrl+C, Ctrl+X and Ctrl+V (Ctrl+Insert, Shift+Delete, Shift+Insert)
+    // of the text fields use. A paste types the text's first line into the focused field a
+    // character at a time, each as a KeyPress, as if the user typed it.
+    const std::string& clipboard() const { return clipboard_; }
+    void setClipboard(std::string text) { clipboard_ = std::move(text); }
 
     // The Insert key's toggle, as the key-state query reports it.
     void setInsertToggle(bool on) { insertOn_ = on; }
@@ -122,6 +135,8 @@ class Form : public Keyboard, public Clock {
     void moveFocus(Node* target, bool enterControl);
     void moveFocusBy(int step);
     void deliverKey(const common::KeyStroke& k);
+    bool editCommand(Node& target, int16_t keyCode, int16_t shift);
+    void typeInto(Node& target, std::string_view text);
     void routeAccessKey(int16_t keyCode);
     bool inputReaches(const Node& n) const;
     void mouse(Node& target, Notify what, int16_t button, int16_t shift, float x, float y);
@@ -137,6 +152,9 @@ class Form : public Keyboard, public Clock {
     bool userMode_ = true;
     bool insertOn_ = false;
     std::optional<CivilDate> fixedToday_;
+    std::optional<common::TypeAhead::Clock::time_point> fixedNow_;
+    int moveStep_ = 0;  // +1 or -1 while the focus moves along the tab order
+    std::string clipboard_;
     RecordSourceFactory recordSources_;
     std::deque<common::KeyStroke> injected_;
     bool delivering_ = false;

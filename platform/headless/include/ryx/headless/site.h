@@ -47,6 +47,7 @@ class Site : public Container {
     void raiseEvent(EventId id, EventArgs& args) override;
     Keyboard& keyboard() override;
     const Clock& clock() const override;
+    bool focusFromBehind() const override;
 
     Frame& addFrame(const WidgetDesign& d) override;
     Label& addLabel(const WidgetDesign& d) override;

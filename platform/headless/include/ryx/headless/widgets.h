@@ -9,6 +9,7 @@
 #include "ryx/common/line_edit.h"
 #include "ryx/common/list_rows.h"
 #include "ryx/common/masked_text.h"
+#include "ryx/common/type_ahead.h"
 #include "ryx/host.h"
 
 namespace ryx::headless {
@@ -53,6 +54,12 @@ class Node {
     }
     virtual void keyCharDefault(int16_t keyChar) { (void)keyChar; }
     virtual void clickDefault() { notify(Notify::Click); }
+
+    // Text fields: the whole text is selected when the keyboard brings the focus in or a double
+    // click lands on it; the clipboard keys work on the selection.
+    virtual bool isTextField() const { return false; }
+    virtual void selectAll() {}
+    virtual std::string selectedText() const { return {}; }
 
   protected:
     void storeHandler(NotifyHandler h) { handler_ = std::move(h); }
@@ -163,12 +170,15 @@ class HListBox : public WidgetOf<ryx::ListBox> {
     // A user click on a row toggles it and makes it current: one Click.
     void clickRow(int32_t row);
     void keyDownDefault(int16_t keyCode, int16_t shift) override;  // arrows move the current row
-    void keyCharDefault(int16_t keyChar) override;                 // space toggles it
+    // Space toggles the current row; other characters move it by type-ahead.
+    void keyCharDefault(int16_t keyChar) override;
 
   private:
     void checkRow(int32_t row, const char* what) const;
+    void makeCurrent(int32_t row);
 
     common::ListRows rows_;
+    common::TypeAhead typeAhead_;
     int32_t current_ = -1;
     Color back_, fore_;
 };
@@ -193,6 +203,10 @@ class HTextBox : public WidgetOf<ryx::TextBox> {
     bool takesFocus() const override { return true; }
     void keyDownDefault(int16_t keyCode, int16_t shift) override { edit_.keyDown(keyCode, shift); }
     void keyCharDefault(int16_t keyChar) override { edit_.keyChar(keyChar); }
+    bool isTextField() const override { return true; }
+    void selectAll() override { edit_.selectAll(); }
+    std::string selectedText() const override { return edit_.selectedText(); }
+    void clickDefault() override;  // a click places the caret
 
   private:
     common::LineEdit edit_;
@@ -245,10 +259,15 @@ class HMaskedEdit : public WidgetOf<ryx::MaskedEdit> {
     void setForeColor(Color c) override { fore_ = c; }
     Color foreColor() const { return fore_; }
     std::string mask() const { return edit_.mask(); }
+    void setFocus() override { focusByCode(); }
 
     bool takesFocus() const override { return true; }
     void keyDownDefault(int16_t keyCode, int16_t shift) override { edit_.keyDown(keyCode, shift); }
     void keyCharDefault(int16_t keyChar) override { edit_.keyChar(keyChar); }
+    bool isTextField() const override { return true; }
+    void selectAll() override { edit_.selectAll(); }
+    std::string selectedText() const override { return edit_.selectedText(); }
+    void clickDefault() override;  // a click places the caret
 
   private:
     common::MaskedText edit_;

@@ -44,6 +44,7 @@ class ControlHost : public QWidget, public ryx::Container {
     void raiseEvent(EventId id, EventArgs& args) override;
     ryx::Keyboard& keyboard() override { return QtKeyboard::instance(); }
     const Clock& clock() const override;
+    bool focusFromBehind() const override { return focusFromBehind_; }
 
     Frame& addFrame(const WidgetDesign& d) override;
     Label& addLabel(const WidgetDesign& d) override;
@@ -121,6 +122,7 @@ class ControlHost : public QWidget, public ryx::Container {
     bool userMode_ = true;
     bool surfaceEnabled_ = true;
     bool focusInside_ = false;
+    bool focusFromBehind_ = false;  // while the focus enters by Shift+Tab
     bool applyingSize_ = false;
     Twips widthTwips_ = 0;
     Twips heightTwips_ = 0;

@@ -3,9 +3,11 @@
 // asks, with default dates from Month, Year and today's date where a date is left blank.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ryx/control.h"
 #include "ryx/date_text.h"
@@ -56,6 +58,15 @@ class RYXDateRange : public Control {
     // Any value that is not a valid date (the empty text, the blank marker) clears the box.
     void setStartDate(const Variant& v);
     void setEndDate(const Variant& v);
+
+    // The period as reading StartDate and then EndDate would give it now, as calendar dates
+    // (nothing for a blank date), without changing the boxes: what the host would read while
+    // the clerk is still typing.
+    struct Period {
+        std::optional<CivilDate> start;
+        std::optional<CivilDate> end;
+    };
+    Period previewPeriod() const;
 
     // The default start (Index 0) or end (Index 1) date of the period DateStyle describes.
     std::string d_DefaultDate(uint8_t Index) const;
@@ -118,6 +129,16 @@ class RYXDateRange : public Control {
     void SurfaceEvent(Notify what, EventArgs& args) override;
 
   private:
+    // The texts of the two date boxes as the date rules read and change them, with the
+    // property-changed notifications their changes send. The rules only compute on it; a read
+    // or a focus loss then applies it to the boxes, a preview does not.
+    struct Boxes {
+        std::array<std::string, 2> text;
+        std::vector<std::string_view> changed;
+    };
+    Boxes boxes() const;
+    void apply(const Boxes& b);
+
     void applyEnabled(bool v) override;
     void onDateBox(uint8_t index, Notify what, EventArgs& args);
     void dateKeyPress(uint8_t index, int16_t& KeyAscii);
@@ -127,20 +148,25 @@ class RYXDateRange : public Control {
     bool rulesOn() const { return !ImageClick && acceptsInput(); }
 
     // The date rules.
-    void d_RangeCheck(uint8_t mode);
-    std::optional<std::string> newEnd(const std::optional<CivilDate>& S,
+    void settleForRead(Boxes& b, uint8_t index) const;
+    void d_RangeCheck(Boxes& b, uint8_t mode) const;
+    std::optional<std::string> newEnd(const Boxes& b, const std::optional<CivilDate>& S,
                                       const std::optional<CivilDate>& E) const;
-    std::string sameYearEnd(const CivilDate& S, const CivilDate& E) const;
-    std::string financialYearEnd(const CivilDate& S, const CivilDate& E) const;
-    void fillBlankDates(uint8_t index);
+    std::string movedEnd(const Boxes& b, const CivilDate& S, const CivilDate& E) const;
+    std::string sameYearEnd(const Boxes& b, const CivilDate& S, const CivilDate& E) const;
+    std::string financialYearEnd(const Boxes& b, const CivilDate& S, const CivilDate& E) const;
+    std::string periodEnd(const CivilDate& S) const;
+    void fillBlankDates(Boxes& b, uint8_t index) const;
     bool endInStartPeriod(const CivilDate& S, const CivilDate& E) const;
+    std::string defaultDate(uint8_t Index, const Boxes& b) const;
     Variant returnedDate(uint8_t index);
     void setDate(uint8_t index, const Variant& v, std::string_view name);
-    void writeDate(uint8_t index, const std::string& text);
+    void setDate(Boxes& b, uint8_t index, const std::string& value, std::string_view name) const;
+    static void writeDate(Boxes& b, uint8_t index, const std::string& text);
+    static void tidyDate(Boxes& b, uint8_t index);
+    static std::optional<CivilDate> dateIn(const Boxes& b, uint8_t index);
     void overwriteHelp(MaskedEdit& box, const std::string& text);
     void clearDate(uint8_t index);
-    void tidyDate(uint8_t index);
-    std::optional<CivilDate> boxDate(uint8_t index) const;
     CivilDate defaultStart(const CivilDate& today) const;
     bool startMayBeBlank() const;
     bool endMayBeBlank() const;

@@ -24,9 +24,19 @@ constexpr uint8_t kSameMonth = 1;
 constexpr uint8_t kSameYear = 2;
 constexpr uint8_t kFinancialYear = 3;
 
+// An empty date box: prompts in every editable position of "##/##/####".
+constexpr std::string_view kEmptyBox = "__/__/____";
+
 // Caret positions in a date box: the day field before 3, the month field from 3 to 5.
 constexpr int32_t kMonthStart = 3;
 constexpr int32_t kYearStart = 6;
+
+// The fields of a date box: where typing starts one (at its first position, or just before the
+// "/" ahead of it), its first position, and the position after it.
+struct DateField {
+    int32_t typingStarts, first, end;
+};
+constexpr DateField kDateFields[] = {{0, 0, 2}, {2, 3, 5}, {5, 6, 10}};
 
 // The form design of the children.
 constexpr WidgetDesign kFrame{.kind = WidgetKind::Frame,
@@ -175,18 +185,36 @@ void RYXDateRange::setEndDate(const Variant& v) {
     setDate(1, v, "EndDate");
 }
 
-// A date typed and never left (the host reads from a menu, which takes no focus) is tidied
-// first, so that it counts as typed rather than as blank.
+// What the host reads is what the clerk would see once the focus had left the control: a date
+// typed and never left is tidied, the range rules of leaving the control run, and blank dates
+// that may not be blank are filled. A host reading from a menu or a toolbar, while the focus is
+// still in a box, so never gets an end before the start or a half-typed date taken as blank.
+// Only while the host answers a calendar image (ImageClick) are the dates read as they stand.
+void RYXDateRange::settleForRead(Boxes& b, uint8_t index) const {
+    tidyDate(b, 0);
+    tidyDate(b, 1);
+    if (ImageClick) return;
+    d_RangeCheck(b, 2);
+    fillBlankDates(b, index);
+}
+
 Variant RYXDateRange::returnedDate(uint8_t index) {
-    tidyDate(0);
-    tidyDate(1);
-    if (!ImageClick) fillBlankDates(index);
-    const auto date = boxDate(index);
+    Boxes b = boxes();
+    settleForRead(b, index);
+    apply(b);
+    const auto date = dateIn(b, index);
     if (!date) return Variant();
     const std::string text = formatDate(*date);
     if (!crystal_) return Variant(text);
     return Variant("Date( " + text.substr(6) + "," + text.substr(3, 2) + "," + text.substr(0, 2) +
                    ")");
+}
+
+RYXDateRange::Period RYXDateRange::previewPeriod() const {
+    Boxes b = boxes();
+    settleForRead(b, 0);
+    settleForRead(b, 1);
+    return {dateIn(b, 0), dateIn(b, 1)};
 }
 
 void RYXDateRange::setDate(uint8_t index, const Variant& v, std::string_view name) {
@@ -198,6 +226,26 @@ void RYXDateRange::setDate(uint8_t index, const Variant& v, std::string_view nam
     notifyChanged(name);
 }
 
+// ---- the boxes as the rules see them -----------------------------------------------------
+
+RYXDateRange::Boxes RYXDateRange::boxes() const {
+    return {{MskDate0_.text(), MskDate1_.text()}, {}};
+}
+
+// A box is only rewritten when its text changes, so the caret of the box the clerk is typing
+// in stays where it is.
+void RYXDateRange::apply(const Boxes& b) {
+    for (uint8_t i = 0; i < 2; ++i) {
+        if (b.text[i] == MskDate(i).text()) continue;
+        if (b.text[i] == kEmptyBox)
+            clearDate(i);
+        else
+            MskDate(i).setText(b.text[i]);
+    }
+    for (std::string_view name : b.changed)
+        notifyChanged(name);
+}
+
 // Emptying a masked box takes the empty mask: with its mask on, it keeps its literals.
 void RYXDateRange::clearDate(uint8_t index) {
     MaskedEdit& box = MskDate(index);
@@ -206,25 +254,32 @@ void RYXDateRange::clearDate(uint8_t index) {
     box.setMask(kDateMask);
 }
 
+// StartDate or EndDate set by the rules: a value that is no date clears the box.
+void RYXDateRange::setDate(Boxes& b, uint8_t index, const std::string& value,
+                           std::string_view name) const {
+    std::string text = value;
+    if (!isDate(text) || text == kBlankDate)
+        b.text[index] = kEmptyBox;
+    else
+        b.text[index] = ryx::d_DateCheck(text).toString();
+    b.changed.push_back(name);
+}
+
 // A default that is not a date (a DateStyle above 3 has no period) leaves the box empty
 // rather than half filled.
-void RYXDateRange::writeDate(uint8_t index, const std::string& text) {
-    if (isDate(text))
-        MskDate(index).setText(text);
-    else
-        clearDate(index);
+void RYXDateRange::writeDate(Boxes& b, uint8_t index, const std::string& text) {
+    b.text[index] = isDate(text) ? text : std::string(kEmptyBox);
 }
 
 // A valid date in the box is rewritten as "dd/mm/yyyy" (‘1 /5 /2000’ becomes ‘01/05/2000’).
-void RYXDateRange::tidyDate(uint8_t index) {
-    MaskedEdit& box = MskDate(index);
-    std::string text = box.text();
+void RYXDateRange::tidyDate(Boxes& b, uint8_t index) {
+    std::string text = b.text[index];
     const std::string tidy = ryx::d_DateCheck(text).toString();
-    if (isDate(tidy) && tidy != box.text()) box.setText(tidy);
+    if (isDate(tidy)) b.text[index] = tidy;
 }
 
-std::optional<CivilDate> RYXDateRange::boxDate(uint8_t index) const {
-    std::string text = MskDate(index).text();
+std::optional<CivilDate> RYXDateRange::dateIn(const Boxes& b, uint8_t index) {
+    std::string text = b.text[index];
     return dateOf(ryx::d_RemovePromptChar(text));
 }
 
@@ -254,19 +309,27 @@ CivilDate RYXDateRange::defaultStart(const CivilDate& today) const {
 }
 
 std::string RYXDateRange::d_DefaultDate(uint8_t Index) const {
+    return defaultDate(Index, boxes());
+}
+
+std::string RYXDateRange::defaultDate(uint8_t Index, const Boxes& b) const {
     const CivilDate today = site().clock().today();
     if (dateStyle_ > kFinancialYear || Index > 1)  // no period: a text that is not a date
         return "01//" + std::to_string(year_ != 0 ? year_ : today.year);
     if (Index == 0) return formatDate(defaultStart(today));
     // The end of the period that holds the start date, or the default start date.
-    const CivilDate start = boxDate(0).value_or(defaultStart(today));
+    return periodEnd(dateIn(b, 0).value_or(defaultStart(today)));
+}
+
+// The last day of the month, calendar year or financial year (April to March) that holds S.
+std::string RYXDateRange::periodEnd(const CivilDate& S) const {
     switch (dateStyle_) {
         case kSameYear:
-            return formatDate({start.year, 12, 31});
+            return formatDate({S.year, 12, 31});
         case kFinancialYear:
-            return formatDate({start.month > 3 ? start.year + 1 : start.year, 3, 31});
+            return formatDate({S.month > 3 ? S.year + 1 : S.year, 3, 31});
         default:
-            return lastDayOfMonth(start);
+            return lastDayOfMonth(S);
     }
 }
 
@@ -285,64 +348,73 @@ bool RYXDateRange::endInStartPeriod(const CivilDate& S, const CivilDate& E) cons
 
 // Before a date is read: a blank start that may not be blank gets the default start; when the
 // end is read, an end that may not be blank and is blank, or lies outside the start's period,
-// gets the end of that period. An end before the start is left to the focus-loss rules.
-void RYXDateRange::fillBlankDates(uint8_t index) {
-    const auto S = boxDate(0);
-    auto E = boxDate(1);
-    if (!S && index == 0 && !startMayBeBlank()) writeDate(0, d_DefaultDate(0));
+// gets the end of that period.
+void RYXDateRange::fillBlankDates(Boxes& b, uint8_t index) const {
+    const auto S = dateIn(b, 0);
+    auto E = dateIn(b, 1);
+    if (!S && index == 0 && !startMayBeBlank()) writeDate(b, 0, defaultDate(0, b));
     if (index != 1 || !S || endMayBeBlank()) return;
     if (E && !earlier(*E, *S) && !endInStartPeriod(*S, *E)) E.reset();
-    if (!E) writeDate(1, d_DefaultDate(1));
+    if (!E) writeDate(b, 1, defaultDate(1, b));
 }
 
 // ---- range rules -------------------------------------------------------------------------
 
 // Mode 0 checks the start, 1 the end, 2 both.
-void RYXDateRange::d_RangeCheck(uint8_t mode) {
-    if (mode != 1 && !boxDate(0)) {
+void RYXDateRange::d_RangeCheck(Boxes& b, uint8_t mode) const {
+    if (mode != 1 && !dateIn(b, 0)) {
         if (startMayBeBlank())
-            setStartDate(Variant(kBlankDate));
+            setDate(b, 0, std::string(kBlankDate), "StartDate");
         else
-            writeDate(0, d_DefaultDate(0));
+            writeDate(b, 0, defaultDate(0, b));
     }
     if (mode == 0) return;
-    if (const auto end = newEnd(boxDate(0), boxDate(1))) setEndDate(Variant(*end));
+    if (const auto end = newEnd(b, dateIn(b, 0), dateIn(b, 1))) setDate(b, 1, *end, "EndDate");
 }
 
 // The end date the rules give, "" to clear the end box, or nothing to leave it as it is.
-std::optional<std::string> RYXDateRange::newEnd(const std::optional<CivilDate>& S,
+std::optional<std::string> RYXDateRange::newEnd(const Boxes& b, const std::optional<CivilDate>& S,
                                                 const std::optional<CivilDate>& E) const {
-    if (!E) return endMayBeBlank() ? "" : d_DefaultDate(1);
+    if (!E) return endMayBeBlank() ? "" : defaultDate(1, b);
     if (!S) return formatDate(*E);
     if (dateStyle_ == 0) {
         if (!earlier(*E, *S)) return std::nullopt;
         return endMayBeBlank() ? lastDayOfMonth(*S) : "";
     }
     if (sameDay(*E, *S)) return formatDate(*E);
-    if (earlier(*E, *S)) return "";
+    if (earlier(*E, *S) || dateStyle_ > kFinancialYear) return "";
+    // An end moved into the start's period never lands before the start: it becomes the
+    // period's last day (a start in February and an end in June would otherwise give June of
+    // the year before).
+    const std::string moved = movedEnd(b, *S, *E);
+    if (const auto date = dateOf(moved); date && earlier(*date, *S)) return periodEnd(*S);
+    return moved;
+}
+
+// An end after the start, moved into the start's month, year or financial year.
+std::string RYXDateRange::movedEnd(const Boxes& b, const CivilDate& S, const CivilDate& E) const {
     switch (dateStyle_) {
         case kSameMonth:
-            return formatDate({S->year, S->month, E->day});
+            return formatDate({S.year, S.month, E.day});
         case kSameYear:
-            return sameYearEnd(*S, *E);
-        case kFinancialYear:
-            return financialYearEnd(*S, *E);
+            return sameYearEnd(b, S, E);
         default:
-            return "";
+            return financialYearEnd(b, S, E);
     }
 }
 
-// An end after the start, moved into the start's year.
-std::string RYXDateRange::sameYearEnd(const CivilDate& S, const CivilDate& E) const {
+std::string RYXDateRange::sameYearEnd(const Boxes& b, const CivilDate& S,
+                                      const CivilDate& E) const {
     if (S.month > E.month) return "";
     if (S.month < E.month || S.day <= E.day) return withYear(E, S.year);
-    return endMayBeBlank() ? "" : d_DefaultDate(1);
+    return endMayBeBlank() ? "" : defaultDate(1, b);
 }
 
-// An end after the start, moved into the start's financial year (April to March).
-std::string RYXDateRange::financialYearEnd(const CivilDate& S, const CivilDate& E) const {
+// The financial year runs from April to March.
+std::string RYXDateRange::financialYearEnd(const Boxes& b, const CivilDate& S,
+                                           const CivilDate& E) const {
     if (E.month == S.month) {
-        if (E.day < S.day) return d_DefaultDate(1);
+        if (E.day < S.day) return defaultDate(1, b);
         if (E.day == S.day) return formatDate(S);
         return withYear(E, S.year);
     }
@@ -356,12 +428,17 @@ std::string RYXDateRange::financialYearEnd(const CivilDate& S, const CivilDate& 
 
 void RYXDateRange::dateBoxLeft(uint8_t index) {
     if (!rulesOn()) return;
-    tidyDate(index);
-    d_RangeCheck(index);
+    Boxes b = boxes();
+    tidyDate(b, index);
+    d_RangeCheck(b, index);
+    apply(b);
 }
 
 void RYXDateRange::ExitFocus() {
-    if (rulesOn()) d_RangeCheck(2);
+    if (!rulesOn()) return;
+    Boxes b = boxes();
+    d_RangeCheck(b, 2);
+    apply(b);
 }
 
 // ---- keys --------------------------------------------------------------------------------
@@ -400,13 +477,21 @@ void RYXDateRange::dateKeyPress(uint8_t index, int16_t& KeyAscii) {
         overwriteHelp(box, text);
 }
 
-// "/" in the day or month field completes it with its leading zero ("5/" gives 05) and moves
-// on; a day above 31 or a month above 12 is cleared and the "/" dropped. The retyped field
+// "/" in the day or month field completes what the clerk typed in it before the caret with its
+// leading zero ("5/" gives 05) and moves on; a day above 31 or a month above 12 is cleared and
+// the "/" dropped. Old digits after the caret (a date typed over a filled box) take no part:
+// ‘1/’ typed at the start of ‘15/08/2001’ gives the 1st, not the 15th. The retyped field
 // arrives after the "/" itself, which the box refuses at the month's first digit.
 void RYXDateRange::slashKey(MaskedEdit& box, const std::string& text, int16_t& KeyAscii) {
     const int32_t caret = box.selStart();
+    auto typedPart = [&](int32_t from) {
+        std::string field(static_cast<size_t>(from), ' ');
+        field += text.substr(static_cast<size_t>(from), static_cast<size_t>(caret - from));
+        field.resize(static_cast<size_t>(from) + 2, ' ');
+        return field;
+    };
     if (caret < kMonthStart) {
-        const std::string day = ryx::d_ValidateDay(text);
+        const std::string day = ryx::d_ValidateDay(typedPart(0));
         inject("{HOME}{DEL}{DEL}");
         if (day.empty()) {
             KeyAscii = 0;
@@ -415,7 +500,7 @@ void RYXDateRange::slashKey(MaskedEdit& box, const std::string& text, int16_t& K
         inject(day);
         box.setSelStart(kMonthStart);
     } else if (caret < kYearStart) {
-        const std::string month = ryx::d_ValidateMonth(text);
+        const std::string month = ryx::d_ValidateMonth(typedPart(kMonthStart));
         box.setSelStart(kMonthStart);
         inject("{DEL}{DEL}");
         if (month.empty())
@@ -425,17 +510,24 @@ void RYXDateRange::slashKey(MaskedEdit& box, const std::string& text, int16_t& K
     }
 }
 
-// A key typed after a digit (or at the start, or just before a digit that follows a "/")
-// replaces the character after the caret instead of pushing the field on.
+// A key typed at the start of a field (the day, the month after its "/", the year after its
+// "/") replaces the whole field, so a date typed over a filled box is the date typed: ‘4’ over
+// the month of ‘15/08/2001’ leaves ‘15/4_/2001’, and a two-digit year typed over ‘2001’ stays
+// a two-digit year. Inside a field a key typed after a digit replaces the character after
+// the caret instead of pushing the field on. A selection the clerk made (the whole box after
+// Tab, Ctrl+A or a double click) is replaced as it is.
 void RYXDateRange::overwriteHelp(MaskedEdit& box, const std::string& text) {
+    if (box.selLength() > 0) return;
     const int32_t caret = box.selStart();
-    auto digitAt = [&](int32_t i) {
-        return i >= 0 && i < static_cast<int32_t>(text.size()) &&
-               isDigit(text[static_cast<size_t>(i)]);
-    };
-    const bool afterSlash = caret > 0 && caret <= static_cast<int32_t>(text.size()) &&
-                            text[static_cast<size_t>(caret - 1)] == '/';
-    if (caret == 0 || digitAt(caret - 1) || (afterSlash && digitAt(caret))) box.setSelLength(1);
+    for (const DateField& field : kDateFields) {
+        if (caret == field.typingStarts || caret == field.first) {
+            box.setSelLength(field.end - caret);
+            return;
+        }
+    }
+    const bool afterDigit = caret > 0 && caret <= static_cast<int32_t>(text.size()) &&
+                            isDigit(text[static_cast<size_t>(caret - 1)]);
+    if (afterDigit) box.setSelLength(1);
 }
 
 void RYXDateRange::imageClicked(int16_t index) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "form_fixture.h"
 #include "ryx/headless/form.h"
 #include "ryx/headless/form_file.h"
@@ -173,19 +175,22 @@ TEST_F(DateRangeTest, DefaultDatesFollowTheStyleMonthYearAndToday) {
     }
 }
 
-TEST_F(DateRangeTest, ReadingFillsBlankDatesThatMayNotBeBlank) {
+// A read sees what leaving the control would give: the range rules, then the fill of blank
+// dates that may not be blank.
+TEST_F(DateRangeTest, ReadingAppliesTheRulesOfLeavingAndFillsBlankDates) {
     struct Case {
         int style, allowBlank;
         bool readEnd;
         const char *start, *end, *startAfter, *endAfter;
-    } cases[] = {{0, 0, false, "", "", "01/08/2001", kEmpty},
+    } cases[] = {{0, 0, false, "", "", "01/08/2001", "31/08/2001"},
                  {3, 2, false, "", "", "01/04/2001", kEmpty},
-                 {0, 1, false, "", "", kEmpty, kEmpty},
-                 {0, 0, true, "", "", kEmpty, kEmpty},  // the end needs a start
+                 {0, 1, false, "", "", kEmpty, "31/08/2001"},
+                 {0, 3, true, "", "", kEmpty, kEmpty},
                  {0, 0, true, "10/02/2004", "", "10/02/2004", "29/02/2004"},
                  {0, 2, true, "10/02/2004", "", "10/02/2004", kEmpty},
-                 {1, 0, true, "15/03/2000", "20/05/2000", "15/03/2000", "31/03/2000"},
-                 {1, 0, true, "15/03/2000", "10/03/2000", "15/03/2000", "10/03/2000"},  // left
+                 {0, 0, true, "20/02/2004", "10/02/2004", "20/02/2004", "29/02/2004"},
+                 {1, 0, true, "15/03/2000", "20/05/2000", "15/03/2000", "20/03/2000"},
+                 {1, 0, true, "15/03/2000", "10/03/2000", "15/03/2000", "31/03/2000"},
                  {2, 1, true, "15/03/2000", "10/01/2001", "15/03/2000", "31/12/2000"},
                  {3, 0, true, "15/02/2001", "10/06/2001", "15/02/2001", "31/03/2001"},
                  {3, 0, true, "15/05/2000", "10/02/2001", "15/05/2000", "10/02/2001"}};
@@ -225,8 +230,26 @@ TEST_F(DateRangeTest, ReadingSeesWhatTheUserTypedWithoutLeavingTheBox) {
     EXPECT_EQ(start->text(), "15/08/01__");
     EXPECT_EQ(dr->StartDate(), Variant("Date( 2001,08,15)"));
     EXPECT_EQ(start->text(), "15/08/2001");
-    typeInto(*end, "05132000");
-    EXPECT_EQ(dr->EndDate(), Variant("Date( 2000,12,05)"));
+    typeInto(*end, "05132002");
+    EXPECT_EQ(dr->EndDate(), Variant("Date( 2002,12,05)"));
+}
+
+// The host reads from a menu while the focus is still in the end box: it gets the period the
+// clerk would see after leaving, never an end before the start, and the preview says the same
+// without touching the boxes.
+TEST_F(DateRangeTest, AReadFromAMenuNeverGivesAnEndBeforeTheStart) {
+    dr->setDateStyle(2);
+    typeInto(*start, "10022002");
+    form.keys("{TAB}15052001");
+    EXPECT_EQ(form.focused(), end);
+    const RYXDateRange::Period preview = dr->previewPeriod();
+    EXPECT_EQ(end->text(), "15/05/2001");
+    ASSERT_TRUE(preview.start && preview.end);
+    EXPECT_EQ(formatDate(*preview.start), "10/02/2002");
+    EXPECT_EQ(formatDate(*preview.end), "31/12/2002");
+    EXPECT_EQ(dr->StartDate(), Variant("Date( 2002,02,10)"));
+    EXPECT_EQ(dr->EndDate(), Variant("Date( 2002,12,31)"));
+    EXPECT_EQ(end->text(), "31/12/2002");  // what the box shows is what the host read
 }
 
 // ---- range rules ---------------------------------------------------------------------------
@@ -251,7 +274,9 @@ TEST_F(DateRangeTest, LeavingTheEndBoxMovesOrClearsTheEnd) {
                  {2, 2, "15/03/2000", "10/03/2001", kEmpty},
                  {3, 0, "15/05/2000", "10/02/2001", "10/02/2001"},
                  {3, 0, "15/05/2000", "10/02/2002", "10/02/2001"},
-                 {3, 0, "15/02/2001", "10/06/2001", "10/06/2000"},
+                 {3, 0, "15/02/2001", "10/06/2001", "31/03/2001"},  // never before the start
+                 {3, 0, "15/08/2000", "10/05/2001", "31/03/2001"},
+                 {1, 0, "15/03/2000", "10/05/2000", "31/03/2000"},
                  {3, 0, "15/02/2001", "10/03/2002", "10/03/2001"},
                  {3, 0, "15/05/2000", "10/08/2001", "10/08/2000"},
                  {3, 3, "15/05/2000", "10/05/2001", "31/03/2001"},
@@ -347,6 +372,132 @@ TEST_F(DateRangeTest, SlashCompletesTheDayOrMonthAndTypingOverwrites) {
         dr->setStartDate(old);
         typeInto(*start, typed);
         EXPECT_EQ(start->text(), text) << typed;
+    }
+}
+
+// A date typed or pasted over a filled box is the date typed, whether the clerk tabbed in (the
+// box is selected), selected it all, or clicked at the start of a field; an empty box behaves
+// as it always has.
+TEST_F(DateRangeTest, ADateTypedOverAFilledBoxIsTheDateTyped) {
+    enum Start {
+        Empty,
+        Tabbed,
+        SelectAll,
+        DoubleClick,
+        ClickedAtDay,
+        ClickedAtMonth,
+        ClickedAtYear
+    };
+    struct Case {
+        Start from;
+        const char *typed, *result;
+    } cases[] = {{Empty, "1/4/2001", "01/04/2001"},
+                 {Empty, "1/4/01", "01/04/2001"},
+                 {Empty, "15/5", "01/08/2001"},  // no year: the default start
+                 {Tabbed, "1/4/2001", "01/04/2001"},
+                 {Tabbed, "01/04/2001", "01/04/2001"},
+                 {Tabbed, "1/4/01", "01/04/2001"},
+                 {Tabbed, "01042001", "01/04/2001"},
+                 {SelectAll, "1/4/01", "01/04/2001"},
+                 {DoubleClick, "01042001", "01/04/2001"},
+                 {ClickedAtDay, "1/4/2001", "01/04/2001"},
+                 {ClickedAtDay, "01/04/2001", "01/04/2001"},
+                 {ClickedAtDay, "1/4/01", "01/04/2001"},
+                 {ClickedAtDay, "01042001", "01/04/2001"},
+                 {ClickedAtDay, "15/5", "15/05/1999"},
+                 {ClickedAtDay, "7", "07/12/1999"},
+                 {ClickedAtMonth, "4/01", "28/04/2001"},
+                 {ClickedAtMonth, "2/", "28/02/1999"},
+                 {ClickedAtYear, "01", "28/12/2001"},
+                 {ClickedAtYear, "2002", "28/12/2002"}};
+    for (bool paste : {false, true}) {
+        for (const Case& c : cases) {
+            dr->setStartDate(c.from == Empty ? "" : "28/12/1999");
+            form.setFocus(*before);
+            if (c.from == Empty || c.from == Tabbed) form.tab();
+            if (c.from == SelectAll) {
+                form.tab();
+                start->setSelStart(4);
+                form.press('A', shift::Ctrl);
+            }
+            if (c.from == DoubleClick) form.doubleClick(*start);
+            if (c.from >= ClickedAtDay) {
+                form.click(*start);
+                start->setSelStart(c.from == ClickedAtDay ? 0 : c.from == ClickedAtMonth ? 3 : 6);
+            }
+            if (paste) {
+                form.setClipboard(c.typed);
+                form.press('V', shift::Ctrl);
+            } else {
+                form.type(c.typed);
+            }
+            form.tab();
+            EXPECT_EQ(start->text(), c.result) << c.from << " " << c.typed << " " << paste;
+        }
+    }
+}
+
+// Whatever the clerk types and whenever the host reads, the host gets real days, an end that
+// is not before the start, and a blank date only where AllowBlank allows one.
+TEST_F(DateRangeTest, EveryReadGivesAUsablePeriod) {
+    std::mt19937 random(20011);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    auto typedDate = [&] {
+        const int d = 1 + pick(31), m = 1 + pick(13), y = 1995 + pick(16);
+        const std::string dd = std::to_string(d), mm = std::to_string(m);
+        const std::string yyyy = std::to_string(y);
+        switch (pick(6)) {
+            case 0:
+                return dd + "/" + mm + "/" + yyyy;
+            case 1:
+                return dd + "/" + mm + "/" + yyyy.substr(2);
+            case 2:
+                return (d < 10 ? "0" : "") + dd + (m < 10 ? "0" : "") + mm + yyyy;
+            case 3:
+                return dd + "/" + mm;
+            case 4:
+                return std::string();
+            default:
+                return dd + "/" + mm + "/" + yyyy.substr(0, 3);
+        }
+    };
+    auto check = [&](const Variant& from, const Variant& to, const std::string& story) {
+        const std::optional<CivilDate> s = from.isEmpty() ? std::nullopt : dateOf(from.toString());
+        const std::optional<CivilDate> e = to.isEmpty() ? std::nullopt : dateOf(to.toString());
+        ASSERT_EQ(s.has_value(), !from.isEmpty()) << story;
+        ASSERT_EQ(e.has_value(), !to.isEmpty()) << story;
+        ASSERT_FALSE(s && e && earlier(*e, *s)) << story;
+        if (dr->DateStyle() > 3) return;  // a style without a period has no default dates
+        ASSERT_TRUE(s || (dr->AllowBlank() & 1)) << story;
+        ASSERT_TRUE(e || (dr->AllowBlank() & 2)) << story;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        setUp(pick(5), pick(4), "", "");
+        dr->setCrystalStyle(false);
+        std::string story =
+            std::to_string(dr->DateStyle()) + "/" + std::to_string(dr->AllowBlank());
+        form.setFocus(*before);
+        for (int step = 0; step < 6; ++step) {
+            const int action = pick(4);
+            if (action == 0) {
+                form.tab();
+                story += " Tab";
+            } else if (action == 1) {
+                HMaskedEdit& box = pick(2) ? *start : *end;
+                form.click(box);
+                const std::string typed = typedDate();
+                form.type(typed);
+                story += std::string(" ") + (&box == start ? "S:" : "E:") + typed;
+            } else {
+                const bool endFirst = action == 3;
+                const Variant first = endFirst ? dr->EndDate() : dr->StartDate();
+                const Variant second = endFirst ? dr->StartDate() : dr->EndDate();
+                story += endFirst ? " read E,S" : " read S,E";
+                check(endFirst ? second : first, endFirst ? first : second, story);
+            }
+        }
+        form.setFocus(*after);
+        check(dr->StartDate(), dr->EndDate(), story + " left");
     }
 }
 

@@ -270,9 +270,7 @@ void checkCriterion(const std::string& text, bool crystal, const std::vector<std
     std::string plain;
     for (const std::string& item : picked)
         plain += (plain.empty() ? "" : std::string(plainSeparator)) + item;
-    // The plain syntax has no way to write an empty code: picks of empty codes alone read as
-    // nothing picked.
-    CHECK(text == (plain.empty() ? "+" : plain), where + ": not the picked items, plain");
+    CHECK(text == plain && plain != "+" && plain != "-", where + ": not the picked items, plain");
 }
 
 bool isDigits(std::string_view s) {
@@ -281,9 +279,9 @@ bool isDigits(std::string_view s) {
     return !s.empty();
 }
 
-// Empty, or a real day as ‘Date( 2001,05,15)’ (formula syntax) or ‘15/05/2001’.
-void checkDate(const Variant& v, bool crystal, const char* which) {
-    if (v.isEmpty()) return;
+// Empty, or a real day as ‘Date( 2001,05,15)’ (formula syntax) or ‘15/05/2001’; the day.
+std::optional<CivilDate> checkDate(const Variant& v, bool crystal, const char* which) {
+    if (v.isEmpty()) return std::nullopt;
     CHECK(v.isString(), std::string(which) + " is neither empty nor a text");
     const std::string text = v.toString();
     std::string dmy = text;
@@ -296,6 +294,7 @@ void checkDate(const Variant& v, bool crystal, const char* which) {
     CHECK(dmy.size() == 10 && dmy[2] == '/' && dmy[5] == '/' && isDigits(dmy.substr(0, 2)) &&
               isDigits(dmy.substr(3, 2)) && isDigits(dmy.substr(6)) && isDate(dmy),
           std::string(which) + " \"" + text + "\" is not a valid date");
+    return dateOf(dmy);
 }
 
 // ---- the screen ----------------------------------------------------------------------------
@@ -406,6 +405,8 @@ class Screen {
                         (void)statuses->ReturnedText();
                     } catch (const DataSourceError&) {
                         // a pick read before any agency table was read
+                    } catch (const CriterionError&) {
+                        // a plain pick that would read as another set
                     }
                 }
                 break;
@@ -445,21 +446,32 @@ void checkAgencies(Screen& s, bool crystal) {
     }
 
     s.agencies->setCrystalStyle(crystal);
+    std::vector<std::string> picked;
+    if (rows > 0 && list.selected(0)) picked.push_back("*");
+    for (int32_t r = 1; r < rows; ++r)
+        if (list.selected(r)) picked.push_back(s.agencyTable->codes[static_cast<size_t>(r - 1)]);
     std::string text;
     try {
         text = s.agencies->ReturnedText();
     } catch (const DataSourceError&) {
         CHECK(!s.agencyTable && all == 0 && yours == 0, "agency pick unreadable with a table read");
         return;
+    } catch (const CriterionError&) {
+        // Only a plain pick that would read as another set is refused.
+        std::string joined;
+        bool emptyCode = false;
+        for (const std::string& code : picked) {
+            joined += code;
+            emptyCode = emptyCode || code.empty();
+        }
+        CHECK(!crystal && all == 0 && yours == 0 && (emptyCode || joined == "+" || joined == "-"),
+              "agency pick \"" + joined + "\" refused");
+        return;
     }
     if (all == 1 || yours == 1) {
         CHECK(text == (all == 1 ? "+" : "-"), "agency box criterion \"" + text + "\"");
         return;
     }
-    std::vector<std::string> picked;
-    if (rows > 0 && list.selected(0)) picked.push_back("*");
-    for (int32_t r = 1; r < rows; ++r)
-        if (list.selected(r)) picked.push_back(s.agencyTable->codes[static_cast<size_t>(r - 1)]);
     checkCriterion(text, crystal, picked, "", "agency");
 }
 
@@ -479,11 +491,22 @@ void checkStatuses(Screen& s, bool crystal) {
     checkCriterion(text, crystal, picked, ",", "policy status");
 }
 
+// A read period never ends before it starts (unless the host is answering a calendar image).
 void checkDates(Screen& s) {
     for (bool crystal : {!s.dates->CrystalStyle(), s.dates->CrystalStyle()}) {
         s.dates->setCrystalStyle(crystal);
-        checkDate(s.dates->StartDate(), crystal, "StartDate");
-        checkDate(s.dates->EndDate(), crystal, "EndDate");
+        const auto start = checkDate(s.dates->StartDate(), crystal, "StartDate");
+        const auto end = checkDate(s.dates->EndDate(), crystal, "EndDate");
+        if (s.dates->ImageClick) continue;
+        CHECK(!(start && end && earlier(*end, *start)),
+              "the period read ends before it starts: " + formatDate(*start) + " .. " +
+                  formatDate(*end));
+        const auto preview = s.dates->previewPeriod();
+        auto same = [](const std::optional<CivilDate>& a, const std::optional<CivilDate>& b) {
+            return a.has_value() == b.has_value() && (!a || sameDay(*a, *b));
+        };
+        CHECK(same(preview.start, start) && same(preview.end, end),
+              "the preview of a settled period differs from what was read");
     }
 }
 
@@ -693,9 +716,8 @@ Site& anySite(Screen& s, FuzzedDataProvider& in) {
 void saveAndReload(std::unique_ptr<Screen>& s, CivilDate today) {
     const std::string saved = formToJson(s->form);
     auto reopened = std::make_unique<Screen>(&saved, today, s->form.userMode());
-    CHECK(formToJson(reopened->form) == saved,
-          "a saved form does not load as it was saved:\n" + saved + "\n---\n" +
-              formToJson(reopened->form));
+    CHECK(formToJson(reopened->form) == saved, "a saved form does not load as it was saved:\n" +
+                                                   saved + "\n---\n" + formToJson(reopened->form));
     s = std::move(reopened);
     // The host names the agency database again once the screen is open.
     if (s->form.userMode()) setDatabaseName(*s, databases().names().front());

@@ -24,7 +24,8 @@ class RYXAgencySelection : public Control {
 
     // The criterion: "+" for all agencies (or for nothing picked), "-" for the agencies of the
     // table, else the picked codes, "*" standing for the others: ["*","A1","B2"] with
-    // CrystalStyle True, *A1B2 with it False.
+    // CrystalStyle True, *A1B2 with it False. A pick the plain syntax cannot write without
+    // naming another set (a code "+", "-" or empty picked alone) is a CriterionError.
     std::string ReturnedText();
 
     // "+", "-", "*" when "*   Others" is picked, else Empty. Setting "+", "-" or "*" makes

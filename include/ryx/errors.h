@@ -45,6 +45,13 @@ class DataSourceError : public Error {
     using Error::Error;
 };
 
+// A criterion that cannot be written in the syntax asked for without meaning something else
+// than what was picked (an agency coded "+" picked alone, in the plain syntax).
+class CriterionError : public Error {
+  public:
+    using Error::Error;
+};
+
 // A form file that cannot be read or written as a whole.
 class FormFileError : public Error {
   public:

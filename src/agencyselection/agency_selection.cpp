@@ -102,6 +102,21 @@ void reserveForCodes(std::string& text, std::span<const std::optional<std::strin
     text.reserve(text.size() + 1 + rows * (mean + extra));
 }
 
+// The plain syntax joins the picked codes with nothing between them, and "+" (or nothing) and
+// "-" stand for every agency and for the table's agencies. A pick that cannot be written so
+// without naming another set (an empty code, or a code "+" or "-" picked alone) would make the
+// report cover agencies the clerk did not pick: it is refused.
+[[noreturn]] void refusePlainPick(const std::string& joined, bool emptyCode) {
+    std::string why;
+    if (emptyCode)
+        why = "a picked agency has an empty code, which the plain criterion cannot write";
+    else
+        why = "the picked agency code \"" + joined + "\" reads as " +
+              (joined == "-" ? "the agencies of the table" : "every agency") +
+              " in the plain criterion";
+    throw CriterionError(why + ": read the criterion with CrystalStyle True");
+}
+
 }  // namespace
 
 RYXAgencySelection::RYXAgencySelection(Container& site)
@@ -178,6 +193,7 @@ std::string RYXAgencySelection::ReturnedText() {
     // a batch of records at a time.
     std::array<std::optional<std::string_view>, 256> codes;
     std::string_view joined;  // plain form: codes lying one after another, copied as one
+    bool emptyCode = false;
     for (size_t row = 1; row < picked.size();) {
         const size_t batch = std::min(codes.size(), picked.size() - row);
         const size_t read = records.readField(0, row - 1, std::span(codes).first(batch));
@@ -187,6 +203,7 @@ std::string RYXAgencySelection::ReturnedText() {
         for (size_t i = 0; i < read; ++i) {
             if (!flags[i]) continue;
             const std::string_view code = codes[i] ? *codes[i] : std::string_view();
+            emptyCode = emptyCode || code.empty();
             if (formula) {
                 if (text.size() > start) text += ',';
                 appendQuoted(text, code);
@@ -200,6 +217,7 @@ std::string RYXAgencySelection::ReturnedText() {
         row += read;
     }
     text += joined;
+    if (!formula && (emptyCode || text == "+" || text == "-")) refusePlainPick(text, emptyCode);
     if (text.size() == start) return "+";
     if (formula) text += ']';
     if (text.capacity() > 2 * text.size()) text.shrink_to_fit();  // few rows were picked

@@ -129,6 +129,39 @@ TEST_F(AgencySelectionTest, ReturnedTextAndDefaultSettingInEveryMode) {
     EXPECT_EQ(ag->ReturnedText(), R"(A"1B,2C"]+)");
     ag->setCrystalStyle(true);  // a quote inside a code is written twice
     EXPECT_EQ(ag->ReturnedText(), R"(["A""1","B,2","C""]+"])");
+
+    // Codes that the plain syntax would read as a whole set, or cannot write at all.
+    ryx::testing::runSql(tmp / "sets.db",
+                         agencyTable({{"", "empty"}, {"+", "plus"}, {"-", "minus"}, {"A", "a"}}));
+    ag->setDatabaseName((tmp / "sets.db").string());
+    struct SetCase {
+        Rows rows;
+        const char* formula;
+        const char* refused;  // nullptr: the plain text is given
+    } sets[] = {{{1}, R"([""])", "empty code"},
+                {{2}, R"(["+"])", R"("+" reads as every agency)"},
+                {{3}, R"(["-"])", R"("-" reads as the agencies of the table)"},
+                {{1, 4}, R"(["","A"])", "empty code"},
+                {{2, 4}, R"(["+","A"])", nullptr},
+                {{0, 2}, R"(["*","+"])", nullptr}};
+    for (const SetCase& c : sets) {
+        act({kDeselect});
+        for (int r : c.rows)
+            act({r});
+        ag->setCrystalStyle(true);
+        EXPECT_EQ(ag->ReturnedText(), c.formula);
+        ag->setCrystalStyle(false);
+        if (!c.refused) {
+            EXPECT_NO_THROW(ag->ReturnedText());
+            continue;
+        }
+        try {
+            ag->ReturnedText();
+            ADD_FAILURE() << c.formula << " gave a plain criterion";
+        } catch (const CriterionError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.refused), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(AgencySelectionTest, BoxesRowsAndDeselectAllKeepTheWidgetsConsistent) {

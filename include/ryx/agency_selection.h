@@ -7,10 +7,11 @@
 #include <string>
 
 #include "ryx/control.h"
+#include "ryx/core_export.h"
 
 namespace ryx {
 
-class RYXAgencySelection : public Control {
+class RYX_CORE_EXPORT RYXAgencySelection : public Control {
   public:
     explicit RYXAgencySelection(Container& site);
     std::string_view typeName() const override { return "RYXAgencySelection"; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "ryx/core_export.h"
 #include "ryx/errors.h"
 #include "ryx/host.h"
 #include "ryx/property_bag.h"
@@ -16,7 +17,7 @@ namespace ryx {
 // Holds a guard flag set for the life of a scope. The flag is cleared on every way out,
 // an exception from a widget or from the host's event handler included, so a control can
 // never be left frozen by a guard that stayed set.
-class GuardScope {
+class RYX_CORE_EXPORT GuardScope {
   public:
     explicit GuardScope(bool& flag) : flag_(flag) { flag_ = true; }
     ~GuardScope() { flag_ = false; }
@@ -29,7 +30,7 @@ class GuardScope {
 
 // Reads saved properties one key at a time. A failure while reading or applying one key
 // leaves that property as it was, and loading goes on with the next key.
-class PropertyLoader {
+class RYX_CORE_EXPORT PropertyLoader {
   public:
     explicit PropertyLoader(const PropertyBag& bag) : bag_(bag) {}
 
@@ -56,9 +57,9 @@ class PropertyLoader {
 };
 
 // The event raised for a child notification of the same name (none for focus changes).
-bool eventFor(Notify what, EventId& id);
+RYX_CORE_EXPORT bool eventFor(Notify what, EventId& id);
 
-class Control : public HostedControl {
+class RYX_CORE_EXPORT Control : public HostedControl {
   public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ryx/control.h"
+#include "ryx/core_export.h"
 #include "ryx/date_text.h"
 
 namespace ryx {
@@ -38,7 +39,7 @@ enum class RYXDtRgCalPos : uint8_t {
     RYXDtRgBottomRight = 3,
 };
 
-class RYXDateRange : public Control {
+class RYX_CORE_EXPORT RYXDateRange : public Control {
   public:
     explicit RYXDateRange(Container& site);
     std::string_view typeName() const override { return "RYXDateRange"; }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "ryx/core_export.h"
 #include "ryx/host.h"
 #include "ryx/variant.h"
 
@@ -20,45 +21,45 @@ inline constexpr std::string_view kDateMask = "##/##/####";
 inline constexpr std::string_view kBlankDate = "11/11/1111";
 
 // Turns every prompt character "_" into a blank; the argument holds the result afterwards.
-std::string d_RemovePromptChar(std::string& mMskDate);
+RYX_CORE_EXPORT std::string d_RemovePromptChar(std::string& mMskDate);
 
 // The day field (the first two characters) repaired: blank or 0 gives "01", 1 to 31 two
 // digits, 32 and above "" (the caller clears the field).
-std::string d_ValidateDay(std::string_view mMskDate);
+RYX_CORE_EXPORT std::string d_ValidateDay(std::string_view mMskDate);
 
 // The month field (characters 4 and 5) repaired the same way: "01" to "12", or "" from 13 on.
-std::string d_ValidateMonth(std::string_view mMskDate);
+RYX_CORE_EXPORT std::string d_ValidateMonth(std::string_view mMskDate);
 
 // A valid date normalised to "dd/mm/yyyy" (day first, a month above 12 taken as 12, a
 // two-digit year placed in 1941..2040, the day limited to its month). Text that is not a
 // valid date comes back without its prompt characters. The argument holds the prompt-free
 // text afterwards.
-Variant d_DateCheck(std::string& mDate);
+RYX_CORE_EXPORT Variant d_DateCheck(std::string& mDate);
 
 // Gregorian leap years: every fourth year, except century years not divisible by 400.
-bool isLeapYear(int year);
+RYX_CORE_EXPORT bool isLeapYear(int year);
 
 // The number of days of a month in a year; 0 for a month outside 1 to 12.
-uint8_t d_DaysInMonth(int month, int year);
+RYX_CORE_EXPORT uint8_t d_DaysInMonth(int month, int year);
 
 // The valid-date test every date rule uses: three numbers separated by "/" or "-", blanks
 // around them allowed; day and month of one or two digits, a year of two digits (00-40 are
 // 2000-2040, 41-99 are 1941-1999) or of four (1000 to 9999); a real calendar day. The numbers
 // are read day first, and month first only when the middle one is above 12. Nothing for text
 // that is not a valid date.
-std::optional<CivilDate> dateOf(std::string_view text);
+RYX_CORE_EXPORT std::optional<CivilDate> dateOf(std::string_view text);
 inline bool isDate(std::string_view text) {
     return dateOf(text).has_value();
 }
 
 // "dd/mm/yyyy"; the year written with at least four digits.
-std::string formatDate(const CivilDate& d);
+RYX_CORE_EXPORT std::string formatDate(const CivilDate& d);
 
 // Calendar order of two dates.
-bool earlier(const CivilDate& a, const CivilDate& b);
-bool sameDay(const CivilDate& a, const CivilDate& b);
+RYX_CORE_EXPORT bool earlier(const CivilDate& a, const CivilDate& b);
+RYX_CORE_EXPORT bool sameDay(const CivilDate& a, const CivilDate& b);
 
 // The financial year of a date runs from April to March; it is named by the year of its April.
-int financialYear(const CivilDate& d);
+RYX_CORE_EXPORT int financialYear(const CivilDate& d);
 
 }  // namespace ryx

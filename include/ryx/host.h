@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "ryx/core_export.h"
 #include "ryx/variant.h"
 
 namespace ryx {
@@ -138,13 +139,13 @@ struct WidgetDesign {
 };
 
 // Every widget: the control wires its notifications to its own handlers.
-class Widget {
+class RYX_CORE_EXPORT Widget {
   public:
     virtual ~Widget() = default;
     virtual void setHandler(NotifyHandler handler) = 0;
 };
 
-class Frame : public Widget {
+class RYX_CORE_EXPORT Frame : public Widget {
   public:
     virtual std::string caption() const = 0;
     virtual void setCaption(std::string_view text) = 0;  // "&" marks the access-key letter
@@ -159,7 +160,7 @@ class Frame : public Widget {
     virtual void setHeight(Twips h) = 0;
 };
 
-class Label : public Widget {
+class RYX_CORE_EXPORT Label : public Widget {
   public:
     virtual std::string caption() const = 0;
     virtual void setCaption(std::string_view text) = 0;
@@ -168,7 +169,7 @@ class Label : public Widget {
 };
 
 // A user click toggles the value before Click; a change of the value by code raises Click.
-class CheckBox : public Widget {
+class RYX_CORE_EXPORT CheckBox : public Widget {
   public:
     virtual int16_t value() const = 0;  // 0 unchecked, 1 checked
     virtual void setValue(int16_t v) = 0;
@@ -178,7 +179,7 @@ class CheckBox : public Widget {
 
 // Simple multiple selection: a click or the space bar toggles one row. Selecting or
 // deselecting a row, or setting the current row, by the user or by code, raises Click.
-class ListBox : public Widget {
+class RYX_CORE_EXPORT ListBox : public Widget {
   public:
     virtual void clear() = 0;
     virtual void addItem(std::string_view text) = 0;
@@ -217,7 +218,7 @@ class ListBox : public Widget {
 };
 
 // A key character set to 0 by the KeyPress handler inserts nothing.
-class TextBox : public Widget {
+class RYX_CORE_EXPORT TextBox : public Widget {
   public:
     virtual std::string text() const = 0;
     virtual void setText(std::string_view text) = 0;
@@ -235,7 +236,7 @@ class TextBox : public Widget {
 };
 
 // Drawn in graphical style, so its background colour shows.
-class CommandButton : public Widget {
+class RYX_CORE_EXPORT CommandButton : public Widget {
   public:
     virtual bool visible() const = 0;
     virtual void setVisible(bool v) = 0;
@@ -249,7 +250,7 @@ class CommandButton : public Widget {
     virtual Twips width() const = 0;
 };
 
-class Image : public Widget {
+class RYX_CORE_EXPORT Image : public Widget {
   public:
     virtual bool visible() const = 0;
     virtual void setVisible(bool v) = 0;
@@ -258,7 +259,7 @@ class Image : public Widget {
 // A single-line field with a mask of literals and editable positions ("##/##/####"), the
 // prompt character "_" in every empty editable position. The empty mask makes it a plain
 // text field, so that its text can be emptied.
-class MaskedEdit : public Widget {
+class RYX_CORE_EXPORT MaskedEdit : public Widget {
   public:
     virtual void setMask(std::string_view mask) = 0;
     virtual std::string text() const = 0;
@@ -274,7 +275,7 @@ class MaskedEdit : public Widget {
 };
 
 // Keystrokes, key state and the character mapping of the platform.
-class Keyboard {
+class RYX_CORE_EXPORT Keyboard {
   public:
     virtual ~Keyboard() = default;
     // Queues keystrokes, as if typed, that reach the focused widget after the running handler
@@ -293,14 +294,14 @@ struct CivilDate {
     int day = 0;
 };
 
-class Clock {
+class RYX_CORE_EXPORT Clock {
   public:
     virtual ~Clock() = default;
     virtual CivilDate today() const = 0;
 };
 
 // The current record of an agency query, and the moves through it.
-class RecordSet {
+class RYX_CORE_EXPORT RecordSet {
   public:
     virtual ~RecordSet() = default;
     virtual bool eof() const = 0;  // past the last record (at once when empty)
@@ -328,7 +329,7 @@ class RecordSet {
 };
 
 // A record-set source over a database file, as the agency control's design sets it up.
-class RecordSource {
+class RYX_CORE_EXPORT RecordSource {
   public:
     virtual ~RecordSource() = default;
     virtual void setDatabaseName(std::string_view name) = 0;
@@ -354,7 +355,7 @@ class HostedControl;
 // What a control asks of the host form that holds it: one container per control instance.
 // It is also the toolkit that builds the control's children from its design; the container
 // owns them for the life of the control.
-class Container {
+class RYX_CORE_EXPORT Container {
   public:
     virtual ~Container() = default;
 
@@ -388,7 +389,7 @@ class Container {
 };
 
 // What the host delivers to a control. Construction is Initialize.
-class HostedControl {
+class RYX_CORE_EXPORT HostedControl {
   public:
     virtual ~HostedControl() = default;
     virtual std::string_view typeName() const = 0;  // "RYXPolicyStatus", ...

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "ryx/control.h"
+#include "ryx/core_export.h"
 
 namespace ryx {
 
-class RYXPolicyStatus : public Control {
+class RYX_CORE_EXPORT RYXPolicyStatus : public Control {
   public:
     explicit RYXPolicyStatus(Container& site);
     std::string_view typeName() const override { return "RYXPolicyStatus"; }

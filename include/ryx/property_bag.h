@@ -5,12 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "ryx/core_export.h"
 #include "ryx/variant.h"
 
 namespace ryx {
 
 // Keys match without regard to letter case: "Backcolor" finds "BackColor".
-class PropertyBag {
+class RYX_CORE_EXPORT PropertyBag {
   public:
     virtual ~PropertyBag() = default;
     // The value saved under key, or `def` when there is none. A value that cannot be read
@@ -21,12 +22,12 @@ class PropertyBag {
 };
 
 // Case-insensitive comparison of two keys (ASCII letters fold; other bytes compare as is).
-bool keysEqual(std::string_view a, std::string_view b);
+RYX_CORE_EXPORT bool keysEqual(std::string_view a, std::string_view b);
 
 // A bag in memory that keeps its entries in the order they were first written, with the
 // spelling of the last write. Every written value is kept, defaults included, so a saved form
 // shows every key.
-class MemoryPropertyBag : public PropertyBag {
+class RYX_CORE_EXPORT MemoryPropertyBag : public PropertyBag {
   public:
     struct Entry {
         std::string key;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "ryx/control.h"
+#include "ryx/core_export.h"
 
 namespace ryx {
 
@@ -25,9 +26,9 @@ enum RYXRgSelTxtType : int32_t {
 // stand, then an optional sign, digits, a decimal part and an exponent ("E" or "D") are read
 // up to the first character that cannot continue them. "&H" and "&O" start a hexadecimal or
 // octal number. A text with no number at its start reads as 0.
-double leadingNumber(std::string_view text);
+RYX_CORE_EXPORT double leadingNumber(std::string_view text);
 
-class RYXRangeSelector : public Control {
+class RYX_CORE_EXPORT RYXRangeSelector : public Control {
   public:
     explicit RYXRangeSelector(Container& site);
     std::string_view typeName() const override { return "RYXRangeSelector"; }

@@ -8,9 +8,11 @@
 #include <string_view>
 #include <variant>
 
+#include "ryx/core_export.h"
+
 namespace ryx {
 
-class Variant {
+class RYX_CORE_EXPORT Variant {
   public:
     enum class Type { Empty, Boolean, Integer, Long, Double, String };
 
@@ -62,10 +64,10 @@ class Variant {
 
 // Reads a text as a number the way the host's numeric conversions do: the whole text must be
 // a number, with optional blanks around it. "&H1F" and "&O17" are hexadecimal and octal.
-std::optional<double> parseNumericText(std::string_view text);
+RYX_CORE_EXPORT std::optional<double> parseNumericText(std::string_view text);
 
 // Rounds half to even and checks the range; `what` names the value in the error message.
-int32_t roundToInt32(double v, std::string_view what);
-int16_t roundToInt16(double v, std::string_view what);
+RYX_CORE_EXPORT int32_t roundToInt32(double v, std::string_view what);
+RYX_CORE_EXPORT int16_t roundToInt16(double v, std::string_view what);
 
 }  // namespace ryx

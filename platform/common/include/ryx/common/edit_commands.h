@@ -11,16 +11,18 @@
 #include <string_view>
 #include <vector>
 
+#include "ryx/common_export.h"
+
 namespace ryx::common {
 
 enum class EditCommand { None, Copy, Cut, Paste, SelectAll };
 
 // Ctrl+C and Ctrl+Insert copy; Ctrl+X and Shift+Delete cut; Ctrl+V and Shift+Insert paste;
 // Ctrl+A selects the whole text.
-EditCommand editCommand(int16_t keyCode, int16_t shift);
+RYX_COMMON_EXPORT EditCommand editCommand(int16_t keyCode, int16_t shift);
 
 // The key characters a pasted or dropped text types: its first line, without control
 // characters and without characters that no key character can carry (beyond U+FFFF).
-std::vector<int16_t> typedCharacters(std::string_view utf8);
+RYX_COMMON_EXPORT std::vector<int16_t> typedCharacters(std::string_view utf8);
 
 }  // namespace ryx::common

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ryx/common_export.h"
 #include "ryx/host.h"
 #include "ryx/property_bag.h"
 
@@ -32,14 +33,15 @@ struct FormEntry {
 };
 
 // The document for the controls, each written through its WriteProperties.
-std::string formToJson(std::span<const FormControl> controls);
+RYX_COMMON_EXPORT std::string formToJson(std::span<const FormControl> controls);
 // FormFileError naming the file and the reason when it cannot be written.
-void writeFormFile(const std::filesystem::path& file, std::string_view document);
+RYX_COMMON_EXPORT void writeFormFile(const std::filesystem::path& file, std::string_view document);
 
 // The controls of a document; a document that is not a form file at all is a FormFileError
 // naming `source` and the problem.
-std::vector<FormEntry> parseForm(std::string_view document, std::string_view source);
+RYX_COMMON_EXPORT std::vector<FormEntry> parseForm(std::string_view document,
+                                                   std::string_view source);
 // The text of a form file; FormFileError naming the file when it cannot be read.
-std::string readFormFile(const std::filesystem::path& file);
+RYX_COMMON_EXPORT std::string readFormFile(const std::filesystem::path& file);
 
 }  // namespace ryx::common

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ryx/common_export.h"
+
 namespace ryx::common {
 
 struct KeyStroke {
@@ -19,9 +21,9 @@ struct KeyStroke {
 // "{}}" for those characters. Prefixes "+" Shift, "^" Ctrl, "%" Alt apply to the next key.
 // "~" is Enter. Anything that is not well-formed notation is taken as plain characters, so
 // parsing never fails.
-std::vector<KeyStroke> parseKeys(std::string_view keys);
+RYX_COMMON_EXPORT std::vector<KeyStroke> parseKeys(std::string_view keys);
 
 // The keystroke that types character c ('a' is key code 65 without Shift, 'A' with it).
-KeyStroke strokeForChar(char32_t c);
+RYX_COMMON_EXPORT KeyStroke strokeForChar(char32_t c);
 
 }  // namespace ryx::common

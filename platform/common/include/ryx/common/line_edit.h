@@ -8,10 +8,11 @@
 #include <string_view>
 
 #include "ryx/common/selection.h"
+#include "ryx/common_export.h"
 
 namespace ryx::common {
 
-class LineEdit {
+class RYX_COMMON_EXPORT LineEdit {
   public:
     std::string text() const;  // UTF-8
     // Replaces the whole text (not cut to the maximum length, as a host's code may set any

@@ -11,11 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "ryx/common_export.h"
 #include "ryx/host.h"
 
 namespace ryx::common {
 
-class ListRows {
+class RYX_COMMON_EXPORT ListRows {
   public:
     int32_t count() const { return static_cast<int32_t>(flags_.size()); }
     void clear();

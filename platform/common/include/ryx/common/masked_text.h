@@ -23,10 +23,11 @@
 
 #include "ryx/common/line_edit.h"
 #include "ryx/common/selection.h"
+#include "ryx/common_export.h"
 
 namespace ryx::common {
 
-class MaskedText {
+class RYX_COMMON_EXPORT MaskedText {
   public:
     // Mask characters: "#" and "9" a digit, "?" a letter, "A" a letter or digit, "&" and "C"
     // any character; "\\" makes the next character a literal; every other character is a

@@ -4,11 +4,12 @@
 
 #include <string>
 
+#include "ryx/common_export.h"
 #include "ryx/host.h"
 
 namespace ryx::common {
 
-class MissingRecordSource : public RecordSource {
+class RYX_COMMON_EXPORT MissingRecordSource : public RecordSource {
   public:
     explicit MissingRecordSource(const DataSourceDesign& d) : query_(d.recordSource) {}
     void setDatabaseName(std::string_view name) override { name_ = name; }

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 
+#include "ryx/common_export.h"
+
 namespace ryx::common {
 
-class Selection {
+class RYX_COMMON_EXPORT Selection {
   public:
     int32_t start() const { return start_; }
     int32_t length() const { return length_; }

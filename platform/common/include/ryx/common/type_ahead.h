@@ -13,10 +13,11 @@
 #include <string>
 
 #include "ryx/common/list_rows.h"
+#include "ryx/common_export.h"
 
 namespace ryx::common {
 
-class TypeAhead {
+class RYX_COMMON_EXPORT TypeAhead {
   public:
     using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::milliseconds kPause{1000};

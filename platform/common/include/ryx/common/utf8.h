@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "ryx/common_export.h"
+
 namespace ryx::common {
 
 // Invalid bytes decode to U+FFFD each, so any byte string decodes.
-std::u32string decodeUtf8(std::string_view text);
-std::string encodeUtf8(std::u32string_view text);
-std::string encodeUtf8(char32_t c);
+RYX_COMMON_EXPORT std::u32string decodeUtf8(std::string_view text);
+RYX_COMMON_EXPORT std::string encodeUtf8(std::u32string_view text);
+RYX_COMMON_EXPORT std::string encodeUtf8(char32_t c);
 
 }  // namespace ryx::common

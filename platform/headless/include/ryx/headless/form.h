@@ -19,13 +19,14 @@
 #include "ryx/common/type_ahead.h"
 #include "ryx/headless/site.h"
 #include "ryx/headless/widgets.h"
+#include "ryx/headless_export.h"
 #include "ryx/host.h"
 
 namespace ryx::headless {
 
 using RecordSourceFactory = std::function<std::unique_ptr<RecordSource>(const DataSourceDesign&)>;
 
-class Form : public Keyboard, public Clock {
+class RYX_HEADLESS_EXPORT Form : public Keyboard, public Clock {
   public:
     Form();
     ~Form() override;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ryx/headless/form.h"
+#include "ryx/headless_export.h"
 
 namespace ryx::headless {
 
@@ -16,15 +17,16 @@ struct LoadReport {
 };
 
 // The document for the form's controls, each written through its WriteProperties.
-std::string formToJson(const Form& form);
+RYX_HEADLESS_EXPORT std::string formToJson(const Form& form);
 // FormFileError naming the file and the reason when it cannot be written.
-void saveForm(const Form& form, const std::filesystem::path& file);
+RYX_HEADLESS_EXPORT void saveForm(const Form& form, const std::filesystem::path& file);
 
 // Applies a form document: each control named in it is loaded through ReadProperties (placed
 // first when the form does not hold it yet), then resized. A property that cannot be read
 // leaves that property as it was; a document that is not a form file at all is a
 // FormFileError naming `source` and the problem.
-LoadReport loadFormJson(Form& form, std::string_view json, std::string_view source);
-LoadReport loadForm(Form& form, const std::filesystem::path& file);
+RYX_HEADLESS_EXPORT LoadReport loadFormJson(Form& form, std::string_view json,
+                                            std::string_view source);
+RYX_HEADLESS_EXPORT LoadReport loadForm(Form& form, const std::filesystem::path& file);
 
 }  // namespace ryx::headless

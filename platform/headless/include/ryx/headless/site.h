@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ryx/headless/widgets.h"
+#include "ryx/headless_export.h"
 #include "ryx/host.h"
 
 namespace ryx::headless {
@@ -21,7 +22,7 @@ struct RaisedEvent {
     EventArgs args;
 };
 
-class Site : public Container {
+class RYX_HEADLESS_EXPORT Site : public Container {
   public:
     Site(Form& form, std::string name, Twips width, Twips height);
     ~Site() override;

@@ -10,6 +10,7 @@
 #include "ryx/common/list_rows.h"
 #include "ryx/common/masked_text.h"
 #include "ryx/common/type_ahead.h"
+#include "ryx/headless_export.h"
 #include "ryx/host.h"
 
 namespace ryx::headless {
@@ -18,7 +19,7 @@ class Site;
 
 // What the form knows of every widget, whatever its kind: where it is, whether it takes
 // input and focus, and where its notifications go.
-class Node {
+class RYX_HEADLESS_EXPORT Node {
   public:
     Node(Site* site, const WidgetDesign& d);
     virtual ~Node() = default;
@@ -82,13 +83,13 @@ class Node {
 };
 
 template <class Interface>
-class WidgetOf : public Interface, public Node {
+class RYX_HEADLESS_EXPORT WidgetOf : public Interface, public Node {
   public:
     using Node::Node;
     void setHandler(NotifyHandler h) override { storeHandler(std::move(h)); }
 };
 
-class HFrame : public WidgetOf<ryx::Frame> {
+class RYX_HEADLESS_EXPORT HFrame : public WidgetOf<ryx::Frame> {
   public:
     HFrame(Site* site, const WidgetDesign& d);
     std::string caption() const override { return caption_; }
@@ -107,7 +108,7 @@ class HFrame : public WidgetOf<ryx::Frame> {
     Color back_, fore_;
 };
 
-class HLabel : public WidgetOf<ryx::Label> {
+class RYX_HEADLESS_EXPORT HLabel : public WidgetOf<ryx::Label> {
   public:
     HLabel(Site* site, const WidgetDesign& d);
     std::string caption() const override { return caption_; }
@@ -121,7 +122,7 @@ class HLabel : public WidgetOf<ryx::Label> {
     Color back_;
 };
 
-class HCheckBox : public WidgetOf<ryx::CheckBox> {
+class RYX_HEADLESS_EXPORT HCheckBox : public WidgetOf<ryx::CheckBox> {
   public:
     HCheckBox(Site* site, const WidgetDesign& d);
     int16_t value() const override { return value_; }
@@ -141,7 +142,7 @@ class HCheckBox : public WidgetOf<ryx::CheckBox> {
     Color back_;
 };
 
-class HListBox : public WidgetOf<ryx::ListBox> {
+class RYX_HEADLESS_EXPORT HListBox : public WidgetOf<ryx::ListBox> {
   public:
     HListBox(Site* site, const WidgetDesign& d);
     void clear() override;
@@ -183,7 +184,7 @@ class HListBox : public WidgetOf<ryx::ListBox> {
     Color back_, fore_;
 };
 
-class HTextBox : public WidgetOf<ryx::TextBox> {
+class RYX_HEADLESS_EXPORT HTextBox : public WidgetOf<ryx::TextBox> {
   public:
     HTextBox(Site* site, const WidgetDesign& d);
     std::string text() const override { return edit_.text(); }
@@ -213,7 +214,7 @@ class HTextBox : public WidgetOf<ryx::TextBox> {
     Color back_;
 };
 
-class HCommandButton : public WidgetOf<ryx::CommandButton> {
+class RYX_HEADLESS_EXPORT HCommandButton : public WidgetOf<ryx::CommandButton> {
   public:
     HCommandButton(Site* site, const WidgetDesign& d);
     bool visible() const override { return visible_; }
@@ -237,14 +238,14 @@ class HCommandButton : public WidgetOf<ryx::CommandButton> {
     Color back_;
 };
 
-class HImage : public WidgetOf<ryx::Image> {
+class RYX_HEADLESS_EXPORT HImage : public WidgetOf<ryx::Image> {
   public:
     using WidgetOf::WidgetOf;
     bool visible() const override { return visible_; }
     void setVisible(bool v) override { visible_ = v; }
 };
 
-class HMaskedEdit : public WidgetOf<ryx::MaskedEdit> {
+class RYX_HEADLESS_EXPORT HMaskedEdit : public WidgetOf<ryx::MaskedEdit> {
   public:
     HMaskedEdit(Site* site, const WidgetDesign& d);
     void setMask(std::string_view mask) override { edit_.setMask(mask); }

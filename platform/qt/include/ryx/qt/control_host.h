@@ -10,6 +10,7 @@
 
 #include "ryx/host.h"
 #include "ryx/qt/keyboard.h"
+#include "ryx/qt_export.h"
 
 namespace ryx::qt {
 
@@ -18,7 +19,7 @@ class QtFrameBox;
 
 using RecordSourceFactory = std::function<std::unique_ptr<RecordSource>(const DataSourceDesign&)>;
 
-class ControlHost : public QWidget, public ryx::Container {
+class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     Q_OBJECT
   public:
     explicit ControlHost(QWidget* parent = nullptr);

@@ -7,10 +7,11 @@
 
 #include "ryx/common/key_notation.h"
 #include "ryx/host.h"
+#include "ryx/qt_export.h"
 
 namespace ryx::qt {
 
-class QtKeyboard : public ryx::Keyboard {
+class RYX_QT_EXPORT QtKeyboard : public ryx::Keyboard {
   public:
     static QtKeyboard& instance();
 
@@ -38,9 +39,9 @@ class QtKeyboard : public ryx::Keyboard {
 };
 
 // Key translation between Qt and the virtual key codes and characters of the controls.
-int16_t virtualKeyOf(const QKeyEvent& e);
-int16_t shiftBitsOf(Qt::KeyboardModifiers m);
+RYX_QT_EXPORT int16_t virtualKeyOf(const QKeyEvent& e);
+RYX_QT_EXPORT int16_t shiftBitsOf(Qt::KeyboardModifiers m);
 // The character a key press types, or 0 (Alt combinations, keys without text, Tab).
-int16_t keyCharOf(const QKeyEvent& e);
+RYX_QT_EXPORT int16_t keyCharOf(const QKeyEvent& e);
 
 }  // namespace ryx::qt

@@ -6,29 +6,30 @@
 #include "ryx/date_range.h"
 #include "ryx/policy_status.h"
 #include "ryx/qt/control_host.h"
+#include "ryx/qt_export.h"
 #include "ryx/range_selector.h"
 
 namespace ryx::qt {
 
-class PolicyStatusWidget : public ControlWidget<RYXPolicyStatus> {
+class RYX_QT_EXPORT PolicyStatusWidget : public ControlWidget<RYXPolicyStatus> {
   public:
     explicit PolicyStatusWidget(QWidget* parent = nullptr, bool newInstance = true)
         : ControlWidget(parent, 2905, 1580, newInstance) {}
 };
 
-class AgencySelectionWidget : public ControlWidget<RYXAgencySelection> {
-public:
+class RYX_QT_EXPORT AgencySelectionWidget : public ControlWidget<RYXAgencySelection> {
+  public:
     explicit AgencySelectionWidget(QWidget* parent = nullptr, bool newInstance = true)
         : ControlWidget(parent, 2820, 1740, newInstance) {}
 };
 
-class DateRangeWidget : public ControlWidget<RYXDateRange> {
+class RYX_QT_EXPORT DateRangeWidget : public ControlWidget<RYXDateRange> {
   public:
     explicit DateRangeWidget(QWidget* parent = nullptr, bool newInstance = true)
         : ControlWidget(parent, 2430, 1305, newInstance) {}
 };
 
-class RangeSelectorWidget : public ControlWidget<RYXRangeSelector> {
+class RYX_QT_EXPORT RangeSelectorWidget : public ControlWidget<RYXRangeSelector> {
   public:
     explicit RangeSelectorWidget(QWidget* parent = nullptr, bool newInstance = true)
         : ControlWidget(parent, 3615, 1200, newInstance) {}

@@ -14,12 +14,13 @@
 #include <string_view>
 
 #include "ryx/host.h"
+#include "ryx/sqlite_export.h"
 
 namespace ryx::sqlite {
 
 class SnapshotRecordSet;
 
-class SqliteRecordSource : public RecordSource {
+class RYX_SQLITE_EXPORT SqliteRecordSource : public RecordSource {
   public:
     explicit SqliteRecordSource(const DataSourceDesign& design);
     ~SqliteRecordSource() override;
@@ -47,6 +48,6 @@ class SqliteRecordSource : public RecordSource {
 
 // Creates the record sources of a form's controls over SQLite files; suitable for
 // Form::setRecordSourceFactory.
-std::unique_ptr<RecordSource> makeRecordSource(const DataSourceDesign& design);
+RYX_SQLITE_EXPORT std::unique_ptr<RecordSource> makeRecordSource(const DataSourceDesign& design);
 
 }  // namespace ryx::sqlite

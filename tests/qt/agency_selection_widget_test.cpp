@@ -49,17 +49,29 @@ TEST_F(AgencyWidgetTest, BoxesRowsAndDeselectAllGiveTheHeadlessCriteria) {
     EXPECT_EQ(ag.control().ReturnedText(), "C3");
 }
 
-TEST_F(AgencyWidgetTest, TheFrameAccessKeyPutsTheFocusInTheList) {
+// The letter each frame caption underlines puts the focus into the control's first box.
+TEST_F(AgencyWidgetTest, TheFrameAccessKeysPutTheFocusInTheFirstBox) {
     ryx::testing::QtWindow w;
     auto& ag = w.add<AgencySelectionWidget>();
+    auto& dates = w.add<DateRangeWidget>();
+    auto& range = w.add<RangeSelectorWidget>();
     w.finish();
-    w.before->setFocus();
-    QTest::keyClick(&w.window(), Qt::Key_A, Qt::AltModifier);
-    EXPECT_EQ(w.focusName(), "LstAgMast");
+    range.control().setControlType("policyno");
+    const struct {
+        Qt::Key letter;
+        const char* box;
+    } keys[] = {{Qt::Key_A, "LstAgMast"}, {Qt::Key_D, "MskDate(0)"}, {Qt::Key_R, "RYXT(0)"}};
+    for (const auto& k : keys) {
+        w.before->setFocus();
+        QTest::keyClick(&w.window(), k.letter, Qt::AltModifier);
+        EXPECT_EQ(w.focusName().toStdString(), k.box);
+    }
 
     w.before->setFocus();
     ag.control().setLocked(true);
+    dates.control().setLocked(true);
     QTest::keyClick(&w.window(), Qt::Key_A, Qt::AltModifier);
+    QTest::keyClick(&w.window(), Qt::Key_D, Qt::AltModifier);
     EXPECT_EQ(w.focusName(), "before");
 }
 
@@ -81,6 +93,11 @@ TEST_F(AgencyWidgetTest, AMillionAgenciesFillTheListAndSelect) {
     view->scrollToBottom();
     QApplication::processEvents();
     EXPECT_EQ(view->model()->index(1000000, 0).data().toString(), "A1000000  Agency 1000000");
+
+    // Type-ahead: the current row moves to the first agency that starts with what was typed.
+    view->setFocus();
+    QTest::keyClicks(view, "a09999");
+    EXPECT_EQ(view->currentIndex().row(), 999900);  // A0999900
 
     QTest::mouseClick(ag.childWidget("chkAgmast", 1), Qt::LeftButton);  // "Your Agencies"
     EXPECT_EQ(ag.control().ReturnedText(), "-");

@@ -1,15 +1,24 @@
 #include "ryx/qt/control_host.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDate>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "child_layout.h"
 #include "qt_widgets.h"
+#include "ryx/common/edit_commands.h"
 #include "ryx/common/missing_record_source.h"
 #include "ryx/errors.h"
 
@@ -49,6 +58,9 @@ bool isInputEvent(QEvent::Type t) {
         case QEvent::Wheel:
         case QEvent::ContextMenu:
         case QEvent::InputMethod:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
             return true;
         default:
             return false;
@@ -217,6 +229,7 @@ W& ControlHost::add(const WidgetDesign& d, Args&&... args) {
     w->show();
     nodes_.push_back(std::move(node));
     updateFocusPolicies();
+    layOutChildren();
     return ref;
 }
 
@@ -287,6 +300,15 @@ bool ControlHost::canTakeFocus(const QtNode& n) const {
     return n.takesFocus() && n.isEnabledFlag() && n.isVisibleFlag() && !inputBlocked(n);
 }
 
+void ControlHost::layOutChildren() {
+    std::vector<PlacedChild> children;
+    for (const auto& n : nodes_)
+        if (n->widget() != frame_) children.push_back({n.get(), n->designRect()});
+    fitChildren(children);
+    for (const PlacedChild& c : children)
+        c.node->widget()->setGeometry(c.rect);
+}
+
 // Locked controls and disabled frames take no focus: Tab passes over them.
 void ControlHost::updateFocusPolicies() {
     for (const auto& n : nodes_)
@@ -334,9 +356,18 @@ bool ControlHost::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
             return filterMouse(*n, watched, static_cast<QMouseEvent*>(event));
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return n->isTextField() && filterTextEntry(*n, event);
         case QEvent::FocusIn:
+            // The widget's own focus handling first; then the control's, which may move the
+            // focus on, and the engine's selection shown.
+            static_cast<QObject*>(watched)->event(event);
             filterFocusIn(*n, static_cast<QFocusEvent*>(event));
-            return false;
+            return true;
         case QEvent::FocusOut: {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
@@ -360,7 +391,8 @@ bool ControlHost::filterKey(QtNode& n, QKeyEvent* e) {
     down.KeyCode = virtualKeyOf(*e);
     down.Shift = shiftBitsOf(e->modifiers());
     n.notify(Notify::KeyDown, down);
-    if (down.KeyCode != 0 && !inputBlocked(n)) n.keyDownDefault(down.KeyCode, down.Shift);
+    if (down.KeyCode != 0 && !inputBlocked(n) && !editCommand(n, *e, down))
+        n.keyDownDefault(down.KeyCode, down.Shift);
     if (const int16_t ch = keyCharOf(*e)) {
         EventArgs press;
         press.KeyAscii = ch;
@@ -371,8 +403,152 @@ bool ControlHost::filterKey(QtNode& n, QKeyEvent* e) {
     return true;
 }
 
+// The clipboard keys and the menu keys of a text field; false for any other key or widget.
+bool ControlHost::editCommand(QtNode& n, const QKeyEvent& e, const EventArgs& down) {
+    if (!n.isTextField()) return false;
+    if (e.key() == Qt::Key_Menu || (e.key() == Qt::Key_F10 && down.Shift == shift::Shift)) {
+        QWidget* w = n.widget();
+        const QPoint caret = w->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft();
+        showEditMenu(n, w->mapToGlobal(caret));
+        return true;
+    }
+    switch (common::editCommand(down.KeyCode, down.Shift)) {
+        case common::EditCommand::None:
+            return false;
+        case common::EditCommand::Copy:
+        case common::EditCommand::Cut:
+            copySelection(n, down.KeyCode == 'X' || down.KeyCode == vk::Delete);
+            return true;
+        case common::EditCommand::Paste:
+            typeText(n, QGuiApplication::clipboard()->text());
+            return true;
+        case common::EditCommand::SelectAll:
+            n.selectAll();
+            return true;
+    }
+    return false;
+}
+
+void ControlHost::copySelection(QtNode& n, bool cut) {
+    const std::string selected = n.selectedText();
+    if (selected.empty()) return;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(selected));
+    if (cut && !inputBlocked(n)) n.keyDownDefault(vk::Delete, 0);  // a cut deletes as Delete does
+}
+
+// Text that enters a box other than by a key is typed into it a character at a time, through
+// the same handling as keys (the control's key filter, upper case, the maximum length, the
+// date typing help), each character as a KeyPress the host sees.
+void ControlHost::typeText(QtNode& n, const QString& text) {
+    // The typing help injects keys, which go to the focused widget: the box takes the focus
+    // first (it is back from a menu, or a drop landed on it).
+    if (QApplication::focusWidget() != n.widget()) {
+        if (!canTakeFocus(n)) return;
+        n.widget()->setFocus(Qt::PopupFocusReason);
+    }
+    for (int16_t keyChar : common::typedCharacters(text.toStdString())) {
+        if (QApplication::focusWidget() != n.widget() || inputBlocked(n)) return;
+        EventArgs press;
+        press.KeyAscii = keyChar;
+        n.notify(Notify::KeyPress, press);
+        if (press.KeyAscii != 0 && !inputBlocked(n)) n.keyCharDefault(press.KeyAscii);
+        QtKeyboard::instance().flush();
+    }
+}
+
+// Cut, Copy, Paste, Delete and Select All, each doing what its key does once the menu has
+// closed and the box has the focus again (the window may take it back only after the menu).
+void ControlHost::showEditMenu(QtNode& n, QPoint at) {
+    enum Choice { Cut, Copy, Paste, Delete, SelectAll };
+    const bool selection = !n.selectedText().empty();
+    const bool editable = !inputBlocked(n);
+    const bool clipboardText = !QGuiApplication::clipboard()->text().isEmpty();
+    QMenu menu(n.widget());
+    const struct {
+        const char* text;
+        Choice choice;
+        bool enabled;
+    } items[] = {{"Cu&t", Cut, selection && editable},
+                 {"&Copy", Copy, selection},
+                 {"&Paste", Paste, editable && clipboardText},
+                 {"&Delete", Delete, selection && editable},
+                 {"Select &All", SelectAll, true}};
+    for (const auto& item : items) {
+        if (item.choice == SelectAll) menu.addSeparator();
+        QAction* action = menu.addAction(tr(item.text));
+        action->setData(item.choice);
+        action->setEnabled(item.enabled);
+    }
+    const QAction* chosen = menu.exec(at);
+    if (!chosen) return;
+    const auto choice = static_cast<Choice>(chosen->data().toInt());
+    auto run = [this, &n, choice] {
+        if (choice == Cut || choice == Copy) copySelection(n, choice == Cut);
+        if (choice == Paste) typeText(n, QGuiApplication::clipboard()->text());
+        if (choice == Delete) n.keyDownDefault(vk::Delete, 0);
+        if (choice == SelectAll) n.selectAll();
+        QtKeyboard::instance().flush();
+    };
+    if (QApplication::focusWidget() == n.widget()) {
+        run();
+        return;
+    }
+    afterFocusReturns_ = {&n, run};
+    n.widget()->setFocus(Qt::PopupFocusReason);
+    n.widget()->activateWindow();
+}
+
+// An input method's committed text, a drop, and the menu of a text field.
+bool ControlHost::filterTextEntry(QtNode& n, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::InputMethod:
+            // Only committed text enters the box; text still being composed is not shown.
+            typeText(n, static_cast<QInputMethodEvent*>(event)->commitString());
+            return true;
+        case QEvent::ContextMenu:
+            showEditMenu(n, static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDropEvent*>(event);
+            if (drag->mimeData()->hasText())
+                drag->acceptProposedAction();
+            else
+                drag->ignore();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (!drop->mimeData()->hasText()) return true;
+            if (canTakeFocus(n)) n.widget()->setFocus(Qt::MouseFocusReason);
+            n.placeCaretAt(drop->position().toPoint());
+            typeText(n, drop->mimeData()->text());
+            drop->acceptProposedAction();
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 bool ControlHost::filterMouse(QtNode& n, QObject* watched, QMouseEvent* e) {
     auto* on = static_cast<QWidget*>(watched);
+    if (n.isTextField() && e->type() == QEvent::MouseButtonDblClick) {
+        n.selectAll();  // a double click selects the whole box
+        n.notify(Notify::DblClick);
+        QtKeyboard::instance().flush();
+        return true;
+    }
+    if (n.isTextField() && e->button() == Qt::MiddleButton) {
+        // The X11 primary selection is pasted where the middle button is let go.
+        if (e->type() == QEvent::MouseButtonRelease &&
+            QGuiApplication::clipboard()->supportsSelection()) {
+            if (canTakeFocus(n)) n.widget()->setFocus(Qt::MouseFocusReason);
+            n.placeCaretAt(e->position().toPoint());
+            typeText(n, QGuiApplication::clipboard()->text(QClipboard::Selection));
+        }
+        return true;
+    }
     if (n.qtHandlesMouse()) {
         // A text field places its caret itself; the engine then takes the caret over.
         static_cast<QObject*>(on)->event(e);
@@ -407,19 +583,30 @@ bool ControlHost::filterMouse(QtNode& n, QObject* watched, QMouseEvent* e) {
 void ControlHost::filterFocusIn(QtNode& n, QFocusEvent* e) {
     const bool entering = !focusInside_;
     focusInside_ = true;
-    if (entering && control_ &&
-        (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)) {
-        // Focus entering along the tab order reaches the control first.
+    const bool byKeyboard =
+        e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
+    if (entering && control_ && byKeyboard) {
+        // Focus entering along the tab order reaches the control first; a box it passes the
+        // focus on to counts as entered from the keyboard too.
+        const Qt::FocusReason outer = codeFocusReason_;
+        codeFocusReason_ = e->reason();
         focusFromBehind_ = e->reason() == Qt::BacktabFocusReason;
         control_->GotFocus();
         focusFromBehind_ = false;
+        codeFocusReason_ = outer;
         if (QApplication::focusWidget() != n.widget()) {
             QtKeyboard::instance().flush();
             return;
         }
     }
+    // A text field entered from the keyboard selects its text, so typing replaces it.
+    if (n.isTextField()) {
+        if (byKeyboard) n.selectAll();
+        n.showState();
+    }
     n.notify(Notify::GotFocus);
     QtKeyboard::instance().flush();
+    if (afterFocusReturns_.box == &n) std::exchange(afterFocusReturns_, {}).run();
 }
 
 void ControlHost::focusChanged(QWidget* old, QWidget* now) {

@@ -122,9 +122,15 @@ void QtNode::notify(Notify what) {
     notify(what, args);
 }
 
+QRect QtNode::designRect() const {
+    return {host_.toPixels(left_), host_.toPixels(top_), host_.toPixels(width_),
+            host_.toPixels(height_)};
+}
+
+// The whole layout of the children follows: a child's new place may give its neighbours room.
 void QtNode::applyGeometry() {
-    widget_->setGeometry(host_.toPixels(left_), host_.toPixels(top_), host_.toPixels(width_),
-                         host_.toPixels(height_));
+    widget_->setGeometry(designRect());
+    host_.layOutChildren();
 }
 
 void QtNode::setEnabledFlag(bool v) {
@@ -136,12 +142,13 @@ void QtNode::setEnabledFlag(bool v) {
 void QtNode::setVisibleFlag(bool v) {
     visible_ = v;
     widget_->setVisible(v);
+    host_.layOutChildren();
 }
 
 void QtNode::focusByCode() {
     if (!host_.canTakeFocus(*this))
         throw WidgetError(displayName() + " cannot take the focus: it is hidden or disabled");
-    widget_->setFocus(Qt::OtherFocusReason);
+    widget_->setFocus(host_.codeFocusReason());
     QtKeyboard::instance().flush();
 }
 
@@ -217,6 +224,11 @@ QtLabel::QtLabel(ControlHost& host, const WidgetDesign& d, QWidget* parent)
 void QtLabel::setCaption(std::string_view text) {
     caption_ = text;
     static_cast<QLabel*>(widget_)->setText(qstr(caption_));
+    host_.layOutChildren();
+}
+
+int QtLabel::captionWidth() const {
+    return widget_->fontMetrics().horizontalAdvance(qstr(caption_));
 }
 
 void QtLabel::setEnabled(bool v) {
@@ -231,6 +243,8 @@ void QtLabel::setVisible(bool v) {
 QtCheckBox::QtCheckBox(ControlHost& host, const WidgetDesign& d, QWidget* parent)
     : QtWidgetOf(host, d, new QCheckBox(parent)) {
     box()->setText(qstr(d.caption));
+    // The box and its caption stand on the control's colour (a button's own role is Button).
+    box()->setBackgroundRole(QPalette::Window);
     box()->setAutoFillBackground(true);
     setRoleColor(box(), QPalette::Window, d.backColor);
     setRoleColor(box(), QPalette::WindowText, d.foreColor);
@@ -280,6 +294,8 @@ QVariant RowsModel::data(const QModelIndex& index, int role) const {
             return rows_.selected(row)
                        ? QVariant(QApplication::palette().brush(QPalette::HighlightedText))
                        : QVariant();
+        case Qt::SizeHintRole:
+            return rowHeight_ > 0 ? QVariant(QSize(1, rowHeight_)) : QVariant();
         default:
             return {};
     }
@@ -332,6 +348,7 @@ QtListBox::QtListBox(ControlHost& host, const WidgetDesign& d, QWidget* parent)
     view()->setSelectionMode(QAbstractItemView::NoSelection);
     view()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view()->setModel(&model_);
+    model_.setRowHeight(view()->fontMetrics().height() + 2);  // every row as high as the font
     setRoleColor(view(), QPalette::Base, back_);
     setRoleColor(view(), QPalette::Text, fore_);
     for (std::string_view item : d.items)
@@ -399,6 +416,16 @@ void QtListBox::toggle(int32_t row) {
     notify(Notify::Click);
 }
 
+int QtListBox::rowHeight() const {
+    return model_.rowHeight();
+}
+
+int QtListBox::wholeRowsHeight(int height) const {
+    const int frame = 2 * view()->frameWidth();
+    const int rows = std::max(1, (height - frame) / rowHeight());
+    return rows * rowHeight() + frame;
+}
+
 void QtListBox::setBackColor(Color c) {
     back_ = c;
     setRoleColor(view(), QPalette::Base, c);
@@ -431,14 +458,24 @@ void QtListBox::keyDownDefault(int16_t keyCode, int16_t) {
     if (keyCode == 34) target = std::min(listCount() - 1, current_ + page);
     if (keyCode == vk::Home) target = 0;
     if (keyCode == vk::End) target = listCount() - 1;
-    if (target == current_ || target < 0 || target >= listCount()) return;
-    current_ = target;
+    makeCurrent(target);
+}
+
+void QtListBox::makeCurrent(int32_t row) {
+    if (row == current_ || row < 0 || row >= listCount()) return;
+    current_ = row;
     showCurrent();
     notify(Notify::Click);
 }
 
+// Space toggles the current row; other characters move it by type-ahead.
 void QtListBox::keyCharDefault(int16_t keyChar) {
-    if (keyChar == vk::Space && current_ >= 0) toggle(current_);
+    const auto c = static_cast<uint16_t>(keyChar);
+    if (c == vk::Space) {
+        if (current_ >= 0) toggle(current_);
+    } else if (c > vk::Space && c != 127) {
+        makeCurrent(typeAhead_.key(model_.rows(), c, common::TypeAhead::Clock::now()));
+    }
 }
 
 void QtListBox::clickDefault(QWidget*, QPoint at) {
@@ -452,19 +489,22 @@ void QtListBox::clickDefault(QWidget*, QPoint at) {
 template <class Interface, class Engine>
 QtEditOf<Interface, Engine>::QtEditOf(ControlHost& host, const WidgetDesign& d, QWidget* parent)
     : QtWidgetOf<Interface>(host, d, new QLineEdit(parent)) {
-    edit()->setContextMenuPolicy(Qt::NoContextMenu);
+    // Menus, drops and input methods reach the control's host, which types their text through
+    // the engine; the line edit itself never inserts anything.
     edit()->setDragEnabled(false);
-    edit()->setAcceptDrops(false);
+    edit()->setAcceptDrops(true);
     edit()->setMaxLength(32767);
     setRoleColor(edit(), QPalette::Base, d.backColor);
     setRoleColor(edit(), QPalette::Text, d.foreColor);
 }
 
+// Only the box with the focus shows its selection, so the clerk never sees a selection in one
+// box while typing goes into another.
 template <class Interface, class Engine>
 void QtEditOf<Interface, Engine>::show() {
     const QString text = QString::fromStdString(engine_.text());
     if (edit()->text() != text) edit()->setText(text);
-    if (engine_.selLength() > 0)
+    if (engine_.selLength() > 0 && edit()->hasFocus())
         edit()->setSelection(engine_.selStart(), engine_.selLength());
     else
         edit()->setCursorPosition(engine_.selStart());
@@ -586,6 +626,15 @@ void QtCommandButton::setLeft(Twips v) {
 void QtCommandButton::setTop(Twips v) {
     top_ = v;
     applyGeometry();
+}
+
+int QtCommandButton::captionWidth() const {
+    const QString text = static_cast<QPushButton*>(widget_)->text();
+    if (text.isEmpty()) return 0;
+    const QStyle* style = widget_->style();
+    return widget_->fontMetrics().horizontalAdvance(text) +
+           2 * (style->pixelMetric(QStyle::PM_ButtonMargin) +
+                style->pixelMetric(QStyle::PM_DefaultFrameWidth));
 }
 
 void QtCommandButton::keyCharDefault(int16_t keyChar) {

@@ -15,6 +15,7 @@
 #include "ryx/common/line_edit.h"
 #include "ryx/common/list_rows.h"
 #include "ryx/common/masked_text.h"
+#include "ryx/common/type_ahead.h"
 #include "ryx/host.h"
 
 namespace ryx::qt {
@@ -61,6 +62,25 @@ class QtNode {
     // Text fields let Qt place the caret with the mouse, then read it back.
     virtual bool qtHandlesMouse() const { return false; }
     virtual void afterQtMouse() {}
+
+    // The place the design gives the widget, in pixels of its parent.
+    QRect designRect() const;
+    // What the layout of the children asks (see child_layout.h): the width its caption needs
+    // (0: no caption to fit), whether it ends where the widget on its right begins, and for a
+    // list the height of the whole rows that fit in `height`.
+    virtual int captionWidth() const { return 0; }
+    virtual bool endsAtNeighbour() const { return false; }
+    virtual bool showsRows() const { return false; }
+    virtual int wholeRowsHeight(int height) const { return height; }
+
+    // Text fields: the selection, the caret placed at a point (a drop, a middle click), and
+    // showing the engine's state again (the focus came in: only a focused box shows its
+    // selection).
+    virtual bool isTextField() const { return false; }
+    virtual void selectAll() {}
+    virtual std::string selectedText() const { return {}; }
+    virtual void placeCaretAt(QPoint at) { (void)at; }
+    virtual void showState() {}
 
   protected:
     void storeHandler(NotifyHandler h) { handler_ = std::move(h); }
@@ -129,6 +149,8 @@ class QtLabel : public QtWidgetOf<ryx::Label> {
     void setCaption(std::string_view text) override;
     void setEnabled(bool v) override;
     void setVisible(bool v) override;
+    int captionWidth() const override;
+    bool endsAtNeighbour() const override { return true; }
 
   private:
     std::string caption_;
@@ -146,6 +168,7 @@ class QtCheckBox : public QtWidgetOf<ryx::CheckBox> {
     Qt::FocusPolicy focusPolicy() const override { return Qt::StrongFocus; }
     void keyCharDefault(int16_t keyChar) override;
     void clickDefault(QWidget* on, QPoint at) override;
+    int captionWidth() const override { return box()->sizeHint().width(); }
 
   private:
     QCheckBox* box() const { return static_cast<QCheckBox*>(widget_); }
@@ -162,6 +185,9 @@ class RowsModel : public QAbstractListModel {
 
     int32_t count() const { return rows_.count(); }
     std::string row(int32_t i) const { return rows_.text(i); }
+    const common::ListRows& rows() const { return rows_; }
+    int rowHeight() const { return rowHeight_; }
+    void setRowHeight(int pixels) { rowHeight_ = pixels; }
     bool isSelected(int32_t i) const { return rows_.selected(i); }
     std::span<const uint8_t> flags() const { return rows_.flags(); }
     bool setSelected(int32_t first, int32_t last, bool v);  // true when a flag changed
@@ -175,6 +201,7 @@ class RowsModel : public QAbstractListModel {
     void announceLater();
 
     common::ListRows rows_;
+    int rowHeight_ = 0;
     int announced_ = 0;
     bool announceScheduled_ = false;
 };
@@ -203,6 +230,10 @@ class QtListBox : public QtWidgetOf<ryx::ListBox> {
 
     int32_t listIndex() const { return current_; }
     QListView* view() const { return static_cast<QListView*>(widget_); }
+    // A list shows whole rows, as a standard list does: its height rounds down to them.
+    bool showsRows() const override { return true; }
+    int wholeRowsHeight(int height) const override;
+    int rowHeight() const;
 
     bool takesFocus() const override { return true; }
     Qt::FocusPolicy focusPolicy() const override { return Qt::StrongFocus; }
@@ -214,8 +245,10 @@ class QtListBox : public QtWidgetOf<ryx::ListBox> {
     void checkRow(int32_t row, const char* what) const;
     void toggle(int32_t row);
     void showCurrent();
+    void makeCurrent(int32_t row);
 
     RowsModel model_;
+    common::TypeAhead typeAhead_;
     int32_t current_ = -1;
     Color back_, fore_;
 };
@@ -239,6 +272,17 @@ class QtEditOf : public QtWidgetOf<Interface> {
     }
     bool qtHandlesMouse() const override { return true; }
     void afterQtMouse() override;
+    bool isTextField() const override { return true; }
+    void selectAll() override {
+        engine_.selectAll();
+        show();
+    }
+    std::string selectedText() const override { return engine_.selectedText(); }
+    void placeCaretAt(QPoint at) override {
+        engine_.setSelStart(edit()->cursorPositionAt(at));
+        show();
+    }
+    void showState() override { show(); }
 
   protected:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(this->widget_); }
@@ -303,6 +347,7 @@ class QtCommandButton : public QtWidgetOf<ryx::CommandButton> {
     bool takesFocus() const override { return true; }
     Qt::FocusPolicy focusPolicy() const override { return Qt::StrongFocus; }
     void keyCharDefault(int16_t keyChar) override;
+    int captionWidth() const override;
 
   private:
     Color back_;

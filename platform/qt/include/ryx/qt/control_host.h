@@ -64,10 +64,14 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     int toPixels(Twips t) const;
     Twips toTwips(int px) const;
 
+    Qt::FocusReason codeFocusReason() const { return codeFocusReason_; }
+
     // Whether input may reach a child: not locked, and not inside a disabled frame.
     bool inputBlocked(const QtNode& n) const;
     bool canTakeFocus(const QtNode& n) const;
     void updateFocusPolicies();
+    // Places every child: its design place fitted to this platform's fonts (child_layout.h).
+    void layOutChildren();
     // The frame's access letter was pressed.
     void accessKeyPressed(int16_t keyChar);
 
@@ -110,6 +114,11 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     QWidget* parentFor(const WidgetDesign& d);
     QtNode* nodeOf(QObject* o) const;
     bool filterKey(QtNode& n, QKeyEvent* e);
+    bool editCommand(QtNode& n, const QKeyEvent& e, const EventArgs& down);
+    void copySelection(QtNode& n, bool cut);
+    void typeText(QtNode& n, const QString& text);
+    void showEditMenu(QtNode& n, QPoint at);
+    bool filterTextEntry(QtNode& n, QEvent* event);
     bool filterMouse(QtNode& n, QObject* watched, QMouseEvent* e);
     void filterFocusIn(QtNode& n, QFocusEvent* e);
     void surfaceEvent(Notify what, EventArgs& args);
@@ -124,6 +133,14 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     bool surfaceEnabled_ = true;
     bool focusInside_ = false;
     bool focusFromBehind_ = false;  // while the focus enters by Shift+Tab
+    // The reason a child gets the focus from the control's code: Tab or Shift+Tab while the
+    // focus enters the control from the keyboard.
+    Qt::FocusReason codeFocusReason_ = Qt::OtherFocusReason;
+    // An edit-menu command waiting for its box to have the focus again.
+    struct AfterFocus {
+        QtNode* box = nullptr;
+        std::function<void()> run;
+    } afterFocusReturns_;
     bool applyingSize_ = false;
     Twips widthTwips_ = 0;
     Twips heightTwips_ = 0;

@@ -1,0 +1,66 @@
+#include "child_layout.h"
+
+#include <QWidget>
+#include <algorithm>
+
+#include "qt_widgets.h"
+
+namespace ryx::qt {
+namespace {
+
+bool siblings(const PlacedChild& a, const PlacedChild& b) {
+    return &a != &b && a.node->widget()->parentWidget() == b.node->widget()->parentWidget() &&
+           b.node->isVisibleFlag();
+}
+
+bool overlapVertically(const QRect& a, const QRect& b) {
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+bool overlapHorizontally(const QRect& a, const QRect& b) {
+    return a.left() <= b.right() && b.left() <= a.right();
+}
+
+// The first column a child may not reach on its right: the next sibling in its row, or the
+// inner edge of its parent.
+int rightLimit(const PlacedChild& c, const std::vector<PlacedChild>& all) {
+    int limit = c.node->widget()->parentWidget()->contentsRect().right() + 1;
+    for (const PlacedChild& s : all)
+        if (siblings(c, s) && s.rect.left() > c.rect.left() && overlapVertically(c.rect, s.rect))
+            limit = std::min(limit, s.rect.left());
+    return limit;
+}
+
+// The first row a list may not reach: the top of the sibling under it.
+int bottomLimit(const PlacedChild& c, const std::vector<PlacedChild>& all) {
+    int limit = c.rect.bottom() + 1;
+    for (const PlacedChild& s : all)
+        if (siblings(c, s) && s.rect.top() > c.rect.top() && overlapHorizontally(c.rect, s.rect))
+            limit = std::min(limit, s.rect.top());
+    return limit;
+}
+
+}  // namespace
+
+void fitChildren(std::vector<PlacedChild>& children) {
+    for (PlacedChild& c : children) {
+        if (!c.node->showsRows()) continue;
+        const int height = bottomLimit(c, children) - c.rect.top();
+        c.rect.setHeight(c.node->wholeRowsHeight(std::min(height, c.rect.height())));
+    }
+    for (PlacedChild& c : children) {
+        if (!c.node->endsAtNeighbour()) continue;
+        for (const PlacedChild& s : children)
+            if (siblings(c, s) && s.rect.left() > c.rect.left() &&
+                overlapVertically(c.rect, s.rect) && s.rect.left() <= c.rect.right())
+                c.rect.setRight(s.rect.left() - 1);
+    }
+    for (PlacedChild& c : children) {
+        const int needed = c.node->captionWidth();
+        if (needed <= c.rect.width()) continue;
+        const int room = rightLimit(c, children) - c.rect.left();
+        c.rect.setWidth(std::max(c.rect.width(), std::min(needed, room)));
+    }
+}
+
+}  // namespace ryx::qt

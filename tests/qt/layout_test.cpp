@@ -1,0 +1,87 @@
+// Nothing overlaps and no caption is clipped on this platform's fonts. The test program runs
+// once at 96 dpi and once more at 192 dpi (tests/CMakeLists.txt).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+#include "qt_fixture.h"
+#include "ryx/qt/widgets.h"
+
+using namespace ryx;
+using namespace ryx::qt;
+
+namespace {
+
+// The room a caption needs inside its widget, or 0 for a widget without one.
+int captionRoom(QWidget* w) {
+    const QFontMetrics fm = w->fontMetrics();
+    if (auto* check = qobject_cast<QCheckBox*>(w)) return check->sizeHint().width();
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+        if (button->text().isEmpty()) return 0;
+        const QStyle* s = w->style();
+        return fm.horizontalAdvance(button->text()) +
+               2 * (s->pixelMetric(QStyle::PM_ButtonMargin) +
+                    s->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    }
+    if (auto* label = qobject_cast<QLabel*>(w)) return fm.horizontalAdvance(label->text());
+    if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+        QString title = frame->title();
+        return fm.horizontalAdvance(title.remove('&'));
+    }
+    return 0;
+}
+
+void expectTidy(ControlHost& host, const char* what) {
+    std::vector<QWidget*> children;
+    for (QWidget* w : host.findChildren<QWidget*>())
+        if (w->isVisible() && host.childWidget(w->objectName().toStdString()) == w)
+            children.push_back(w);
+    for (const char* indexed : {"MskDate", "RYXT", "chkAgmast", "ImgCalendar"})
+        for (int16_t i : {0, 1})
+            if (QWidget* w = host.childWidget(indexed, i); w && w->isVisible())
+                children.push_back(w);
+    ASSERT_GE(children.size(), 3u) << what;
+    for (QWidget* a : children) {
+        EXPECT_LE(captionRoom(a), a->width()) << what << " " << a->objectName().toStdString();
+        for (QWidget* b : children) {
+            const bool siblings = a < b && a->parentWidget() == b->parentWidget();
+            EXPECT_FALSE(siblings && a->geometry().intersects(b->geometry()))
+                << what << " " << a->objectName().toStdString() << " overlaps "
+                << b->objectName().toStdString();
+        }
+    }
+}
+
+}  // namespace
+
+TEST(Layout, NothingOverlapsAndNoCaptionIsClipped) {
+    PolicyStatusWidget statuses;
+    AgencySelectionWidget agencies;
+    DateRangeWidget dates;
+    RangeSelectorWidget range;
+    for (QWidget* w : std::initializer_list<QWidget*>{&statuses, &agencies, &dates, &range})
+        w->show();
+    expectTidy(statuses, "policy statuses");
+    expectTidy(agencies, "agencies");
+    for (int style = 0; style <= 3; ++style) {
+        dates.control().setDateStyle(style);
+        expectTidy(dates, "dates");
+    }
+    for (const char* type : {"policyno", "familycode", "receiptnonsc", "proposalno"}) {
+        range.control().setControlType(type);
+        expectTidy(range, type);
+    }
+
+    // A check box stands on the control's colour, caption and all.
+    QWidget* all = agencies.childWidget("chkAgmast", 0);
+    const QImage shot = agencies.grab().toImage();
+    const QPoint inCaption = all->mapTo(&agencies, QPoint(all->width() - 2, all->height() / 2));
+    const auto back = static_cast<uint32_t>(agencies.control().BackColor());  // 0x00BBGGRR
+    EXPECT_EQ(shot.pixelColor(inCaption),
+              QColor(int(back & 0xFF), int((back >> 8) & 0xFF), int((back >> 16) & 0xFF)));
+}

@@ -1,0 +1,172 @@
+// Every way text enters a box (keys, the clipboard keys, the edit menu, an input method, a
+// drop) passes the control's own handling, so the box shows exactly what the host reads.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+
+#include "qt_fixture.h"
+#include "ryx/qt/widgets.h"
+
+using namespace ryx;
+using namespace ryx::qt;
+
+namespace {
+
+enum class Way { CtrlV, ShiftInsert, Menu, InputMethod, Drop };
+
+QLineEdit* lineEdit(QWidget* w) {
+    return static_cast<QLineEdit*>(w);
+}
+
+// Puts `text` into the focused box `box` the way a person would.
+void enter(QWidget* box, const QString& text, Way way) {
+    switch (way) {
+        case Way::CtrlV:
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Way::ShiftInsert:
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        case Way::Menu: {
+            QGuiApplication::clipboard()->setText(text);
+            QTimer::singleShot(0, [] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                ASSERT_NE(menu, nullptr);
+
+                for (QAction* a : menu->actions())
+                    if (a->text() == "&Paste") menu->setActiveAction(a);
+                QTest::keyClick(menu, Qt::Key_Return);
+            });
+            QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
+            // The offscreen platform gives the window back its focus only after the menu.
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box->window()));
+            break;
+        }
+        case Way::InputMethod: {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(box, &commit);
+            break;
+        }
+        case Way::Drop: {
+            QMimeData mime;
+            mime.setText(text);
+            const QPointF at(box->width() - 2, box->height() / 2);  // after the last character
+            QDragEnterEvent enterEvent(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, {});
+            QApplication::sendEvent(box, &enterEvent);
+            ASSERT_TRUE(enterEvent.isAccepted());
+            QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+            QApplication::sendEvent(box, &drop);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(TextEntry, EveryWayPassesTheKeyFilterAndTheDateTypingHelp) {
+    for (Way way : {Way::CtrlV, Way::ShiftInsert, Way::Menu, Way::InputMethod, Way::Drop}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        ryx::testing::QtWindow w;
+        auto& rs = w.add<RangeSelectorWidget>();
+        auto& dr = w.add<DateRangeWidget>();
+        w.finish();
+        rs.control().setControlType("policyno");  // digits only, ten at most
+        int keyPresses = 0;
+        QObject::connect(&rs, &ControlHost::KeyPress, [&](EventArgs&) { ++keyPresses; });
+        QWidget* start = rs.childWidget("RYXT", 0);
+        start->setFocus();
+        enter(start, "12\"AB345678901\nsecond line", way);
+        EXPECT_EQ(rs.control().StartText(), "1234567890");
+        EXPECT_EQ(lineEdit(start)->text().toStdString(), rs.control().StartText());
+        // The host sees each character of the first line (and Ctrl+V's own).
+        EXPECT_EQ(keyPresses, way == Way::CtrlV ? 15 : 14);
+
+        QWidget* day = dr.childWidget("MskDate", 0);
+        dr.control().setStartDate("01/04/2026");
+        QTest::mouseClick(day, Qt::LeftButton, {}, {2, day->height() / 2});  // the caret at 0
+        if (way == Way::Drop) {  // a drop lands where it is let go: the start of the box here
+            QMimeData mime;
+            mime.setText("1/4/01");
+            QDragEnterEvent enterEvent({2, day->height() / 2}, Qt::CopyAction, &mime,
+                                       Qt::LeftButton, {});
+            QApplication::sendEvent(day, &enterEvent);
+            QDropEvent drop(QPointF(2, day->height() / 2), Qt::CopyAction, &mime, Qt::LeftButton,
+                            {});
+            QApplication::sendEvent(day, &drop);
+        } else {
+            enter(day, "1/4/01", way);
+        }
+        EXPECT_EQ(lineEdit(day)->text().toStdString(), "01/04/01__");
+        EXPECT_EQ(dr.control().StartDate(), Variant("Date( 2001,04,01)"));
+        EXPECT_EQ(lineEdit(day)->text().toStdString(), "01/04/2001");
+    }
+}
+
+// Copy and Cut put the selection on the clipboard; Cut and the menu's Delete delete it as
+// Delete does; a locked box lets nothing in.
+TEST(TextEntry, CopyCutAndALockedBox) {
+    ryx::testing::QtWindow w;
+    auto& rs = w.add<RangeSelectorWidget>();
+    w.finish();
+    rs.control().setControlType("policyno");
+    rs.control().setStartText("1000450");
+    QWidget* start = rs.childWidget("RYXT", 0);
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(start, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1000450");
+    EXPECT_EQ(rs.control().StartText(), "1000450");
+    QTest::keyClick(start, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(rs.control().StartText(), "");
+    QTest::keyClick(start, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(rs.control().StartText(), "1000450");
+
+    rs.control().setLocked(true);
+    QInputMethodEvent commit;
+    commit.setCommitString("99");
+    QApplication::sendEvent(start, &commit);
+    QMimeData mime;
+    mime.setText("99");
+    QDragEnterEvent enterEvent({2, 2}, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(start, &enterEvent);
+    EXPECT_FALSE(enterEvent.isAccepted());
+    EXPECT_EQ(rs.control().StartText(), "1000450");
+    EXPECT_EQ(lineEdit(start)->text(), "1000450");
+}
+
+// Shift+Tab comes back into the end box; a box entered from the keyboard is selected so
+// typing replaces it, and only the focused box shows a selection.
+TEST(TextEntry, TheKeyboardSelectsTheBoxItEntersAndOnlyThatBox) {
+    ryx::testing::QtWindow w;
+    auto& rs = w.add<RangeSelectorWidget>();
+    w.finish();
+    rs.control().setControlType("policyno");
+    rs.control().setStartText("1000450");
+    rs.control().setEndText("2000000");
+    auto* start = lineEdit(rs.childWidget("RYXT", 0));
+    auto* end = lineEdit(rs.childWidget("RYXT", 1));
+
+    w.after->setFocus();
+    QTest::keyClick(w.after, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(w.focusName(), "RYXT(1)");
+    EXPECT_EQ(end->selectedText(), "2000000");
+    QTest::keyClick(end, Qt::Key_Up);  // Shift+Tab, injected: back to the start box
+    EXPECT_EQ(w.focusName(), "RYXT(0)");
+    EXPECT_EQ(start->selectedText(), "1000450");
+    EXPECT_FALSE(end->hasSelectedText());
+    QTest::keyClicks(start, "77");
+    EXPECT_EQ(rs.control().StartText(), "77");
+    EXPECT_EQ(start->text(), "77");
+
+    QTest::mouseDClick(end, Qt::LeftButton);  // a double click selects the whole box
+    EXPECT_EQ(end->selectedText(), "2000000");
+    EXPECT_FALSE(start->hasSelectedText());
+}

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end check of the demo screen on a real X server (Xvfb) with real X key events:
-# types a period into the date fields with xdotool, moves the focus, quits, and checks the
-# criteria that the demo prints.
+# types a period into the date fields with xdotool, moves the focus, types and pastes over the
+# filled boxes, quits, and checks the criteria that the demo prints.
 #   scripts/e2e.sh path/to/ryx-demo
 set -euo pipefail
 # Under the sanitizers, the memory that X and D-Bus libraries keep for the process is no leak.
@@ -26,7 +26,13 @@ if [ "${1:-}" = "--inside" ]; then
   xdotool type --delay 40 "15/05/2001"
   xdotool key --delay 40 Down
   xdotool type --delay 40 "10/02/2003"
-  xdotool key --delay 40 Tab
+  # Back into the filled boxes: the keyboard selects each box it enters, so a short date typed
+  # replaces it, and a date pasted from the clipboard passes the same typing help.
+  xdotool key --delay 40 Up
+  xdotool type --delay 40 "1/4/01"
+  xdotool key --delay 40 Down
+  printf '12/2/02' | xclip -selection clipboard
+  xdotool key --delay 40 ctrl+v Tab
   sleep 0.3
   xdotool key --delay 40 ctrl+q
   wait "$pid"
@@ -39,6 +45,6 @@ trap 'rm -f "$out" "$out.err"' EXIT
 xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside "$demo" "$out"
 cat "$out"
 if [ -s "$out.err" ] && grep -q "ERROR" "$out.err"; then cat "$out.err"; exit 1; fi
-grep -q "Date( 2001,05,15)" "$out"
-grep -q "Date( 2002,02,10)" "$out"
-echo "e2e: the typed period reached the criteria"
+grep -q "Date( 2001,04,01)" "$out"
+grep -q "Date( 2002,02,12)" "$out"
+echo "e2e: the typed and pasted period reached the criteria"

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ryx/variant.h"
@@ -22,10 +23,12 @@ class PropertyBag {
 
 // Case-insensitive comparison of two keys (ASCII letters fold; other bytes compare as is).
 bool keysEqual(std::string_view a, std::string_view b);
+// The key with its ASCII letters in lower case: equal for keys that keysEqual matches.
+std::string foldedKey(std::string_view key);
 
 // A bag in memory that keeps its entries in the order they were first written, with the
 // spelling of the last write. Every written value is kept, defaults included, so a saved form
-// shows every key.
+// shows every key. Keys are found by hashing, so a bag of many keys fills in linear time.
 class MemoryPropertyBag : public PropertyBag {
   public:
     struct Entry {
@@ -49,6 +52,7 @@ class MemoryPropertyBag : public PropertyBag {
     Entry& slot(std::string_view key);
 
     std::vector<Entry> entries_;
+    std::unordered_map<std::string, size_t> index_;  // folded key -> entry
 };
 
 }  // namespace ryx

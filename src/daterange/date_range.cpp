@@ -500,6 +500,7 @@ std::string RYXDateRange::Caption() const {
 }
 
 void RYXDateRange::setCaption(std::string_view text) {
+    requireUtf8(text, "Caption");
     fraDateRange_.setCaption(text);
     notifyChanged("Caption");
 }
@@ -509,6 +510,7 @@ std::string RYXDateRange::FootNote() const {
 }
 
 void RYXDateRange::setFootNote(std::string_view text) {
+    requireUtf8(text, "FootNote");
     lblFooter_.setCaption(text);
     notifyChanged("FootNote");
 }

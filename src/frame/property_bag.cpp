@@ -15,16 +15,27 @@ bool keysEqual(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::string foldedKey(std::string_view key) {
+    std::string folded(key);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return folded;
+}
+
 const MemoryPropertyBag::Entry* MemoryPropertyBag::find(std::string_view key) const {
-    for (const Entry& e : entries_)
-        if (keysEqual(e.key, key)) return &e;
-    return nullptr;
+    const auto at = index_.find(foldedKey(key));
+    return at == index_.end() ? nullptr : &entries_[at->second];
 }
 
 MemoryPropertyBag::Entry& MemoryPropertyBag::slot(std::string_view key) {
-    for (Entry& e : entries_)
-        if (keysEqual(e.key, key)) return e;
-    return entries_.emplace_back();
+    const auto [at, added] = index_.try_emplace(foldedKey(key), entries_.size());
+    if (!added) return entries_[at->second];
+    try {
+        return entries_.emplace_back();
+    } catch (...) {
+        index_.erase(at);
+        throw;
+    }
 }
 
 Variant MemoryPropertyBag::readProperty(std::string_view key, const Variant& def) const {

@@ -325,7 +325,7 @@ TEST_F(AgencySelectionTest, ColoursAndEveryKeySurviveSaveAndReload) {
         "RYXAgencySelection", "properties": {"forecolor": 99, "TitleColor": "red"}}}})",
                  "inline");
     EXPECT_EQ(again.ButtonBackColor(), 0x0080C0FF);  // as loading ForeColor left it
-    EXPECT_EQ(again.TitleColor(), 0x060708);         // unreadable: left as it was
+    EXPECT_EQ(again.TitleColor(), kTitleColor);      // unreadable: as without the key
     EXPECT_TRUE(again.CrystalStyle() && again.Enabled() && !again.Locked());
 }
 

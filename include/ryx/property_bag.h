@@ -52,7 +52,7 @@ class MemoryPropertyBag : public PropertyBag {
     Entry& slot(std::string_view key);
 
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, size_t> index_;  // folded key -> entry
+    std::unordered_map<std::string, size_t> index_;  // folded key -> entry, for many entries
 };
 
 }  // namespace ryx

@@ -22,20 +22,35 @@ std::string foldedKey(std::string_view key) {
     return folded;
 }
 
+// A control saves a dozen keys or so, found quickest one after another; a bag of more keys
+// than that is indexed by hash, so that filling it takes linear time whatever its size.
+constexpr size_t kMostUnindexed = 16;
+
 const MemoryPropertyBag::Entry* MemoryPropertyBag::find(std::string_view key) const {
+    if (entries_.size() <= kMostUnindexed) {
+        for (const Entry& e : entries_)
+            if (keysEqual(e.key, key)) return &e;
+        return nullptr;
+    }
     const auto at = index_.find(foldedKey(key));
     return at == index_.end() ? nullptr : &entries_[at->second];
 }
 
 MemoryPropertyBag::Entry& MemoryPropertyBag::slot(std::string_view key) {
-    const auto [at, added] = index_.try_emplace(foldedKey(key), entries_.size());
-    if (!added) return entries_[at->second];
+    if (Entry* e = const_cast<Entry*>(find(key))) return *e;
+    Entry& added = entries_.emplace_back();
+    const size_t at = entries_.size() - 1;
     try {
-        return entries_.emplace_back();
+        if (at == kMostUnindexed)
+            for (size_t i = 0; i < at; ++i)
+                index_.emplace(foldedKey(entries_[i].key), i);
+        if (at >= kMostUnindexed) index_.emplace(foldedKey(key), at);
     } catch (...) {
-        index_.erase(at);
+        if (at == kMostUnindexed) index_.clear();
+        entries_.pop_back();
         throw;
     }
+    return added;
 }
 
 Variant MemoryPropertyBag::readProperty(std::string_view key, const Variant& def) const {

@@ -29,7 +29,7 @@ LoadReport loadEntries(Form& form, std::vector<common::FormEntry>& entries, size
                 report.skipped.push_back(name + ": unknown control type " + entry.type);
                 continue;
             }
-            s = &form.site(name);
+            s = form.sites().back().get();
         }
         s->control().ReadProperties(entry.properties);
         s->resizeByHost(s->width(), s->height());

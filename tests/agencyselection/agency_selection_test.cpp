@@ -329,6 +329,14 @@ TEST_F(AgencySelectionTest, ColoursAndEveryKeySurviveSaveAndReload) {
     EXPECT_TRUE(again.CrystalStyle() && again.Enabled() && !again.Locked());
 }
 
+// A refresh of the record source that the control did not start left its list reading records
+// that were gone. The host sees the source, but only the control can refresh it.
+TEST_F(AgencySelectionTest, TheHostSeesTheRecordSourceButOnlyTheControlRefreshesIt) {
+    static_assert(std::is_same_v<decltype(site->recordSource()), const RecordSource*>);
+    ag->setDatabaseName(db.string());
+    EXPECT_EQ(site->recordSource()->databaseName(), db.string());
+}
+
 TEST_F(AgencySelectionTest, AHundredThousandAgenciesAllPicked) {
     ryx::testing::runSql(tmp / "big.db",
                          "CREATE TABLE AgMast (AgencyCd TEXT, Name TEXT);"

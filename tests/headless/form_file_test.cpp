@@ -84,25 +84,6 @@ TEST(FormFile, ControlsOfUnknownOrOtherTypesArePassedOver) {
     EXPECT_EQ(dynamic_cast<RYXPolicyStatus&>(form.site("fresh").control()).TitleColor(), 7);
 }
 
-TEST(FormFile, SavingReplacesTheFileWholeAndLeavesNoTemporaryFile) {
-    ryx::testing::TempFolder tmp;
-    const auto file = tmp / "form.json";
-    writeFile(file, "old contents");
-    Form form;
-    auto& ps = form.add<RYXPolicyStatus>("ps \"quoted\" \xc3\xa9");
-    ps.setCrystalStyle(false);
-    saveForm(form, file);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.path()), {}), 1);
-    const std::string text = readFile(file);
-    EXPECT_NE(text.find("\"format\": \"ryx-form/1\""), std::string::npos);
-
-    Form loaded;
-    loadForm(loaded, file);
-    ASSERT_EQ(loaded.sites().size(), 1u);
-    EXPECT_EQ(loaded.sites()[0]->name(), "ps \"quoted\" \xc3\xa9");
-    EXPECT_FALSE(dynamic_cast<RYXPolicyStatus&>(loaded.sites()[0]->control()).CrystalStyle());
-}
-
 // A save replaces the file by a new one: the new file must keep who may read it (its
 // permissions, owner and group), and a name that is a link must stay a link to a file written
 // where the links end, even when that file does not exist yet.

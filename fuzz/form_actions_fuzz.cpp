@@ -1,8 +1,8 @@
 // Random sequences of what a user does on a report-criteria screen holding all four controls
 // (clicks, keys with modifiers, typed text, focus moves) and of what its host does (Locked and
-// Enabled, property sets with odd values, agency databases that break or change, event
-// handlers that change their arguments or the controls, save and reload), with the screen's
-// invariants checked after every step:
+// Enabled, property sets with odd values and texts that are not UTF-8, agency databases that
+// break, change or are pipes, event handlers that change their arguments or the controls, save
+// and reload), with the screen's invariants checked after every step:
 // - the criterion texts are well formed in both syntaxes: "+", "-", or the picked items, each
 //   one of the listed codes, in brackets and quotes that balance in the formula syntax;
 // - the agency list shows "*   Others" and the rows of the table last read, or nothing after a
@@ -14,6 +14,7 @@
 // - a saved form loads into a new screen that saves the same document.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -102,13 +103,15 @@ class Databases {
         std::ofstream(folder_ / "notes.db") << "Agencies, to be typed in later.\n"
                                             << std::string(300, 'x');
         fs::create_directory(folder_ / "folder.db");
+        if (mkfifo((folder_ / "pipe.db").c_str(), 0600) != 0) finding("cannot make a pipe");
         for (const char* source : {"a.db", "b.db", "notes.db"})
             sources_.push_back(readText(folder_ / source));
         replaceLive(0);
         for (const char* name : {"a.db", "b.db", "empty.db", "branches.db", "codes.db", "notes.db",
-                                 "folder.db", "missing.db", "live.db"})
+                                 "folder.db", "missing.db", "live.db", "pipe.db"})
             names_.push_back((folder_ / name).string());
         names_.push_back("");
+        names_.push_back(":memory:");  // a file name like any other, missing here
     }
     ~Databases() {
         std::error_code ignored;
@@ -130,9 +133,10 @@ class Databases {
     }
 
     // What a fill of the list from `name` reads now, read here on SQLite's own terms; nothing
-    // when the file cannot be read as an agency table.
+    // when the file cannot be read as an agency table or is no regular file.
     static std::optional<AgencyTable> contents(const std::string& name) {
-        if (name.empty()) return std::nullopt;
+        std::error_code ec;
+        if (name.empty() || !fs::is_regular_file(name, ec)) return std::nullopt;
         sqlite3* db = nullptr;
         const int opened = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
         std::optional<AgencyTable> table;

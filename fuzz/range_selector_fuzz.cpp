@@ -4,7 +4,8 @@
 //   blank; upper case without punctuation; anything), Enter never, and never past the maximum
 //   length; with the Insert toggle on it replaces the character after the caret;
 // - a setter either takes its value as documented or fails with the library's own error for a
-//   value it cannot take, and leaves both boxes with one maximum length;
+//   value it cannot take (a text that is not UTF-8 among them), and leaves both boxes with one
+//   maximum length;
 // - an end text is only taken when it does not lie below the start.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "ryx/common/utf8.h"
+#include "ryx/control.h"
 #include "ryx/errors.h"
 #include "ryx/headless/form.h"
 #include "ryx/range_selector.h"
@@ -84,8 +86,10 @@ char32_t anyKeyChar(FuzzedDataProvider& in) {
 }
 
 // A text as a host passes one: UTF-8, any bytes that are not being read as U+FFFD.
+// A text of up to `most` bytes: UTF-8 text, or now and then bytes that are not.
 std::string anyText(FuzzedDataProvider& in, size_t most) {
-    return common::encodeUtf8(common::decodeUtf8(in.ConsumeRandomLengthString(most)));
+    std::string bytes = in.ConsumeRandomLengthString(most);
+    return in.ConsumeBool() ? bytes : common::encodeUtf8(common::decodeUtf8(bytes));
 }
 
 class Bench {
@@ -164,7 +168,7 @@ class Bench {
                                        "Date",      "branchno", "receiptnonsc", "applicationnoulip",
                                        " policyno", ""};
         const std::string T = in.ConsumeBool() ? in.PickValueInArray(kTypes) : anyText(in, 20);
-        range->setControlType(T);
+        if (refused(T, [&] { range->setControlType(T); })) return;
         CHECK(range->ControlType() == T, "ControlType not kept as given");
         CHECK(range->StartText().empty() && range->EndText().empty(),
               "ControlType left text in the boxes");
@@ -206,14 +210,34 @@ class Bench {
         }
     }
 
+    // Sets a text; one that is not UTF-8 must be refused with a TypeMismatchError that leaves
+    // the control's texts as they were, and any other taken. True when it was refused.
+    template <class Set>
+    bool refused(const std::string& text, Set&& set) {
+        const bool utf8 = invalidUtf8At(text) == std::string_view::npos;
+        const std::string texts = range->ControlType() + '\0' + range->StartText() + '\0' +
+                                  range->EndText() + '\0' + range->Caption();
+        try {
+            set();
+        } catch (const TypeMismatchError&) {
+            CHECK(!utf8, "UTF-8 text refused: " + text);
+            CHECK(texts == range->ControlType() + '\0' + range->StartText() + '\0' +
+                               range->EndText() + '\0' + range->Caption(),
+                  "a refused text changed the control");
+            return true;
+        }
+        CHECK(utf8, "bytes that are not UTF-8 taken as text: " + text);
+        return false;
+    }
+
     void startText(const std::string& V) {
-        range->setStartText(V);  // never fails
+        if (refused(V, [&] { range->setStartText(V); })) return;
         CHECK(range->StartText() == V, "StartText not taken");
     }
 
     void endText(const std::string& V) {
         const std::string S = range->StartText(), before = range->EndText();
-        range->setEndText(V);
+        if (refused(V, [&] { range->setEndText(V); })) return;
         const std::string E = range->EndText();
         CHECK(E == V || E == before, "EndText neither taken nor left");
         if (E != V || E == before || V.empty() || S.empty()) return;  // not taken, or unknown

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "ryx/control.h"
@@ -26,7 +28,8 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     // The criterion: "+" for all agencies (or for nothing picked), "-" for the agencies of the
     // table, else the picked codes, "*" standing for the others: ["*","A1","B2"] with
     // CrystalStyle True, *A1B2 with it False. A pick the plain syntax cannot write without
-    // naming another set (a code "+", "-" or empty picked alone) is a CriterionError.
+    // naming another set (a code "+", "-" or empty picked alone) is a CriterionError; a text
+    // too long to hold in memory is an OverflowError.
     std::string ReturnedText();
 
     // "+", "-", "*" when "*   Others" is picked, else Empty. Setting "+", "-" or "*" makes
@@ -57,6 +60,7 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
   private:
     void applyEnabled(bool v) override;
     void fillList();
+    std::string pickedCodes(const RecordSet& records, std::span<const uint8_t> picked) const;
     void onCheck(int16_t index, Notify what, EventArgs& args);
     void onList(Notify what, EventArgs& args);
     void checkClicked(int16_t index);

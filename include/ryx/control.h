@@ -28,17 +28,24 @@ class RYX_CORE_EXPORT GuardScope {
     bool& flag_;
 };
 
-// Reads saved properties one key at a time. A failure while reading or applying one key
-// leaves that property as it was, and loading goes on with the next key.
+// Reads saved properties one key at a time. A value that cannot be read or applied (a null,
+// an array, a text where a number belongs, a number out of range) counts as no value: the
+// property gets what loading gives without the key, and loading goes on with the next key.
 class RYX_CORE_EXPORT PropertyLoader {
   public:
     explicit PropertyLoader(const PropertyBag& bag) : bag_(bag) {}
 
-    // Calls apply with the value saved under key, or def when the form has none.
+    // Calls apply with the value saved under key, or def when the form has none or its value
+    // fails.
     template <class Apply>
     void key(std::string_view name, const Variant& def, Apply&& apply) {
         try {
             apply(bag_.readProperty(name, def));
+            return;
+        } catch (const Error&) {
+        }
+        try {
+            apply(def);
         } catch (const Error&) {
         }
     }
@@ -58,6 +65,13 @@ class RYX_CORE_EXPORT PropertyLoader {
 
 // The event raised for a child notification of the same name (none for focus changes).
 RYX_CORE_EXPORT bool eventFor(Notify what, EventId& id);
+
+// Where the first byte of `text` lies that is not part of well-formed UTF-8, or npos.
+RYX_CORE_EXPORT size_t invalidUtf8At(std::string_view text);
+// Texts are kept exactly as they are set, through a save and a reload included: a text that is
+// not well-formed UTF-8 cannot be, so it is refused with a TypeMismatchError naming `what` and
+// the first bad byte, never quietly changed.
+RYX_CORE_EXPORT void requireUtf8(std::string_view text, std::string_view what);
 
 class RYX_CORE_EXPORT Control : public HostedControl {
   public:

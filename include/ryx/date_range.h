@@ -96,6 +96,7 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
 
     bool ShowCalendar() const;
     void setShowCalendar(bool v);
+    // The frame caption and the footer; a text that is not UTF-8 is a TypeMismatchError.
     std::string Caption() const;
     void setCaption(std::string_view text);
     std::string FootNote() const;

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ryx/core_export.h"
@@ -23,10 +24,12 @@ class RYX_CORE_EXPORT PropertyBag {
 
 // Case-insensitive comparison of two keys (ASCII letters fold; other bytes compare as is).
 RYX_CORE_EXPORT bool keysEqual(std::string_view a, std::string_view b);
+// The key with its ASCII letters in lower case: equal for keys that keysEqual matches.
+RYX_CORE_EXPORT std::string foldedKey(std::string_view key);
 
 // A bag in memory that keeps its entries in the order they were first written, with the
 // spelling of the last write. Every written value is kept, defaults included, so a saved form
-// shows every key.
+// shows every key. Keys are found by hashing, so a bag of many keys fills in linear time.
 class RYX_CORE_EXPORT MemoryPropertyBag : public PropertyBag {
   public:
     struct Entry {
@@ -50,6 +53,7 @@ class RYX_CORE_EXPORT MemoryPropertyBag : public PropertyBag {
     Entry& slot(std::string_view key);
 
     std::vector<Entry> entries_;
+    std::unordered_map<std::string, size_t> index_;  // folded key -> entry, for many entries
 };
 
 }  // namespace ryx

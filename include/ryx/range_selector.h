@@ -43,13 +43,16 @@ class RYX_CORE_EXPORT RYXRangeSelector : public Control {
     void setTitleColor(Color c);  // frame caption colour
     Color TitleColor() const;
 
+    // Texts set by the host here and below are kept exactly as given, so they must be UTF-8:
+    // other bytes are a TypeMismatchError and leave the property as it was.
+
     // The kind of item, kept exactly as given; setting it applies its row of the catalogue
     // and empties both boxes. "date" (exactly so) leaves an empty frame.
     const std::string& ControlType() const { return controlType_; }
     void setControlType(std::string_view T);
 
-    // The start of the range, as typed. Setting it moves the focus to the end box and never
-    // fails.
+    // The start of the range, as typed. Setting it moves the focus to the end box and fails only
+    // for a text that is not UTF-8.
     std::string StartText() const;
     void setStartText(std::string_view V);
     // The end of the range, as typed. A value below the start is dropped silently; the empty

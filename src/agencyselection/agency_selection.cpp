@@ -1,7 +1,9 @@
 #include "ryx/agency_selection.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <new>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -74,32 +76,129 @@ constexpr WidgetDesign kButton{.kind = WidgetKind::CommandButton,
                                .backColor = kButtonColor,
                                .tabIndex = 3};
 
-// A code between the double quotes of a formula string literal. A quote inside the code is
-// written twice, as the report engine reads it, so a code can never close its literal early
-// and turn the rest of itself into formula text.
-void appendQuoted(std::string& text, std::string_view code) {
-    text += '"';
-    for (auto quote = std::find(code.begin(), code.end(), '"'); quote != code.end();
-         quote = std::find(code.begin(), code.end(), '"')) {
-        const auto length = static_cast<size_t>(quote - code.begin()) + 1;
-        text.append(code.substr(0, length));
-        text += '"';
-        code.remove_prefix(length);
-    }
-    text.append(code);
-    text += '"';
+// Whether a word holds a double quote in any of its bytes (the classic test for a zero byte,
+// on the word with every byte xor'ed with the quote).
+template <class Word>
+bool quoteIn(Word w) {
+    constexpr Word kOnes = static_cast<Word>(0x0101010101010101u);
+    w ^= static_cast<Word>(kOnes * '"');
+    return ((w - kOnes) & ~w & static_cast<Word>(kOnes * 0x80)) != 0;
 }
 
-// Room for `rows` codes at the mean length of the first ones read, each with `extra` bytes
+// Copies a code of up to 16 bytes to `out` with two loads that may overlap, as a short memcpy
+// does, and tells whether it holds a double quote. Agency codes are a few characters long, and
+// a call to copy and another to search would cost more than the rest of the work on a code.
+template <class Word>
+bool copyWordsHasQuote(char* out, std::string_view code) {
+    Word first, last;
+    std::memcpy(&first, code.data(), sizeof(Word));
+    std::memcpy(&last, code.data() + code.size() - sizeof(Word), sizeof(Word));
+    std::memcpy(out, &first, sizeof(Word));
+    std::memcpy(out + code.size() - sizeof(Word), &last, sizeof(Word));
+    return quoteIn(first) || quoteIn(last);
+}
+
+bool copyShortHasQuote(char* out, std::string_view code) {
+    if (code.size() >= 8) return copyWordsHasQuote<uint64_t>(out, code);
+    if (code.size() >= 4) return copyWordsHasQuote<uint32_t>(out, code);
+    bool quote = false;
+    for (size_t i = 0; i < code.size(); ++i) {
+        out[i] = code[i];
+        quote |= code[i] == '"';
+    }
+    return quote;
+}
+
+// The list of picked codes in the formula syntax, ["A1","B2"]. Each code stands between double
+// quotes, and a quote inside a code is written twice, as the report engine reads it, so a code
+// can never close its literal early and turn the rest of itself into formula text.
+//
+// The codes are written into a small buffer that stays in the cache, and the text grows by a
+// whole buffer at a time: a code costs a copy of its bytes, not a check of the text's room for
+// every character.
+class FormulaList {
+  public:
+    explicit FormulaList(std::string& text) : text_(text) {}
+    FormulaList(const FormulaList&) = delete;
+    FormulaList& operator=(const FormulaList&) = delete;
+
+    bool empty() const { return codes_ == 0; }
+
+    void add(std::string_view code) {
+        // A comma, two quotes, and every character doubled at worst.
+        const size_t most = 2 * code.size() + 3;
+        if (most > sizeof buffer_ - used_) {
+            flush();
+            if (most > sizeof buffer_) return addLong(code);
+        }
+        char* out = buffer_ + used_;
+        if (codes_++ > 0) *out++ = ',';
+        *out++ = '"';
+        if (code.size() > 16 || copyShortHasQuote(out, code)) {
+            for (const char c : code) {
+                *out++ = c;
+                if (c == '"') *out++ = '"';
+            }
+        } else {
+            out += code.size();
+        }
+        *out++ = '"';
+        used_ = static_cast<size_t>(out - buffer_);
+    }
+
+    void flush() {
+        text_.append(buffer_, used_);
+        used_ = 0;
+    }
+
+  private:
+    void addLong(std::string_view code) {
+        if (codes_++ > 0) text_ += ',';
+        text_ += '"';
+        for (auto quote = code.find('"'); quote != std::string_view::npos; quote = code.find('"')) {
+            text_.append(code.substr(0, quote + 1));
+            text_ += '"';
+            code.remove_prefix(quote + 1);
+        }
+        text_.append(code);
+        text_ += '"';
+    }
+
+    std::string& text_;
+    size_t codes_ = 0;
+    size_t used_ = 0;
+    char buffer_[4096];
+};
+
+// How many rows the flags pick: the flags are bytes of 0 or 1, summed eight at a time.
+size_t countPicked(std::span<const uint8_t> flags) {
+    size_t picked = 0, i = 0;
+    for (; i + 8 <= flags.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, flags.data() + i, 8);
+        picked += static_cast<size_t>((word * 0x0101010101010101u) >> 56);
+    }
+    for (; i < flags.size(); ++i)
+        picked += flags[i] != 0;
+    return picked;
+}
+
+// Beyond this the text's room is no longer taken in advance, whatever the estimate, and the
+// text grows as it is written: a few first codes much longer than the rest can never make it
+// ask for gigabytes.
+constexpr size_t kMostReserved = size_t{64} << 20;
+
+// Room for the picked codes at the mean length of the first ones read, each with `extra` bytes
 // around it, so that a text of a million codes is written once rather than copied again each
 // time it outgrows its room.
 void reserveForCodes(std::string& text, std::span<const std::optional<std::string_view>> first,
-                     size_t rows, size_t extra) {
+                     size_t picked, size_t extra) {
     size_t bytes = 0;
     for (const std::optional<std::string_view>& code : first)
         bytes += code ? code->size() : 0;
-    const size_t mean = (bytes + first.size() - 1) / first.size();
-    text.reserve(text.size() + 1 + rows * (mean + extra));
+    const size_t each = (bytes + first.size() - 1) / first.size() + extra;
+    const size_t room = each == 0 || picked <= kMostReserved / each ? picked * each : kMostReserved;
+    text.reserve(text.size() + 1 + std::min(room, kMostReserved));
 }
 
 // The plain syntax joins the picked codes with nothing between them, and "+" (or nothing) and
@@ -184,29 +283,46 @@ std::string RYXAgencySelection::ReturnedText() {
 
     RecordSet& records = DatAgMast_.recordset();
     if (!records.bof()) records.moveFirst();
-    const bool formula = crystal_;
     const std::span<const uint8_t> picked = LstAgMast_.selectedFlags();
+    try {
+        return pickedCodes(records, picked);
+    } catch (const std::bad_alloc&) {
+        throw OverflowError("the criterion text of " + std::to_string(countPicked(picked)) +
+                            " picked rows is too long to hold in memory");
+    }
+}
+
+// Row i (from 1) shows record i - 1: the codes come from the records, never from the rows,
+// a batch of records at a time.
+std::string RYXAgencySelection::pickedCodes(const RecordSet& records,
+                                            std::span<const uint8_t> picked) const {
+    const bool formula = crystal_;
     std::string text = formula ? "[" : "";
-    const size_t start = text.size();
-    if (!picked.empty() && picked[0]) text += formula ? R"("*")" : "*";
-    // Row i (from 1) shows record i - 1: the codes come from the records, never from the rows,
-    // a batch of records at a time.
+    FormulaList list(text);
+    if (!picked.empty() && picked[0]) {
+        if (formula)
+            list.add("*");
+        else
+            text += '*';
+    }
     std::array<std::optional<std::string_view>, 256> codes;
     std::string_view joined;  // plain form: codes lying one after another, copied as one
     bool emptyCode = false;
     for (size_t row = 1; row < picked.size();) {
         const size_t batch = std::min(codes.size(), picked.size() - row);
         const size_t read = records.readField(0, row - 1, std::span(codes).first(batch));
-        if (row == 1)
-            reserveForCodes(text, std::span(codes).first(read), picked.size(), formula ? 3 : 0);
+        if (row == 1) {
+            const size_t rows = countPicked(picked.subspan(1));
+            if (rows == 0) break;
+            reserveForCodes(text, std::span(codes).first(read), rows, formula ? 3 : 0);
+        }
         const uint8_t* const flags = picked.data() + row;
         for (size_t i = 0; i < read; ++i) {
             if (!flags[i]) continue;
             const std::string_view code = codes[i] ? *codes[i] : std::string_view();
             emptyCode = emptyCode || code.empty();
             if (formula) {
-                if (text.size() > start) text += ',';
-                appendQuoted(text, code);
+                list.add(code);
             } else if (joined.data() && joined.data() + joined.size() == code.data()) {
                 joined = {joined.data(), joined.size() + code.size()};
             } else {
@@ -216,10 +332,15 @@ std::string RYXAgencySelection::ReturnedText() {
         }
         row += read;
     }
-    text += joined;
-    if (!formula && (emptyCode || text == "+" || text == "-")) refusePlainPick(text, emptyCode);
-    if (text.size() == start) return "+";
-    if (formula) text += ']';
+    if (formula) {
+        if (list.empty()) return "+";
+        list.flush();
+        text += ']';
+    } else {
+        text += joined;
+        if (emptyCode || text == "+" || text == "-") refusePlainPick(text, emptyCode);
+        if (text.empty()) return "+";
+    }
     if (text.capacity() > 2 * text.size()) text.shrink_to_fit();  // few rows were picked
     return text;
 }

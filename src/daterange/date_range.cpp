@@ -592,6 +592,7 @@ std::string RYXDateRange::Caption() const {
 }
 
 void RYXDateRange::setCaption(std::string_view text) {
+    requireUtf8(text, "Caption");
     fraDateRange_.setCaption(text);
     notifyChanged("Caption");
 }
@@ -601,6 +602,7 @@ std::string RYXDateRange::FootNote() const {
 }
 
 void RYXDateRange::setFootNote(std::string_view text) {
+    requireUtf8(text, "FootNote");
     lblFooter_.setCaption(text);
     notifyChanged("FootNote");
 }

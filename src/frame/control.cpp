@@ -1,5 +1,7 @@
 #include "ryx/control.h"
 
+#include <cstdio>
+
 namespace ryx {
 
 bool eventFor(Notify what, EventId& id) {
@@ -33,6 +35,43 @@ bool eventFor(Notify what, EventId& id) {
             return false;
     }
     return false;
+}
+
+// A sequence is well formed when its lead byte announces its length, every further byte is a
+// continuation byte, and it is the shortest form of a character up to U+10FFFF that is no
+// surrogate.
+size_t invalidUtf8At(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto b0 = static_cast<unsigned char>(text[i]);
+        if (b0 < 0x80) {
+            ++i;
+            continue;
+        }
+        const size_t need = b0 >= 0xC2 && b0 <= 0xDF   ? 1
+                            : b0 >= 0xE0 && b0 <= 0xEF ? 2
+                            : b0 >= 0xF0 && b0 <= 0xF4 ? 3
+                                                       : 0;
+        if (need == 0 || text.size() - i <= need) return i;
+        char32_t c = b0 & (0x3F >> need);
+        for (size_t k = 1; k <= need; ++k) {
+            const auto b = static_cast<unsigned char>(text[i + k]);
+            if ((b & 0xC0) != 0x80) return i;
+            c = (c << 6) | (b & 0x3F);
+        }
+        constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+        if (c < kShortest[need] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return i;
+        i += need + 1;
+    }
+    return std::string_view::npos;
+}
+
+void requireUtf8(std::string_view text, std::string_view what) {
+    const size_t at = invalidUtf8At(text);
+    if (at == std::string_view::npos) return;
+    char byte[8];
+    std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[at]));
+    throw TypeMismatchError(std::string(what) + " is not UTF-8 text: byte " + byte + " at offset " +
+                            std::to_string(at) + " starts no character");
 }
 
 void Control::setEnabled(bool v) {

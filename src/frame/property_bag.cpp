@@ -15,16 +15,42 @@ bool keysEqual(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::string foldedKey(std::string_view key) {
+    std::string folded(key);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return folded;
+}
+
+// A control saves a dozen keys or so, found quickest one after another; a bag of more keys
+// than that is indexed by hash, so that filling it takes linear time whatever its size.
+constexpr size_t kMostUnindexed = 16;
+
 const MemoryPropertyBag::Entry* MemoryPropertyBag::find(std::string_view key) const {
-    for (const Entry& e : entries_)
-        if (keysEqual(e.key, key)) return &e;
-    return nullptr;
+    if (entries_.size() <= kMostUnindexed) {
+        for (const Entry& e : entries_)
+            if (keysEqual(e.key, key)) return &e;
+        return nullptr;
+    }
+    const auto at = index_.find(foldedKey(key));
+    return at == index_.end() ? nullptr : &entries_[at->second];
 }
 
 MemoryPropertyBag::Entry& MemoryPropertyBag::slot(std::string_view key) {
-    for (Entry& e : entries_)
-        if (keysEqual(e.key, key)) return e;
-    return entries_.emplace_back();
+    if (Entry* e = const_cast<Entry*>(find(key))) return *e;
+    Entry& added = entries_.emplace_back();
+    const size_t at = entries_.size() - 1;
+    try {
+        if (at == kMostUnindexed)
+            for (size_t i = 0; i < at; ++i)
+                index_.emplace(foldedKey(entries_[i].key), i);
+        if (at >= kMostUnindexed) index_.emplace(foldedKey(key), at);
+    } catch (...) {
+        if (at == kMostUnindexed) index_.clear();
+        entries_.pop_back();
+        throw;
+    }
+    return added;
 }
 
 Variant MemoryPropertyBag::readProperty(std::string_view key, const Variant& def) const {

@@ -187,6 +187,7 @@ void RYXRangeSelector::setButtonVisible(bool v) {
 // ---- catalogue ---------------------------------------------------------------------------
 
 void RYXRangeSelector::setControlType(std::string_view T) {
+    requireUtf8(T, "ControlType");
     controlType_ = T;
     const ControlTypeRow& row = controlTypeRow(T);
     if (row.textType) textType_ = *row.textType;
@@ -216,6 +217,7 @@ void RYXRangeSelector::setControlType(std::string_view T) {
 // ---- captions ----------------------------------------------------------------------------
 
 void RYXRangeSelector::setCaption(std::string_view V) {
+    requireUtf8(V, "Caption");
     const bool design = !site().userMode();
     if (!V.empty()) {
         lblFooter_.setVisible(true);
@@ -229,6 +231,7 @@ void RYXRangeSelector::setCaption(std::string_view V) {
 }
 
 void RYXRangeSelector::setFootNote(std::string_view V) {
+    requireUtf8(V, "FootNote");
     if (site().userMode()) {
         if (!V.empty())
             lblFooter_.setCaption(V);
@@ -250,6 +253,7 @@ std::string RYXRangeSelector::StartText() const {
 }
 
 void RYXRangeSelector::setStartText(std::string_view V) {
+    requireUtf8(V, "StartText");
     // The user goes on with the end of the range; a box that cannot take the focus (hidden by
     // the "date" layout, disabled) leaves the focus where it is.
     try {
@@ -267,6 +271,7 @@ std::string RYXRangeSelector::EndText() const {
 // 1000 follows 900; other items compare character code by character code. An empty end
 // leaves the range open at that side and is always taken.
 void RYXRangeSelector::setEndText(std::string_view V) {
+    requireUtf8(V, "EndText");
     const std::string S = RYXT_[0]->text();
     bool accepted = V.empty() || S.empty();
     if (!accepted) {

@@ -1,6 +1,9 @@
 // A list longer than the batches the criterion text reads the records in, with picks in runs
-// and alone, and a code that needs its quote doubled.
+// and alone, and codes of every length up to 20 bytes holding a quote at each place, so that
+// every way a code is copied and its quotes doubled is taken.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "../sqlite/test_database.h"
 #include "form_fixture.h"
@@ -13,14 +16,31 @@ using ryx::testing::AgencyRow;
 
 namespace {
 
+std::string quoted(const std::string& code) {
+    std::string q = "\"";
+    for (char c : code)
+        q += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return q + "\"";
+}
+
 TEST(AgencyLongList, RowsAndCriterionTextsFollowTheRecords) {
-    // Codes in code order: K0000 ... K0699, one holding a quote.
     std::vector<AgencyRow> rows;
     for (int i = 0; i < 700; ++i) {
         char code[8];
         std::snprintf(code, sizeof code, "K%04d", i);
-        rows.emplace_back(i == 300 ? "K0300\"q" : code, "Agency " + std::to_string(i));
+        rows.emplace_back(code, "Agency " + std::to_string(i));
     }
+    const std::string letters = "Qabcdefghijklmnopqrstu";
+    for (size_t length = 1; length <= 20; ++length) {
+        rows.emplace_back(letters.substr(0, length), "No quote");
+        for (size_t at = 0; at < length; ++at) {
+            std::string code = letters.substr(0, length);
+            code[at] = '"';
+            rows.emplace_back(code, "Quote");
+        }
+    }
+    rows.emplace_back("R" + std::string(3000, '"'), "Long");  // more than the writing buffer
+    std::sort(rows.begin(), rows.end());                      // the list's order: by code
     ryx::testing::TempFolder tmp;
     const auto db = tmp / "long.db";
     ryx::testing::runSql(db, "BEGIN;" + ryx::testing::agencyTable(rows) + "COMMIT;");
@@ -31,26 +51,30 @@ TEST(AgencyLongList, RowsAndCriterionTextsFollowTheRecords) {
     auto& list = form.site("ag").child<HListBox>("LstAgMast");
     for (int fill = 0; fill < 2; ++fill)
         ag.setDatabaseName(db.string());
-    ASSERT_EQ(list.listCount(), 701);
-    for (int row : {700, 1, 301, 257, 0})
+    const auto count = static_cast<int>(rows.size());
+    ASSERT_EQ(list.listCount(), count + 1);
+    for (int row : {count, 1, 301, 257, 0})
         EXPECT_EQ(list.list(row), row == 0 ? "*   Others"
                                            : rows[static_cast<size_t>(row - 1)].first + "  " +
                                                  *rows[static_cast<size_t>(row - 1)].second);
 
-    // Runs across the batch edges (rows 250 to 270, 500 to 700) and single rows.
-    std::vector<int> picks = {1, 2, 5};
+    // Runs across the batch edges (rows 250 to 270, 500 to 700), single rows, and every code
+    // that is not a plain K code.
+    std::vector<int> picks = {1, 2, 5, 301, 302};
     for (int r = 250; r <= 270; ++r)
         picks.push_back(r);
-    picks.insert(picks.end(), {301, 302});
     for (int r = 500; r <= 700; ++r)
         picks.push_back(r);
+    for (int r = 1; r <= count; ++r)
+        if (rows[static_cast<size_t>(r - 1)].first[0] != 'K') picks.push_back(r);
+    std::sort(picks.begin(), picks.end());
+    picks.erase(std::unique(picks.begin(), picks.end()), picks.end());
     std::string formula, plain;
     for (int row : picks) {
         form.clickRow(list, row);
-        std::string code = rows[static_cast<size_t>(row - 1)].first;
+        const std::string& code = rows[static_cast<size_t>(row - 1)].first;
         plain += code;
-        if (row == 301) code = "K0300\"\"q";
-        formula += (formula.empty() ? "\"" : ",\"") + code + "\"";
+        formula += (formula.empty() ? "" : ",") + quoted(code);
     }
     ag.setCrystalStyle(false);
     EXPECT_EQ(ag.ReturnedText(), plain);

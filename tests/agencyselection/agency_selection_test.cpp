@@ -359,8 +359,16 @@ TEST_F(AgencySelectionTest, ColoursAndEveryKeySurviveSaveAndReload) {
         "RYXAgencySelection", "properties": {"forecolor": 99, "TitleColor": "red"}}}})",
                  "inline");
     EXPECT_EQ(again.ButtonBackColor(), 0x0080C0FF);  // as loading ForeColor left it
-    EXPECT_EQ(again.TitleColor(), 0x060708);         // unreadable: left as it was
+    EXPECT_EQ(again.TitleColor(), kTitleColor);      // unreadable: as without the key
     EXPECT_TRUE(again.CrystalStyle() && again.Enabled() && !again.Locked());
+}
+
+// A refresh of the record source that the control did not start left its list reading records
+// that were gone. The host sees the source, but only the control can refresh it.
+TEST_F(AgencySelectionTest, TheHostSeesTheRecordSourceButOnlyTheControlRefreshesIt) {
+    static_assert(std::is_same_v<decltype(site->recordSource()), const RecordSource*>);
+    ag->setDatabaseName(db.string());
+    EXPECT_EQ(site->recordSource()->databaseName(), db.string());
 }
 
 TEST_F(AgencySelectionTest, AHundredThousandAgenciesAllPicked) {

@@ -140,7 +140,7 @@ TEST_F(DateRangeTest, LoadingIgnoresDamagedValuesKeyByKey) {
     EXPECT_EQ(dr->DateStyle(), 0);
     EXPECT_EQ(dr->AllowBlank(), 1);
     EXPECT_EQ(dr->FootNote(), "Saved words");
-    EXPECT_EQ(dr->Caption(), "&Date Range");
+    EXPECT_EQ(dr->Caption(), "Date Range");  // unreadable: as loaded without the key
 }
 
 // ---- default dates and reading -------------------------------------------------------------

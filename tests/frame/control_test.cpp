@@ -23,7 +23,7 @@ TEST(PropertyBag, KeysMatchWithoutRegardToCaseAndKeepTheLastSpelling) {
     EXPECT_TRUE(keysEqual("Maxlength", "MAXLENGTH"));
 }
 
-TEST(PropertyLoader, ABadKeyIsSkippedAndLoadingGoesOn) {
+TEST(PropertyLoader, ABadValueCountsAsNoValueAndLoadingGoesOn) {
     MemoryPropertyBag bag;
     bag.writeProperty("A", "not a number", Variant());
     bag.putUnreadable("B", "an array");
@@ -35,8 +35,8 @@ TEST(PropertyLoader, ABadKeyIsSkippedAndLoadingGoesOn) {
     load.step([&] { throw WidgetError("a widget refused"); });
     load.key("C", 3, [&](const Variant& v) { c = v.toInt32(); });
     load.key("D", 4, [&](const Variant& v) { d = v.toInt32(); });
-    EXPECT_EQ(a, -1);
-    EXPECT_EQ(b, -1);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
     EXPECT_EQ(c, 7);
     EXPECT_EQ(d, 4);
 }

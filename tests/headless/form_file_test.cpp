@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <functional>
 
 #include "form_fixture.h"
+#include "ryx/date_range.h"
 #include "ryx/errors.h"
 #include "ryx/policy_status.h"
+#include "ryx/property_bag.h"
+#include "ryx/range_selector.h"
 
 using namespace ryx;
 using namespace ryx::headless;
@@ -77,58 +84,158 @@ TEST(FormFile, ControlsOfUnknownOrOtherTypesArePassedOver) {
     EXPECT_EQ(dynamic_cast<RYXPolicyStatus&>(form.site("fresh").control()).TitleColor(), 7);
 }
 
-TEST(FormFile, SavingReplacesTheFileWholeAndLeavesNoTemporaryFile) {
+// A save replaces the file by a new one: the new file must keep who may read it (its
+// permissions, owner and group), and a name that is a link must stay a link to a file written
+// where the links end, even when that file does not exist yet.
+TEST(FormFile, ASaveKeepsWhatItReplacesAndWritesWhereTheLinksEnd) {
+    namespace fs = std::filesystem;
     ryx::testing::TempFolder tmp;
-    const auto file = tmp / "form.json";
-    writeFile(file, "old contents");
     Form form;
-    auto& ps = form.add<RYXPolicyStatus>("ps \"quoted\" \xc3\xa9");
+    auto& ps = form.add<RYXPolicyStatus>("ps");
     ps.setCrystalStyle(false);
-    saveForm(form, file);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.path()), {}), 1);
-    const std::string text = readFile(file);
-    EXPECT_NE(text.find("\"format\": \"ryx-form/1\""), std::string::npos);
-
-    Form loaded;
-    loadForm(loaded, file);
-    ASSERT_EQ(loaded.sites().size(), 1u);
-    EXPECT_EQ(loaded.sites()[0]->name(), "ps \"quoted\" \xc3\xa9");
-    EXPECT_FALSE(dynamic_cast<RYXPolicyStatus&>(loaded.sites()[0]->control()).CrystalStyle());
-}
-
-// Found in review: every save made the form file readable by everyone, and a form file reached
-// through a link was replaced by a plain file.
-TEST(FormFile, ASaveKeepsTheFilesPermissionsAndItsLink) {
-    ryx::testing::TempFolder tmp;
-    Form form;
-    form.add<RYXPolicyStatus>("ps");
-    const auto file = tmp / "private.json";
-    writeFile(file, "old");
-    std::filesystem::permissions(
-        file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    saveForm(form, file);
-    EXPECT_EQ(std::filesystem::status(file).permissions(),
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-
-    const auto link = tmp / "link.json";
-    std::filesystem::create_symlink("private.json", link);
-    dynamic_cast<RYXPolicyStatus&>(form.site("ps").control()).setCrystalStyle(false);
-    saveForm(form, link);
-    EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_NE(readFile(file).find("\"CrystalStyle\": false"), std::string::npos);
-}
-
-TEST(FormFile, ASaveThatCannotBeWrittenNamesTheFile) {
-    ryx::testing::TempFolder tmp;
-    Form form;
-    form.add<RYXPolicyStatus>("ps");
-    const auto file = tmp / "missing-folder" / "form.json";
-    try {
-        saveForm(form, file);
-        FAIL() << "no error";
-    } catch (const FormFileError& e) {
-        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos);
+    const bool root = ::geteuid() == 0;
+    const auto privateFile = tmp / "private.json", othersFile = tmp / "others.json";
+    writeFile(privateFile, "old");
+    fs::permissions(privateFile, fs::perms::owner_read | fs::perms::owner_write);
+    writeFile(othersFile, "old");
+    ::chmod(othersFile.c_str(), 0640);
+    if (root) {
+        ASSERT_EQ(::chown(othersFile.c_str(), 65534, 65534), 0);  // nobody:nogroup
     }
+    fs::create_symlink("private.json", tmp / "link.json");
+    fs::create_symlink("new/made.json", tmp / "to-missing.json");  // a folder, not the file
+    fs::create_directory(tmp / "new");
+    fs::create_symlink(tmp / "to-missing.json", tmp / "chain.json");
+    const std::string longName(255 - 5, 'n');
+
+    struct Case {
+        fs::path name;  // saved through
+        fs::path file;  // where the form must be
+    } cases[] = {
+        {privateFile, privateFile},
+        {othersFile, othersFile},
+        {tmp / "link.json", privateFile},
+        {tmp / "to-missing.json", tmp / "new" / "made.json"},
+        {tmp / "chain.json", tmp / "new" / "made.json"},
+        {tmp / (longName + ".json"), tmp / (longName + ".json")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.filename().string().substr(0, 20));
+        const bool link = fs::is_symlink(c.name);
+        struct stat before {};
+        const bool existed = ::stat(c.file.c_str(), &before) == 0;
+        saveForm(form, c.name);
+        EXPECT_EQ(fs::is_symlink(c.name), link);
+        EXPECT_NE(readFile(c.file).find("\"CrystalStyle\": false"), std::string::npos);
+        struct stat after {};
+        ASSERT_EQ(::stat(c.file.c_str(), &after), 0);
+        if (existed) {
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(after.st_uid, before.st_uid);
+            EXPECT_EQ(after.st_gid, before.st_gid);
+        }
+        Form loaded;
+        EXPECT_TRUE(loadForm(loaded, c.name).skipped.empty());
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(tmp.path()))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << "left behind: " << entry.path();
+}
+
+// Every error names the file the caller gave, with the reason.
+TEST(FormFile, ASaveThatCannotBeWrittenNamesTheFileItWasGiven) {
+    ryx::testing::TempFolder tmp;
+    Form form;
+    form.add<RYXPolicyStatus>("ps");
+    std::filesystem::create_symlink("loop-b.json", tmp / "loop-a.json");
+    std::filesystem::create_symlink("loop-a.json", tmp / "loop-b.json");
+    struct Case {
+        std::filesystem::path name;
+        const char* reason;
+    } cases[] = {{tmp / "missing-folder" / "form.json", "No such file or directory"},
+                 {tmp / "loop-a.json", "Too many levels of symbolic links"}};
+    for (const Case& c : cases) {
+        try {
+            saveForm(form, c.name);
+            ADD_FAILURE() << "no error for " << c.name;
+        } catch (const FormFileError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("cannot save form file " + c.name.string()), std::string::npos)
+                << message;
+            EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        }
+    }
+}
+
+// A null, an array or a text where a number belongs, under any key a control saves, loads as
+// if the key were not there at all: never as 0 or False.
+TEST(FormFile, AValueOfAKindThePropertyCannotTakeLoadsAsAMissingKey) {
+    const char* types[] = {"RYXPolicyStatus", "RYXDateRange", "RYXRangeSelector",
+                           "RYXAgencySelection"};
+    auto document = [](const std::string& type, const std::string& properties) {
+        return R"({"format": "ryx-form/1", "controls": {"c": {"type": ")" + type +
+               R"(", "properties": {)" + properties + "}}}}";
+    };
+    for (const std::string type : types) {
+        Form designed;
+        ASSERT_NE(designed.create(type, "c"), nullptr);
+        MemoryPropertyBag saved;
+        designed.site("c").control().WriteProperties(saved);
+        for (const auto& entry : saved.entries()) {
+            Form without;
+            loadFormJson(without, document(type, ""), "without");
+            for (const char* bad : {"null", "[1]", "{}", "\"x\""}) {
+                if (entry.value.isString() && std::string_view(bad) == "\"x\"") continue;
+                SCOPED_TRACE(type + "." + entry.key + ": " + bad);
+                Form loaded;
+                loadFormJson(loaded, document(type, "\"" + entry.key + "\": " + bad), "bad");
+                EXPECT_EQ(formToJson(loaded), formToJson(without));
+            }
+        }
+    }
+}
+
+// Control names and texts keep their bytes exactly through a save and a reload; bytes that are
+// not UTF-8 could not be kept in a form file, so they are refused where they are set.
+TEST(FormFile, NamesAndTextsAreKeptExactlyOrRefusedNeverChanged) {
+    const std::string odd = std::string("q\"\\ \0 \xf4\x8f\xbf\xbf \xc3\xa9", 13);
+    const std::string latin1 = "caf\xe9";
+    Form form;
+    auto& range = form.add<RYXRangeSelector>(odd);
+    auto& dates = form.add<RYXDateRange>("dates");
+    EXPECT_THROW(form.add<RYXPolicyStatus>(latin1), TypeMismatchError);
+    EXPECT_EQ(form.sites().size(), 2u);
+    range.setCaption(odd);
+    range.setStartText(odd);
+    dates.setFootNote(odd);
+    const std::function<void(const std::string&)> setters[] = {
+        [&](const std::string& v) { range.setCaption(v); },
+        [&](const std::string& v) { range.setFootNote(v); },
+        [&](const std::string& v) { range.setControlType(v); },
+        [&](const std::string& v) { range.setStartText(v); },
+        [&](const std::string& v) { range.setEndText(v); },
+        [&](const std::string& v) { dates.setCaption(v); },
+        [&](const std::string& v) { dates.setFootNote(v); },
+    };
+    const std::string before = formToJson(form);
+    for (const auto& set : setters) {
+        EXPECT_THROW(set(latin1), TypeMismatchError);
+        EXPECT_THROW(set("\xc0\xaf"), TypeMismatchError);  // an overlong "/"
+    }
+    EXPECT_EQ(range.StartText(), odd);
+    EXPECT_EQ(formToJson(form), before);
+
+    ryx::testing::TempFolder tmp;
+    saveForm(form, tmp / "form.json");
+    Form loaded;
+    loadForm(loaded, tmp / "form.json");
+    EXPECT_EQ(dynamic_cast<RYXRangeSelector&>(loaded.site(odd).control()).Caption(), odd);
+    EXPECT_EQ(dynamic_cast<RYXDateRange&>(loaded.site("dates").control()).FootNote(), odd);
+
+    // Bytes written on a child widget behind the control's back are refused on save, and the
+    // file on disk stays as it was.
+    form.site("dates").child<HFrame>("fraDateRange").setCaption(latin1);
+    EXPECT_THROW(saveForm(form, tmp / "form.json"), FormFileError);
+    EXPECT_EQ(readFile(tmp / "form.json"), formToJson(loaded));
 }
 
 }  // namespace

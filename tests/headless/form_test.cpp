@@ -145,6 +145,40 @@ TEST_F(FormTest, InjectedKeysArriveAfterTheKeyBeingHandled) {
     EXPECT_EQ(first->text(), "qx");
 }
 
+// A host handler that throws ends the user's action: the keys injected during it are dropped,
+// never delivered to whatever has the focus at the user's next action.
+TEST_F(FormTest, AHandlerThatThrowsDropsTheKeysInjectedDuringItsAction) {
+    probe->injectOnKey = "{HOME}01";
+    struct Case {
+        const char* what;
+        EventId id;
+        int16_t keyCode;
+    } cases[] = {{"KeyDown of the injected Home", EventId::KeyDown, vk::Home},
+                 {"KeyUp of the typed key", EventId::KeyUp, 'X'}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        first->setText("");
+        after->setText("");
+        site->onEvent = [&c](EventId id, EventArgs& a) {
+            if (id == c.id && a.KeyCode == c.keyCode) throw std::runtime_error("host failed");
+        };
+        form.setFocus(*first);
+        EXPECT_THROW(form.type("x"), std::runtime_error);
+        site->onEvent = nullptr;
+        form.setFocus(*after);
+        form.type("y");
+        EXPECT_EQ(after->text(), "y");
+        EXPECT_EQ(first->text(), "x");
+    }
+    form.injectKeys("k");  // queued by code outside any action: it stays
+    site->onEvent = [](EventId, EventArgs&) { throw std::runtime_error("host failed"); };
+    form.setFocus(*first);
+    EXPECT_THROW(form.type("z"), std::runtime_error);
+    site->onEvent = nullptr;
+    form.deliverInjected();
+    EXPECT_EQ(first->text(), "xk");
+}
+
 TEST_F(FormTest, EnterAndArrowsMoveTheFocusByInjectedTabs) {
     form.setFocus(*second);
     form.type("a\r");

@@ -344,7 +344,7 @@ TEST_F(PolicyStatusTest, LoadingMatchesKeysInAnyCaseSkipsBadValuesAndDefaultsMis
                        "Locked": -1, "crystalstyle": 0}}}})";
     loadFormJson(form, doc, "inline");
     EXPECT_EQ(ps->TitleColor(), 255);
-    EXPECT_EQ(ps->BackColor(), 0x00C0FFFF);  // unreadable: left as it was
+    EXPECT_EQ(ps->BackColor(), 0x00C0FFFF);  // unreadable: as loaded without the key
     EXPECT_TRUE(ps->Enabled());
     EXPECT_TRUE(ps->Locked());  // -1 is True
     EXPECT_FALSE(ps->CrystalStyle());

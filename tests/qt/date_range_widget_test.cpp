@@ -89,3 +89,25 @@ TEST(DateRangeWidget, CalendarImagesAskTheHostUnlessLocked) {
     EXPECT_EQ(asked, std::vector<int>{1});
     EXPECT_FALSE(dr.control().ImageClick);
 }
+
+// A host's KeyDown handler that throws on the Home key of the typing help ends that key's
+// event: the rest of "{HOME}{DEL}{DEL}05" is dropped, and keys injected afterwards still go.
+TEST(DateRangeWidget, AHandlerThatThrowsDropsTheInjectedKeysOfItsEvent) {
+    ryx::testing::QtWindow w;
+    auto& dr = w.add<DateRangeWidget>();
+    w.finish();
+    const auto throwing = QObject::connect(&dr, &ControlHost::KeyDown, [](EventArgs& a) {
+        if (a.KeyCode == vk::Home) throw std::runtime_error("host failed");
+    });
+    QWidget* start = dr.childWidget("MskDate", 0);
+    start->setFocus();
+    EXPECT_THROW(QTest::keyClicks(start, "5/"), std::runtime_error);
+    QObject::disconnect(throwing);
+    w.after->setFocus();
+    QTest::keyClicks(w.after, "x");
+    QApplication::processEvents();
+    EXPECT_EQ(w.after->text().toStdString(), "x");
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Down);  // moves on by an injected Tab
+    EXPECT_EQ(w.focusName(), "MskDate(1)");
+}

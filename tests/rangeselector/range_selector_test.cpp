@@ -317,7 +317,7 @@ TEST_F(RangeSelectorTest, EveryKeySurvivesSaveAndReload) {
         "properties": {"MAXLENGTH": 9, "textType": "abc"}}}})",
                  "inline");
     EXPECT_EQ(rs->MaxLength(), Variant(int32_t{9}));
-    EXPECT_EQ(rs->TextType(), RYXANUAlphaNumeric);  // unreadable: left as it was
+    EXPECT_EQ(rs->TextType(), RYXANUserKeys);  // unreadable: as loaded without the key
     EXPECT_EQ(frame->caption() + "/" + footer->caption(), "&Range of Items/Items");
     EXPECT_TRUE(rs->ButtonVisible() && rs->Enabled() && footer->isVisible());
     site->resizeByHost(100, 5000);

@@ -55,9 +55,13 @@ TEST_F(SqliteRecordSourceTest, RefreshTakesTheQueryAndStandsOnItsFirstRecord) {
     EXPECT_THROW(records.field(2), DataSourceError);
     EXPECT_THROW(records.field("Branch"), DataSourceError);
 
-    runSql(file, agencyTable({{"*", "Others"}}));
-    source.setDatabaseName(file);
-    source.refresh();
+    // ":memory:" is a file of that name, never SQLite's in-memory database.
+    runSql(tmp / ":memory:", agencyTable({{"*", "Others"}}));
+    const auto folder = std::filesystem::current_path();
+    std::filesystem::current_path(tmp.path());
+    source.setDatabaseName(":memory:");
+    EXPECT_NO_THROW(source.refresh());
+    std::filesystem::current_path(folder);
     EXPECT_TRUE(source.recordset().eof() && source.recordset().bof());  // empty: at both ends
 }
 
@@ -75,6 +79,7 @@ TEST_F(SqliteRecordSourceTest, EveryFaultIsADataSourceErrorNamingTheFileAndTheRe
         {"file:" + file + "?immutable=1", "unable to open database file"},
         {std::string("agencies.db\0x", 13), "the name holds a NUL character"},
         {"", "no database name is set"},
+        {":memory:", "unable to open database file (No such file or directory)"},
     };
     for (const Case& c : cases) {
         source.setDatabaseName(c.name);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <ctime>
+#include <exception>
 
 #include "control_types.h"
 #include "ryx/common/edit_commands.h"
 #include "ryx/common/missing_record_source.h"
 #include "ryx/common/utf8.h"
+#include "ryx/control.h"
 #include "ryx/errors.h"
 
 namespace ryx::headless {
@@ -18,20 +20,68 @@ WidgetDesign plainDesign(WidgetKind kind, const std::string& name) {
 
 }  // namespace
 
+// Keys that a handler injects wait in the queue until the action that is running has done its
+// work. When a handler's exception ends that action instead, the keys it injected are dropped:
+// left queued, they would reach whatever has the focus at the user's next action (the typing
+// help's "{HOME}{DEL}{DEL}01" landing in the host's own text box). Keys queued before the
+// action began stay.
+class Form::ActionScope {
+  public:
+    explicit ActionScope(Form& form)
+        : form_(form),
+          queued_(form.injected_.size()),
+          taken_(form.injectedTaken_),
+          exceptions_(std::uncaught_exceptions()) {}
+    ~ActionScope() {
+        if (std::uncaught_exceptions() <= exceptions_) return;
+        const size_t takenSince = form_.injectedTaken_ - taken_;
+        const size_t earlier = queued_ > takenSince ? queued_ - takenSince : 0;
+        if (form_.injected_.size() > earlier) form_.injected_.resize(earlier);
+    }
+    ActionScope(const ActionScope&) = delete;
+    ActionScope& operator=(const ActionScope&) = delete;
+
+  private:
+    Form& form_;
+    size_t queued_, taken_;
+    int exceptions_;
+};
+
 Form::Form() = default;
 Form::~Form() = default;
 
 Site& Form::newSite(std::string name, Twips width, Twips height) {
+    requireUtf8(name, "the control name \"" + name + "\"");
     if (findSite(name)) throw IndexError("the form already holds a control named " + name);
     sites_.push_back(std::make_unique<Site>(*this, std::move(name), width, height));
-    order_.push_back({sites_.back().get(), nullptr});
-    return *sites_.back();
+    Site& s = *sites_.back();
+    try {
+        siteByName_.emplace(s.name(), &s);
+        order_.push_back({&s, nullptr});
+    } catch (...) {
+        dropLastSite();
+        throw;
+    }
+    return s;
+}
+
+void Form::dropLastSite() {
+    Site* s = sites_.back().get();
+    if (!order_.empty() && order_.back().site == s) order_.pop_back();
+    if (auto at = siteByName_.find(s->name()); at != siteByName_.end() && at->second == s)
+        siteByName_.erase(at);
+    sites_.pop_back();
 }
 
 HostedControl* Form::create(std::string_view type, std::string name, Twips width, Twips height) {
     if (!isControlType(type)) return nullptr;
     Site& s = newSite(std::move(name), width, height);
-    s.attach(createControl(type, s));
+    try {
+        s.attach(createControl(type, s));
+    } catch (...) {
+        dropLastSite();
+        throw;
+    }
     return &s.control();
 }
 
@@ -53,9 +103,8 @@ HCommandButton& Form::addButton(std::string name) {
 }
 
 Site* Form::findSite(std::string_view name) const {
-    for (const auto& s : sites_)
-        if (s->name() == name) return s.get();
-    return nullptr;
+    const auto at = siteByName_.find(name);
+    return at == siteByName_.end() ? nullptr : at->second;
 }
 
 Site& Form::site(std::string_view name) const {
@@ -136,6 +185,7 @@ void Form::moveFocus(Node* target, bool enterControl) {
 }
 
 void Form::setFocus(Node& target) {
+    ActionScope scope(*this);
     if (!canTakeFocus(target))
         throw WidgetError(target.displayName() +
                           " cannot take the focus: it is hidden or disabled");
@@ -143,6 +193,7 @@ void Form::setFocus(Node& target) {
 }
 
 void Form::focusControl(Site& s) {
+    ActionScope scope(*this);
     if (!s.surfaceEnabled()) return;
     moveFocus(&s.surface(), false);
     deliverInjected();
@@ -189,11 +240,13 @@ void Form::moveFocusBy(int step) {
 }
 
 void Form::tab() {
+    ActionScope scope(*this);
     moveFocusBy(1);
     deliverInjected();
 }
 
 void Form::shiftTab() {
+    ActionScope scope(*this);
     moveFocusBy(-1);
     deliverInjected();
 }
@@ -303,6 +356,7 @@ void Form::routeAccessKey(int16_t keyCode) {
 }
 
 void Form::deliverInjected() {
+    ActionScope scope(*this);
     if (delivering_) return;
     delivering_ = true;
     struct Reset {
@@ -312,11 +366,13 @@ void Form::deliverInjected() {
     while (!injected_.empty()) {
         common::KeyStroke k = injected_.front();
         injected_.pop_front();
+        ++injectedTaken_;
         deliverKey(k);
     }
 }
 
 void Form::press(int16_t keyCode, int16_t shift) {
+    ActionScope scope(*this);
     common::KeyStroke k;
     k.keyCode = keyCode;
     k.shift = shift;
@@ -336,6 +392,7 @@ void Form::press(int16_t keyCode, int16_t shift) {
 }
 
 void Form::type(std::string_view text) {
+    ActionScope scope(*this);
     for (char32_t c : common::decodeUtf8(text)) {
         deliverKey(common::strokeForChar(c));
         deliverInjected();
@@ -343,6 +400,7 @@ void Form::type(std::string_view text) {
 }
 
 void Form::keys(std::string_view notation) {
+    ActionScope scope(*this);
     for (const common::KeyStroke& k : common::parseKeys(notation)) {
         deliverKey(k);
         deliverInjected();
@@ -350,6 +408,7 @@ void Form::keys(std::string_view notation) {
 }
 
 void Form::accessKey(Site& s, int16_t keyChar) {
+    ActionScope scope(*this);
     if (!s.surfaceEnabled()) return;
     s.control().AccessKeyPress(keyChar);
     deliverInjected();
@@ -358,6 +417,7 @@ void Form::accessKey(Site& s, int16_t keyChar) {
 // ---- mouse -------------------------------------------------------------------------------
 
 void Form::mouse(Node& target, Notify what, int16_t button, int16_t shift, float x, float y) {
+    ActionScope scope(*this);
     if (!inputReaches(target)) return;
     EventArgs args;
     args.Button = button;
@@ -381,6 +441,7 @@ void Form::mouseUp(Node& target, int16_t button, int16_t shift, float x, float y
 }
 
 void Form::click(Node& target) {
+    ActionScope scope(*this);
     if (!inputReaches(target)) return;
     if (canTakeFocus(target) && target.takesFocus()) moveFocus(&target, false);
     mouse(target, Notify::MouseDown, 1, 0, 0, 0);
@@ -390,6 +451,7 @@ void Form::click(Node& target) {
 }
 
 void Form::doubleClick(Node& target) {
+    ActionScope scope(*this);
     if (!inputReaches(target)) return;
     if (canTakeFocus(target) && target.takesFocus()) moveFocus(&target, false);
     mouse(target, Notify::MouseDown, 1, 0, 0, 0);
@@ -400,6 +462,7 @@ void Form::doubleClick(Node& target) {
 }
 
 void Form::clickRow(HListBox& list, int32_t row) {
+    ActionScope scope(*this);
     if (!inputReaches(list)) return;
     if (canTakeFocus(list)) moveFocus(&list, false);
     mouse(list, Notify::MouseDown, 1, 0, 0, 0);

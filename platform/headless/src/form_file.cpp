@@ -1,23 +1,17 @@
 #include "ryx/headless/form_file.h"
 
+#include <new>
+
 #include "ryx/common/form_document.h"
+#include "ryx/errors.h"
 
 namespace ryx::headless {
 
-std::string formToJson(const Form& form) {
-    std::vector<common::FormControl> controls;
-    for (const auto& s : form.sites())
-        controls.push_back({s->name(), &s->control()});
-    return common::formToJson(controls);
-}
+namespace {
 
-void saveForm(const Form& form, const std::filesystem::path& file) {
-    common::writeFormFile(file, formToJson(form));
-}
-
-LoadReport loadFormJson(Form& form, std::string_view text, std::string_view source) {
+LoadReport loadEntries(Form& form, std::vector<common::FormEntry>& entries, size_t& placed) {
     LoadReport report;
-    for (common::FormEntry& entry : common::parseForm(text, source)) {
+    for (common::FormEntry& entry : entries) {
         const std::string& name = entry.name;
         if (entry.type.empty()) {
             report.skipped.push_back(name + ": no control type");
@@ -35,12 +29,38 @@ LoadReport loadFormJson(Form& form, std::string_view text, std::string_view sour
                 report.skipped.push_back(name + ": unknown control type " + entry.type);
                 continue;
             }
-            s = &form.site(name);
+            s = form.sites().back().get();
         }
         s->control().ReadProperties(entry.properties);
         s->resizeByHost(s->width(), s->height());
+        ++placed;
     }
     return report;
+}
+
+}  // namespace
+
+std::string formToJson(const Form& form) {
+    std::vector<common::FormControl> controls;
+    for (const auto& s : form.sites())
+        controls.push_back({s->name(), &s->control()});
+    return common::formToJson(controls);
+}
+
+void saveForm(const Form& form, const std::filesystem::path& file) {
+    common::writeFormFile(file, formToJson(form));
+}
+
+LoadReport loadFormJson(Form& form, std::string_view text, std::string_view source) {
+    std::vector<common::FormEntry> entries = common::parseForm(text, source);
+    size_t placed = 0;
+    try {
+        return loadEntries(form, entries, placed);
+    } catch (const std::bad_alloc&) {
+        throw FormFileError(
+            std::string(source) + " cannot be loaded whole: memory ran out after loading " +
+            std::to_string(placed) + " of its " + std::to_string(entries.size()) + " controls");
+    }
 }
 
 LoadReport loadForm(Form& form, const std::filesystem::path& file) {

@@ -317,6 +317,7 @@ void ControlHost::updateFocusPolicies() {
 
 void ControlHost::accessKeyPressed(int16_t keyChar) {
     if (!surfaceEnabled_ || !control_) return;
+    QtKeyboard::EventScope scope;
     control_->AccessKeyPress(keyChar);
     QtKeyboard::instance().flush();
 }
@@ -334,6 +335,7 @@ EventArgs ControlHost::mouseArgs(const QMouseEvent* e) const {
 bool ControlHost::eventFilter(QObject* watched, QEvent* event) {
     QtNode* n = nodeOf(watched);
     if (!n) return QWidget::eventFilter(watched, event);
+    QtKeyboard::EventScope scope;
     const QEvent::Type type = event->type();
     if (isInputEvent(type) && inputBlocked(*n)) return true;
     switch (type) {
@@ -622,6 +624,7 @@ void ControlHost::focusChanged(QWidget* old, QWidget* now) {
 
 void ControlHost::surfaceEvent(Notify what, EventArgs& args) {
     if (!surfaceEnabled_ || !control_) return;
+    QtKeyboard::EventScope scope;
     control_->SurfaceEvent(what, args);
     QtKeyboard::instance().flush();
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <exception>
 
 namespace ryx::qt {
 namespace {
@@ -81,23 +82,45 @@ void QtKeyboard::scheduleFlush() {
     });
 }
 
+// The keys still queued when a handler throws belong to the event being handled, which the
+// exception has ended: they are dropped with it.
 void QtKeyboard::flush() {
     if (flushing_) return;
     flushing_ = true;
-    while (!queue_.empty()) {
-        const common::KeyStroke k = queue_.front();
-        queue_.pop_front();
-        QWidget* target = QApplication::focusWidget();
-        if (!target) continue;
-        const QString text =
-            k.keyChar ? QString(QChar(static_cast<char16_t>(k.keyChar))) : QString();
-        QKeyEvent press(QEvent::KeyPress, qtKeyOf(k), modifiersOf(k.shift), text);
-        QApplication::sendEvent(target, &press);
-        QWidget* now = QApplication::focusWidget();
-        QKeyEvent release(QEvent::KeyRelease, qtKeyOf(k), modifiersOf(k.shift), text);
-        if (now) QApplication::sendEvent(now, &release);
+    try {
+        while (!queue_.empty()) {
+            const common::KeyStroke k = queue_.front();
+            queue_.pop_front();
+            ++taken_;
+            QWidget* target = QApplication::focusWidget();
+            if (!target) continue;
+            const QString text =
+                k.keyChar ? QString(QChar(static_cast<char16_t>(k.keyChar))) : QString();
+            QKeyEvent press(QEvent::KeyPress, qtKeyOf(k), modifiersOf(k.shift), text);
+            QApplication::sendEvent(target, &press);
+            QWidget* now = QApplication::focusWidget();
+            QKeyEvent release(QEvent::KeyRelease, qtKeyOf(k), modifiersOf(k.shift), text);
+            if (now) QApplication::sendEvent(now, &release);
+        }
+    } catch (...) {
+        queue_.clear();
+        flushing_ = false;
+        throw;
     }
     flushing_ = false;
+}
+
+QtKeyboard::EventScope::EventScope()
+    : queued_(instance().queue_.size()),
+      taken_(instance().taken_),
+      exceptions_(std::uncaught_exceptions()) {}
+
+QtKeyboard::EventScope::~EventScope() {
+    if (std::uncaught_exceptions() <= exceptions_) return;
+    QtKeyboard& keyboard = instance();
+    const size_t takenSince = keyboard.taken_ - taken_;
+    const size_t earlier = queued_ > takenSince ? queued_ - takenSince : 0;
+    if (keyboard.queue_.size() > earlier) keyboard.queue_.resize(earlier);
 }
 
 int16_t QtKeyboard::keyState(int16_t virtualKey) const {

@@ -1,8 +1,10 @@
 #include "ryx/sqlite/sqlite_record_source.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstring>
+#include <new>
 
 #include "ryx/errors.h"
 #include "snapshot_record_set.h"
@@ -13,6 +15,33 @@ namespace {
 // How long a refresh waits for another program's write to end before it reports the file
 // as locked. Long enough for an ordinary commit, short enough not to freeze the form.
 constexpr int kBusyWaitMs = 250;
+// How many steps of SQLite's virtual machine run between two looks at the clock: a few
+// microseconds' work, so that a query past its time limit stops at once.
+constexpr int kStepsBetweenClockChecks = 1000;
+
+using Deadline = std::chrono::steady_clock::time_point;
+
+int pastDeadline(void* deadline) {
+    return std::chrono::steady_clock::now() >= *static_cast<const Deadline*>(deadline) ? 1 : 0;
+}
+
+std::string describeLimit(std::chrono::milliseconds limit) {
+    if (limit.count() % 1000 == 0) return std::to_string(limit.count() / 1000) + " s";
+    return std::to_string(limit.count()) + " ms";
+}
+
+// A pipe with no writer would block the open for ever, and a device is no database: only a
+// regular file is opened. A name that does not exist is left to SQLite, whose message says so.
+void requireRegularFile(const std::string& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return;
+    const char* kind = S_ISDIR(st.st_mode)    ? "a folder"
+                       : S_ISFIFO(st.st_mode) ? "a pipe"
+                       : S_ISSOCK(st.st_mode) ? "a socket"
+                                              : "a device";
+    throw DataSourceError("cannot open the agency database \"" + file + "\": it is " + kind +
+                          ", not a regular file");
+}
 
 struct CloseDatabase {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -26,10 +55,11 @@ using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 // The file name as an SQLite URI that means that file and nothing else. Passed as it stands,
 // a name beginning with "file:" could carry parameters when URIs are enabled in the process
 // ("immutable=1" reads without taking any lock, "vfs=" changes the file layer); encoded, every
-// character is part of the path.
+// character is part of the path. A relative name starts with "./", so that no name is taken for
+// SQLite's in-memory database: ":memory:" is a file name like any other.
 std::string fileUri(std::string_view path) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string uri = path.starts_with('/') ? "file://" : "file:";
+    std::string uri = path.starts_with('/') ? "file://" : "file:./";
     for (unsigned char c : path) {
         const bool plain =
             (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
@@ -45,7 +75,14 @@ std::string fileUri(std::string_view path) {
     return uri + "?mode=ro";
 }
 
-[[noreturn]] void fail(const std::string& file, std::string_view doing, sqlite3* db) {
+// Why the file cannot be opened or read, as SQLite gives it; a query that the time limit
+// stopped says so rather than SQLite's "interrupted".
+[[noreturn]] void fail(const std::string& file, std::string_view doing, sqlite3* db,
+                       std::chrono::milliseconds limit = {}) {
+    if (db && sqlite3_errcode(db) == SQLITE_INTERRUPT)
+        throw DataSourceError("cannot read the agency database \"" + file +
+                              "\": the query ran past the fill time limit of " +
+                              describeLimit(limit) + " and was stopped");
     std::string reason = db ? sqlite3_errmsg(db) : "out of memory";
     if (db) {
         if (int err = sqlite3_system_errno(db); err != 0 && sqlite3_errcode(db) == SQLITE_CANTOPEN)
@@ -53,6 +90,33 @@ std::string fileUri(std::string_view path) {
     }
     throw DataSourceError("cannot " + std::string(doing) + " the agency database \"" + file +
                           "\": " + reason);
+}
+
+// The rows of the query, each value as SQLite gives it as text.
+std::unique_ptr<SnapshotRecordSet> readRecords(sqlite3_stmt* statement, sqlite3* db,
+                                               const std::string& file,
+                                               std::chrono::milliseconds limit) {
+    const int columns = sqlite3_column_count(statement);
+    std::vector<std::string> names;
+    for (int c = 0; c < columns; ++c)
+        names.emplace_back(sqlite3_column_name(statement, c));
+    auto records = std::make_unique<SnapshotRecordSet>(std::move(names), file);
+
+    int step;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            if (sqlite3_column_type(statement, c) == SQLITE_NULL) {
+                records->appendNull();
+                continue;
+            }
+            // Numbers come in SQLite's own text form; text and blobs as their bytes.
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+            if (!text) fail(file, "read", db);
+            records->append({text, static_cast<size_t>(sqlite3_column_bytes(statement, c))});
+        }
+    }
+    if (step != SQLITE_DONE) fail(file, "read", db, limit);
+    return records;
 }
 
 }  // namespace
@@ -70,6 +134,9 @@ void SqliteRecordSource::refresh() {
         throw DataSourceError("cannot open the agency database \"" + database_.substr(0, nul) +
                               "\\0...\": the name holds a NUL character");
 
+    requireRegularFile(database_);
+
+    Deadline deadline = std::chrono::steady_clock::now() + fillTimeLimit_;
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open_v2(
         fileUri(database_).c_str(), &raw,
@@ -78,36 +145,21 @@ void SqliteRecordSource::refresh() {
     Database db(raw);
     if (opened != SQLITE_OK) fail(database_, "open", db.get());
     sqlite3_busy_timeout(db.get(), kBusyWaitMs);
+    sqlite3_progress_handler(db.get(), kStepsBetweenClockChecks, pastDeadline, &deadline);
 
     sqlite3_stmt* rawStatement = nullptr;
     if (sqlite3_prepare_v2(db.get(), query_.c_str(), static_cast<int>(query_.size()), &rawStatement,
                            nullptr) != SQLITE_OK)
-        fail(database_, "read", db.get());
+        fail(database_, "read", db.get(), fillTimeLimit_);
     Statement statement(rawStatement);
     if (!statement) fail(database_, "read", db.get());  // a query of blanks or comments only
 
-    const int columns = sqlite3_column_count(statement.get());
-    std::vector<std::string> names;
-    for (int c = 0; c < columns; ++c)
-        names.emplace_back(sqlite3_column_name(statement.get(), c));
-    auto records = std::make_unique<SnapshotRecordSet>(std::move(names), database_);
-
-    int step;
-    while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            if (sqlite3_column_type(statement.get(), c) == SQLITE_NULL) {
-                records->appendNull();
-                continue;
-            }
-            // Numbers come in SQLite's own text form; text and blobs as their bytes.
-            const auto* text =
-                reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), c));
-            if (!text) fail(database_, "read", db.get());
-            records->append({text, static_cast<size_t>(sqlite3_column_bytes(statement.get(), c))});
-        }
+    try {
+        records_ = readRecords(statement.get(), db.get(), database_, fillTimeLimit_);
+    } catch (const std::bad_alloc&) {
+        throw DataSourceError("cannot read the agency database \"" + database_ +
+                              "\": its records do not fit in memory");
     }
-    if (step != SQLITE_DONE) fail(database_, "read", db.get());
-    records_ = std::move(records);
 }
 
 RecordSet& SqliteRecordSource::recordset() {

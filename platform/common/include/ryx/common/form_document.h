@@ -18,6 +18,9 @@
 namespace ryx::common {
 
 inline constexpr std::string_view kFormFormat = "ryx-form/1";
+// The largest form file that loads: a form of a few hundred controls takes a few hundred
+// kilobytes, so anything near this size is no form file of a host.
+inline constexpr size_t kMaxFormFileBytes = size_t{64} << 20;
 
 struct FormControl {
     std::string name;
@@ -25,23 +28,29 @@ struct FormControl {
 };
 
 // One control of a form document: its name, type and saved properties. A property whose value
-// cannot be read (an array, an object) is kept as unreadable, so that loading skips that one key.
+// cannot be read (null, an array, an object) is kept as unreadable, so that loading gives that
+// one property what it gives without the key.
 struct FormEntry {
     std::string name;
     std::string type;  // empty when the document names none
     MemoryPropertyBag properties;
 };
 
-// The document for the controls, each written through its WriteProperties.
+// The document for the controls, each written through its WriteProperties. A name or a text
+// that is not UTF-8 is a FormFileError naming it: JSON could only keep it changed.
 RYX_COMMON_EXPORT std::string formToJson(std::span<const FormControl> controls);
-// FormFileError naming the file and the reason when it cannot be written.
+// FormFileError naming the file and the reason when it cannot be written. A file reached
+// through symbolic links is written where the links end, created there if it is missing; the
+// new file keeps the permissions, owner and group of the one it replaces (as far as the process
+// may set them).
 RYX_COMMON_EXPORT void writeFormFile(const std::filesystem::path& file, std::string_view document);
 
-// The controls of a document; a document that is not a form file at all is a FormFileError
-// naming `source` and the problem.
-RYX_COMMON_EXPORT std::vector<FormEntry> parseForm(std::string_view document,
-                                                   std::string_view source);
-// The text of a form file; FormFileError naming the file when it cannot be read.
+// The controls of a document; a document that is not a form file at all, or too large to hold
+// in memory, is a FormFileError naming `source` and the problem.
+RYX_COMMON_EXPORT std::vector<FormEntry> parseForm(std::string_view document, std::string_view source);
+// The text of a form file; FormFileError naming the file when it cannot be read, is no regular
+// file (a pipe, a device, a folder: refused at once, never waited on) or is larger than
+// kMaxFormFileBytes.
 RYX_COMMON_EXPORT std::string readFormFile(const std::filesystem::path& file);
 
 }  // namespace ryx::common

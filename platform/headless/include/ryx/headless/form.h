@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ryx/common/key_notation.h"
@@ -35,10 +37,17 @@ class RYX_HEADLESS_EXPORT Form : public Keyboard, public Clock {
 
     // Places a control as the designer does for a new instance: Initialize, InitProperties,
     // then a Resize at the given size.
+    // A name that is not UTF-8 text is a TypeMismatchError: a form file could not keep it.
     template <class C>
     C& add(std::string name, Twips width = 3000, Twips height = 1800) {
         Site& s = newSite(std::move(name), width, height);
-        auto control = std::make_unique<C>(s);
+        std::unique_ptr<C> control;
+        try {
+            control = std::make_unique<C>(s);
+        } catch (...) {
+            dropLastSite();
+            throw;
+        }
         C& ref = *control;
         s.attach(std::move(control));
         ref.InitProperties();
@@ -131,7 +140,10 @@ class RYX_HEADLESS_EXPORT Form : public Keyboard, public Clock {
 
   private:
     friend class Site;
+    // Places a site of a unique name; dropLastSite takes it off again when its control cannot
+    // be made, so that no site is ever left without a control.
     Site& newSite(std::string name, Twips width, Twips height);
+    void dropLastSite();
     std::vector<Node*> tabStops() const;
     void moveFocus(Node* target, bool enterControl);
     void moveFocusBy(int step);
@@ -147,6 +159,7 @@ class RYX_HEADLESS_EXPORT Form : public Keyboard, public Clock {
         Node* plain = nullptr;
     };
     std::vector<std::unique_ptr<Site>> sites_;
+    std::unordered_map<std::string_view, Site*> siteByName_;  // keys view the sites' names
     std::vector<std::unique_ptr<Node>> plain_;
     std::vector<Entry> order_;
     Node* focused_ = nullptr;
@@ -157,7 +170,10 @@ class RYX_HEADLESS_EXPORT Form : public Keyboard, public Clock {
     int moveStep_ = 0;  // +1 or -1 while the focus moves along the tab order
     std::string clipboard_;
     RecordSourceFactory recordSources_;
+    // A user action that a handler's exception ends drops the keys injected during it.
+    class ActionScope;
     std::deque<common::KeyStroke> injected_;
+    size_t injectedTaken_ = 0;  // keys taken off the queue so far, to deliver
     bool delivering_ = false;
     std::vector<RaisedEvent> events_;
 };

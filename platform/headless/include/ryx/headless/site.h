@@ -68,7 +68,10 @@ class RYX_HEADLESS_EXPORT Site : public Container {
     Node& node(std::string_view name, int16_t index = -1) const;
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
     HFrame* frame() const { return frame_; }
-    RecordSource* recordSource() const { return recordSource_.get(); }
+    // The control's record source, to see what it reads. Only the control refreshes it: its
+    // list shows the records of its own last refresh, so a refresh behind its back would leave
+    // the list on records that are gone. The host sets DatabaseName to read the table again.
+    const RecordSource* recordSource() const { return recordSource_.get(); }
     Node& surface() { return *surface_; }
 
     bool surfaceEnabled() const { return surfaceEnabled_; }

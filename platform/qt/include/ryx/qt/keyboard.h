@@ -21,7 +21,8 @@ class RYX_QT_EXPORT QtKeyboard : public ryx::Keyboard {
     int16_t keyState(int16_t virtualKey) const override;
     int16_t upperCase(int16_t keyChar) const override;
 
-    // Sends the queued keys now, in order, each as a key press and release.
+    // Sends the queued keys now, in order, each as a key press and release. When a handler
+    // throws on the way, the keys still queued are dropped.
     void flush();
     bool pending() const { return !queue_.empty(); }
 
@@ -29,10 +30,26 @@ class RYX_QT_EXPORT QtKeyboard : public ryx::Keyboard {
     void insertPressed() { insertOn_ = !insertOn_; }
     void setInsertToggle(bool on) { insertOn_ = on; }
 
+    // Marks the handling of one input event: when a handler's exception ends it, the keys
+    // injected during it that are still queued are dropped, so that they never reach whatever
+    // has the focus next. Keys queued before the event stay.
+    class EventScope {
+      public:
+        EventScope();
+        ~EventScope();
+        EventScope(const EventScope&) = delete;
+        EventScope& operator=(const EventScope&) = delete;
+
+      private:
+        size_t queued_, taken_;
+        int exceptions_;
+    };
+
   private:
     void scheduleFlush();
 
     std::deque<common::KeyStroke> queue_;
+    size_t taken_ = 0;  // keys taken off the queue so far, to send
     bool flushing_ = false;
     bool scheduled_ = false;
     bool insertOn_ = false;

@@ -7,8 +7,12 @@
 //
 // The connect text (";pwd=..." in the agency control's design) is kept as given: a plain SQLite
 // file has no password, so the password part is not used.
+//
+// A refresh is bounded in time: a query that runs longer than the fill time limit (a view over
+// an endless recursive query, say) is stopped and reported as a DataSourceError.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +23,9 @@
 namespace ryx::sqlite {
 
 class SnapshotRecordSet;
+
+// How long a refresh may run before it gives up, unless the host sets another limit.
+inline constexpr std::chrono::milliseconds kDefaultFillTimeLimit{5000};
 
 class RYX_SQLITE_EXPORT SqliteRecordSource : public RecordSource {
   public:
@@ -32,8 +39,11 @@ class RYX_SQLITE_EXPORT SqliteRecordSource : public RecordSource {
     std::string recordSource() const override { return query_; }
     // Opens the file, runs the query and takes the snapshot, positioned on its first record.
     // DataSourceError naming the file and SQLite's reason when the file cannot be opened or
-    // read (missing, not a database, no such table or column, locked by a writer). A failed
-    // refresh leaves no record set open.
+    // read (missing, not a database, no such table or column, locked by a writer), when it is
+    // no regular file (a pipe or a device, refused before anything waits on it), when the
+    // query runs past the fill time limit, or when its records do not fit in memory. A failed
+    // refresh leaves no record set open. The name is a file name, never a URI nor SQLite's
+    // in-memory database: ":memory:" is the file of that name.
     void refresh() override;
     // The snapshot of the last refresh; DataSourceError when none is open.
     RecordSet& recordset() override;
@@ -41,13 +51,20 @@ class RYX_SQLITE_EXPORT SqliteRecordSource : public RecordSource {
     const std::string& name() const { return name_; }
     const std::string& connect() const { return connect_; }
 
+    // How long a refresh may run, from opening the file to the last record; a host that knows
+    // its tables to be slow to read sets more. Zero or less stops every query at once.
+    std::chrono::milliseconds fillTimeLimit() const { return fillTimeLimit_; }
+    void setFillTimeLimit(std::chrono::milliseconds limit) { fillTimeLimit_ = limit; }
+
   private:
     std::string name_, connect_, query_, database_;
+    std::chrono::milliseconds fillTimeLimit_ = kDefaultFillTimeLimit;
     std::unique_ptr<SnapshotRecordSet> records_;
 };
 
-// Creates the record sources of a form's controls over SQLite files; suitable for
-// Form::setRecordSourceFactory.
+// Creates the record sources of a form's controls over SQLite files, with the default fill
+// time limit; suitable for Form::setRecordSourceFactory. A host that wants another limit
+// passes a factory of its own that calls setFillTimeLimit on each source it makes.
 RYX_SQLITE_EXPORT std::unique_ptr<RecordSource> makeRecordSource(const DataSourceDesign& design);
 
 }  // namespace ryx::sqlite

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -160,6 +162,47 @@ void selectFlags(benchmark::State& state, const AgencyTable& table) {
     }
 }
 
+// ---- type-ahead ----------------------------------------------------------------------------
+
+// The clerk types the code of an agency half way down the list, a key at a time: each key moves
+// the current row to the first row that starts with what was typed so far.
+void typeAheadAgency(benchmark::State& state, const AgencyTable& table) {
+    AgencyForm& f = pickedForm(table);
+    const std::string& code = codesOf(table)[table.rows / 2];
+    f.form.setFocus(*f.list);
+    for (auto _ : state) {
+        f.form.advanceClock(std::chrono::seconds(2));  // a pause: the search starts afresh
+        f.form.type(code);
+        f.form.clearEvents();
+    }
+    if (!f.list->list(f.list->listIndex()).starts_with(code))
+        state.SkipWithError("type-ahead did not reach the typed code");
+    state.counters["keys"] = static_cast<double>(code.size());
+}
+
+// The same keys answered by looking at the rows one by one from the top.
+void typeAheadScan(benchmark::State& state, const AgencyTable& table) {
+    AgencyForm& f = pickedForm(table);
+    const std::string& code = codesOf(table)[table.rows / 2];
+    auto startsWith = [](const std::string& text, std::string_view prefix) {
+        if (text.size() < prefix.size()) return false;
+        for (size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(text[i])) !=
+                std::tolower(static_cast<unsigned char>(prefix[i])))
+                return false;
+        return true;
+    };
+    int32_t found = -1;
+    for (auto _ : state) {
+        for (size_t typed = 1; typed <= code.size(); ++typed) {
+            const std::string_view prefix(code.data(), typed);
+            for (found = 0; found < f.list->listCount(); ++found)
+                if (startsWith(f.list->list(found), prefix)) break;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+
 template <class Subject, class Baseline>
 void registerPair(std::vector<Pair>& pairs, const std::string& name, const std::string& what,
                   double target, Subject subject, Baseline baseline) {
@@ -206,6 +249,11 @@ void registerAgencyBenchmarks(const AgencyTables& tables, std::vector<Pair>& pai
         pairs, "Select/" + std::to_string(big.rows), "Selection " + rowsText(big.rows), 3.0,
         [&big](benchmark::State& s) { selectAgency(s, big); },
         [&big](benchmark::State& s) { selectFlags(s, big); });
+    // A code typed into the list, against a scan from the top for every key.
+    registerPair(
+        pairs, "TypeAhead/" + std::to_string(big.rows), "Type-ahead, 6 keys, " + rowsText(big.rows),
+        0.01, [&big](benchmark::State& s) { typeAheadAgency(s, big); },
+        [&big](benchmark::State& s) { typeAheadScan(s, big); });
 }
 
 }  // namespace ryx::bench

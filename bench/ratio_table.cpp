@@ -54,10 +54,13 @@ void printRatioTable(const std::vector<RatioRow>& rows) {
             continue;
         }
         const double ratio = r.subject / r.baseline;
-        std::printf("%-44s %12s %12s %7.2fx", r.what.c_str(), figure(r.subject, r.unit).c_str(),
+        // Small ratios (a search against a scan) keep their digits.
+        std::printf(ratio < 0.1 ? "%-44s %12s %12s %7.4fx" : "%-44s %12s %12s %7.2fx",
+                    r.what.c_str(), figure(r.subject, r.unit).c_str(),
                     figure(r.baseline, r.unit).c_str(), ratio);
         if (r.target > 0)
-            std::printf(" %6.1fx  %s\n", r.target, ratio <= r.target ? "met" : "MISSED");
+            std::printf(r.target < 0.1 ? " %6.2fx  %s\n" : " %6.1fx  %s\n", r.target,
+                        ratio <= r.target ? "met" : "MISSED");
         else
             std::printf(" %7s\n", "-");
     }

@@ -49,7 +49,9 @@ TEST(ListRows, RowsOfBothKindsInTheirOrder) {
     EXPECT_EQ(rows.text(2), "A1");
     EXPECT_EQ(asked, 11);
     EXPECT_EQ(flags(rows), "00000000");
-    EXPECT_EQ(rows.sortedFrom(), 6);  // "B0" sorts before "next"
+    ASSERT_EQ(rows.orderBreaks().size(), 1u);  // "B0" sorts before "next", from the first byte
+    EXPECT_EQ(rows.orderBreaks()[0].row, 6);
+    EXPECT_EQ(rows.orderBreaks()[0].depth, 0u);
 
     rows.clear();  // the texts' source is let go with the rows
     EXPECT_EQ(rows.count(), 0);

@@ -33,7 +33,7 @@ TEST(TypeAhead, FindsTheFirstRowStartingWithTheTypedTextInEitherCase) {
                  {"q", -1, -1},    {"ah2946", -1, -1}, {"", 0, 0}};
     const ListRows sorted = rowsOf(agencies);
     const ListRows unsorted = rowsOf(shuffled);
-    EXPECT_EQ(sorted.sortedFrom(), 0);
+    EXPECT_TRUE(sorted.orderBreaks().empty());
     for (const Case& c : cases) {
         EXPECT_EQ(TypeAhead::firstRowStartingWith(sorted, c.typed), c.sorted) << c.typed;
         EXPECT_EQ(TypeAhead::firstRowStartingWith(unsorted, c.typed), c.shuffled) << c.typed;

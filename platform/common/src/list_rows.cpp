@@ -12,14 +12,25 @@ void ListRows::clear() {
     runs_.clear();
     owned_.clear();
     flags_.clear();
-    sortedFrom_ = 0;
+    breaks_.clear();
+    searchable_ = true;
     last_.clear();
 }
 
 // Called for each row as it is added, before it counts: a row that sorts before the one ahead
-// of it starts the sorted run afresh.
+// of it is a place where the order breaks. Beyond a few thousand such places the rows are no
+// order worth keeping track of.
 void ListRows::follow(const std::string& text) {
-    if (count() > 0 && text < last_) sortedFrom_ = count();
+    constexpr size_t kMostBreaks = 4096;
+    if (searchable_ && count() > 0 && text < last_) {
+        const auto differ = std::mismatch(text.begin(), text.end(), last_.begin(), last_.end());
+        breaks_.push_back({count(), static_cast<size_t>(differ.first - text.begin())});
+        if (breaks_.size() > kMostBreaks) {
+            searchable_ = false;
+            breaks_.clear();
+            breaks_.shrink_to_fit();
+        }
+    }
     last_ = text;
 }
 

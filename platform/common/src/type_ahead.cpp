@@ -8,8 +8,9 @@
 namespace ryx::common {
 namespace {
 
-// Beyond this many spellings of one typed text that rows hold, the rows are looked at one by
-// one: a guard against lists made of every mix of upper and lower case.
+// Beyond this many spellings of one typed text that rows hold, or this many stretches of rows
+// in order, the rows are looked at one by one: a guard against lists made of every mix of upper
+// and lower case, or hardly in order at all.
 constexpr size_t kMaxSpellings = 256;
 
 char foldAscii(char c) {
@@ -95,13 +96,26 @@ int32_t firstInSorted(const SortedRows& sorted, std::string_view prefix, bool& t
 
 }  // namespace
 
+// The rows are searched a stretch at a time: between two places where their order breaks at a
+// depth within the typed text. The first stretch that holds a match holds the first match.
 int32_t TypeAhead::firstRowStartingWith(const ListRows& rows, std::string_view prefix) {
-    const int32_t sortedFrom = rows.sortedFrom();
-    if (const int32_t row = firstByScan(rows, 0, sortedFrom, prefix); row >= 0) return row;
-    bool tooMany = false;
-    const int32_t row = firstInSorted(SortedRows(rows, sortedFrom, rows.count()), prefix, tooMany);
-    if (!tooMany) return row;
-    return firstByScan(rows, sortedFrom, rows.count(), prefix);
+    if (!rows.searchable()) return firstByScan(rows, 0, rows.count(), prefix);
+    int32_t first = 0;
+    size_t stretches = 0;
+    auto search = [&](int32_t end) {
+        ++stretches;
+        bool tooMany = false;
+        int32_t row = firstInSorted(SortedRows(rows, first, end), prefix, tooMany);
+        if (tooMany) row = firstByScan(rows, first, end, prefix);
+        first = end;
+        return row;
+    };
+    for (const ListRows::OrderBreak& b : rows.orderBreaks()) {
+        if (b.depth >= prefix.size()) continue;  // in order as far as the typed text reaches
+        if (stretches > kMaxSpellings) return firstByScan(rows, first, rows.count(), prefix);
+        if (const int32_t row = search(b.row); row >= 0) return row;
+    }
+    return search(rows.count());
 }
 
 int32_t TypeAhead::key(const ListRows& rows, char32_t c, Clock::time_point at) {

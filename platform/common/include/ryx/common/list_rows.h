@@ -24,9 +24,18 @@ class RYX_COMMON_EXPORT ListRows {
     void add(int32_t count, ListBox::RowText text);
     // The text of a row in range.
     std::string text(int32_t row) const;
-    // The first row from which on every row's text follows the one before in byte order: the
-    // agency rows, read in code order, after the "*   Others" row. count() when none.
-    int32_t sortedFrom() const { return sortedFrom_; }
+    // Where the rows leave byte order: row `row` sorts before the row ahead of it, the two
+    // texts differing first at byte `depth`. The agency rows are read in code order, so the only
+    // places are agencies sharing a code whose names are out of order (deep in the text) and
+    // codes that sort before "*   Others". Between two places the rows are in order, and the
+    // order holds across a place for the first `depth` bytes of every text.
+    struct OrderBreak {
+        int32_t row;
+        size_t depth;
+    };
+    const std::vector<OrderBreak>& orderBreaks() const { return breaks_; }
+    // False for rows too far from any order to be searched by halving.
+    bool searchable() const { return searchable_; }
 
     bool selected(int32_t row) const { return flags_[static_cast<size_t>(row)] != 0; }
     std::span<const uint8_t> flags() const { return flags_; }
@@ -49,7 +58,8 @@ class RYX_COMMON_EXPORT ListRows {
     std::vector<Run> runs_;
     std::vector<std::string> owned_;
     std::vector<uint8_t> flags_;
-    int32_t sortedFrom_ = 0;
+    std::vector<OrderBreak> breaks_;
+    bool searchable_ = true;
     std::string last_;  // the last row's text, to see whether the rows stay in order
 };
 

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
+#include "ryx/common/snapshot_record_set.h"
 #include "ryx/errors.h"
-#include "snapshot_record_set.h"
 
 namespace ryx::sqlite {
 namespace {
@@ -90,7 +90,7 @@ void SqliteRecordSource::refresh() {
     std::vector<std::string> names;
     for (int c = 0; c < columns; ++c)
         names.emplace_back(sqlite3_column_name(statement.get(), c));
-    auto records = std::make_unique<SnapshotRecordSet>(std::move(names), database_);
+    auto records = std::make_unique<common::SnapshotRecordSet>(std::move(names), database_);
 
     int step;
     while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {

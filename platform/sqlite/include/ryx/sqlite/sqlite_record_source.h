@@ -15,9 +15,11 @@
 
 #include "ryx/host.h"
 
-namespace ryx::sqlite {
-
+namespace ryx::common {
 class SnapshotRecordSet;
+}
+
+namespace ryx::sqlite {
 
 class SqliteRecordSource : public RecordSource {
   public:
@@ -42,7 +44,7 @@ class SqliteRecordSource : public RecordSource {
 
   private:
     std::string name_, connect_, query_, database_;
-    std::unique_ptr<SnapshotRecordSet> records_;
+    std::unique_ptr<common::SnapshotRecordSet> records_;
 };
 
 // Creates the record sources of a form's controls over SQLite files; suitable for

@@ -1,4 +1,5 @@
-// The rows of one query kept in memory, with a cursor over them.
+// The rows of one query kept in memory, with a cursor over them: the record set that every
+// agency record source fills.
 //
 // Each column keeps its values end to end in blocks of text of about a megabyte, with the end
 // of each value within its block, its top bit marking a null value. A million agencies take a
@@ -17,7 +18,7 @@
 
 #include "ryx/host.h"
 
-namespace ryx::sqlite {
+namespace ryx::common {
 
 class SnapshotRecordSet : public RecordSet {
   public:
@@ -75,4 +76,4 @@ class SnapshotRecordSet : public RecordSet {
     size_t position_ = 0;
 };
 
-}  // namespace ryx::sqlite
+}  // namespace ryx::common

@@ -71,6 +71,7 @@ class Connection {
         SQLSetConnectAttr(dbc, SQL_ATTR_ACCESS_MODE,
                           reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
         const std::string text = options.connectionText();
+        if (text.size() > INT16_MAX) throw OdbcFailure("the connection string is too long");
         const SQLRETURN connected = SQLDriverConnect(
             dbc, nullptr, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())),
             static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
@@ -112,8 +113,6 @@ void OdbcRecordSource::refresh() {
     };
     if (database_.find('\0') != std::string::npos)
         throw failure("connect to", "the connection string holds a NUL character");
-    if (database_.size() > INT16_MAX)
-        throw failure("connect to", "the connection string is too long");
 
     std::optional<ConnectOptions> options;
     try {

@@ -106,7 +106,9 @@ void OdbcRecordSource::refresh() {
     records_.reset();
     if (database_.empty())
         throw DataSourceError("cannot connect to the agency database: no database name is set");
-    const std::string shown = common::ConnectionString::describe(database_);
+    // A NUL would end the text in the middle wherever it is shown.
+    const std::string shown =
+        common::ConnectionString::describe(database_.substr(0, database_.find('\0')));
     auto failure = [&shown](std::string_view doing, std::string_view reason) {
         return DataSourceError("cannot " + std::string(doing) + " the agency database \"" + shown +
                                "\": " + std::string(reason));

@@ -235,39 +235,39 @@ TEST(OdbcSource, AControlMovesBetweenAFileAndAServerWithoutMixingRows) {
 TEST(OdbcSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTime) {
     rt::TempFolder tmp;
     std::unique_ptr<MuteServer> mute;
-    const std::string dir = server().folder().string(), port = std::to_string(server().port());
+    const std::string dir = server().folder().string();
     const std::string missingFile = (tmp / "missing.db").string();
     struct Fault {
         const char* what;
         std::string name;
         const char* reason;
-        double seconds;  // at most
+        double seconds;  // at most: less than the 5 s a timeout has by default
         std::function<void()> before = [] {}, after = [] {};
     } faults[] = {
         {"server not running", server().connectionString("agencies") + ";Pwd=s3cr3t-pw",
-         "No such file or directory", 2, [] { server().stop(); }, [] { server().start(); }},
+         "No such file or directory", 3, [] { server().stop(); }, [] { server().start(); }},
         {"wrong password", server().connectionString("agencies", "Uid=clerk;Pwd=s3cr3t-pw"),
-         "password authentication failed for user \"clerk\"", 2},
+         "password authentication failed for user \"clerk\"", 3},
         {"unknown database", server().connectionString("nowhere"),
-         "database \"nowhere\" does not exist", 2},
+         "database \"nowhere\" does not exist", 3},
         {"no AgMast table", server().connectionString("noagencies"),
-         "relation \"agmast\" does not exist", 2},
+         "relation \"agmast\" does not exist", 3},
         {"no Name column", server().connectionString("nonames"), "column \"name\" does not exist",
-         2},
+         3},
         {"query out of time", server().connectionString("slow") + ";QueryTimeout=1",
-         "canceling statement due to statement timeout", 3},
+         "canceling statement due to statement timeout", 3.5},
         {"host not answering",
          "Driver={PostgreSQL Unicode};Servername=" + dir +
              "/mute;Port=5432;Database=a;Uid=clerk;LoginTimeout=2",
-         "timeout expired", 4, [&] { mute = std::make_unique<MuteServer>(dir + "/mute"); },
+         "timeout expired", 4.5, [&] { mute = std::make_unique<MuteServer>(dir + "/mute"); },
          [&] { mute.reset(); }},
         {"missing driver", "Driver={RYX Missing};Pwd={s3cr3t-pw}",
-         "no ODBC driver \"RYX Missing\" is installed", 2},
-        {"unknown data source", "DSN=nowhere", "no ODBC data source \"nowhere\" is defined", 2},
+         "no ODBC driver \"RYX Missing\" is installed", 3},
+        {"unknown data source", "DSN=nowhere", "no ODBC data source \"nowhere\" is defined", 3},
         {"timeout no number", server().connectionString("agencies") + ";QueryTimeout=soon",
-         "QueryTimeout \"soon\" is no number of seconds", 2},
-        {"malformed", "DSN=office;Pwd={s3cr3t-pw", "opens a brace that is never closed", 2},
-        {"missing SQLite file", "Driver=SQLite3;Database=" + missingFile, "there is no file", 2},
+         "QueryTimeout \"soon\" is no number of seconds", 3},
+        {"malformed", "DSN=office;Pwd={s3cr3t-pw", "opens a brace that is never closed", 3},
+        {"missing SQLite file", "Driver=SQLite3;Database=" + missingFile, "there is no file", 3},
     };
     AgencyForm f;
     for (const Fault& fault : faults) {

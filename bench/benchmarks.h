@@ -14,6 +14,8 @@ struct Pair {
     std::string name;  // benchmark name without the "/subject" or "/baseline" ending
     std::string what;  // the row's caption in the ratio table
     double target;
+    // Compared by real time: the work is shared with a server in another process.
+    bool realTime = false;
 };
 
 // 1000000 as "1,000,000".
@@ -24,10 +26,21 @@ void registerAgencyBenchmarks(const AgencyTables& tables, std::vector<Pair>& pai
 // The Qt agency list against a QStringListModel; a no-op without Qt.
 void registerQtBenchmarks(const AgencyTables& tables, std::vector<Pair>& pairs);
 
-// Peak resident memory of one fill, in a fresh process: "agency" fills the headless control,
-// "strings" copies both columns into a vector of strings. Returns bytes, or 0 on failure.
-size_t measureFillMemory(const std::string& self, const AgencyTable& table, const char* how);
+// Fills from a PostgreSQL server through ODBC, against libpq's own row loop over the same
+// query, for the tables of 100,000 rows or more: copies of them on a server of its own that
+// runs until stopServer(). No-ops without ODBC and libpq.
+void registerServerBenchmarks(const AgencyTables& tables, std::vector<Pair>& pairs);
+// The memory rows of the biggest table on the server.
+void addServerMemoryRows(const std::string& self, std::vector<RatioRow>& rows);
+void stopServer();
+
+// Peak resident memory of one fill of `source` (a file, or a connection string), in a fresh
+// process: "agency" fills the headless control, "strings" copies both columns of an SQLite
+// file into a vector of strings, "server" and "libpq" do the same from a server. Returns
+// bytes, or 0 on failure.
+size_t measureFillMemory(const std::string& self, const std::string& source, const char* how);
 // The child's side: fills as told and prints the peak's growth in bytes. The exit status.
-int memoryProbe(const char* how, const char* file);
+int memoryProbe(const char* how, const char* source);
+int serverMemoryProbe(const char* how, const char* source);
 
 }  // namespace ryx::bench

@@ -2,7 +2,8 @@
 // at the end.
 //   ryx-bench [--rows=1000,100000,1000000] [Google Benchmark flags]
 // Repetitions run in random order so that a baseline and its subject share the machine's
-// moods; the table compares medians of CPU time.
+// moods; the table compares medians of CPU time, and of real time where a server shares the
+// work.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -73,28 +74,33 @@ int main(int argc, char** argv) {
     std::vector<Pair> pairs;
     registerAgencyBenchmarks(tables, pairs);
     registerQtBenchmarks(tables, pairs);
+    registerServerBenchmarks(tables, pairs);
     MedianCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
 
     std::vector<RatioRow> rows;
     for (const Pair& p : pairs)
-        rows.push_back({p.what, collector.median(p.name + "/subject") * 1e3,
-                        collector.median(p.name + "/baseline") * 1e3, p.target, "ms"});
+        rows.push_back({p.what, collector.median(p.name + "/subject", p.realTime) * 1e3,
+                        collector.median(p.name + "/baseline", p.realTime) * 1e3, p.target, "ms"});
     const AgencyTable& big = tables.get(sizes.back(), false);
     for (bool covering : {false, true}) {
         const AgencyTable& t = tables.get(big.rows, covering);
-        const double agency = static_cast<double>(measureFillMemory(argv[0], t, "agency"));
-        const double strings = static_cast<double>(measureFillMemory(argv[0], t, "strings"));
+        const double agency = static_cast<double>(measureFillMemory(argv[0], t.file, "agency"));
+        const double strings = static_cast<double>(measureFillMemory(argv[0], t.file, "strings"));
         const std::string layout = covering ? ", covering index" : "";
         rows.push_back({"Memory " + rowsText(t.rows) + layout + " / raw bytes", agency / 1e6,
                         static_cast<double>(t.rawBytes) / 1e6, 2.0, "MB"});
         rows.push_back({"  vector of strings" + layout, strings / 1e6,
                         static_cast<double>(t.rawBytes) / 1e6, 0, "MB"});
     }
+    addServerMemoryRows(argv[0], rows);
+    stopServer();
     printRatioTable(rows);
-    std::printf("\n%d cores; times are medians of CPU time; %.0f s in all\n",
-                benchmark::CPUInfo::Get().num_cpus,
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    std::printf(
+        "\n%d cores; times are medians of CPU time (of real time for the fills from a "
+        "server); %.0f s in all\n",
+        benchmark::CPUInfo::Get().num_cpus,
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     benchmark::Shutdown();
     return 0;
 }

@@ -60,19 +60,18 @@ void fillStrings(const char* file) {
 
 }  // namespace
 
-int memoryProbe(const char* how, const char* file) {
+int memoryProbe(const char* how, const char* source) {
     if (std::strcmp(how, "agency") == 0)
-        fillAgency(file);
+        fillAgency(source);
     else if (std::strcmp(how, "strings") == 0)
-        fillStrings(file);
+        fillStrings(source);
     else
-        return 2;
+        return serverMemoryProbe(how, source);
     return 0;
 }
 
-size_t measureFillMemory(const std::string& self, const AgencyTable& table, const char* how) {
-    const std::string command =
-        "'" + self + "' --memory-probe " + how + " '" + table.file.string() + "'";
+size_t measureFillMemory(const std::string& self, const std::string& source, const char* how) {
+    const std::string command = "'" + self + "' --memory-probe " + how + " '" + source + "'";
     FILE* child = popen(command.c_str(), "r");
     if (!child) return 0;
     size_t bytes = 0;

@@ -18,15 +18,16 @@ void MedianCollector::ReportRuns(const std::vector<Run>& runs) {
         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
         const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
         if (!median && !single) continue;
-        const double seconds =
-            run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        medians_[run.run_name.function_name] = seconds;
+        const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+        medians_[run.run_name.function_name] = {run.GetAdjustedCPUTime() / unit,
+                                                run.GetAdjustedRealTime() / unit};
     }
 }
 
-double MedianCollector::median(const std::string& name) const {
+double MedianCollector::median(const std::string& name, bool realTime) const {
     const auto found = medians_.find(name);
-    return found == medians_.end() ? 0 : found->second;
+    if (found == medians_.end()) return 0;
+    return realTime ? found->second.second : found->second.first;
 }
 
 namespace {

@@ -10,16 +10,16 @@
 
 namespace ryx::bench {
 
-// Prints as the console reporter does and keeps the median CPU time of every benchmark.
+// Prints as the console reporter does and keeps the median CPU and real time of every benchmark.
 class MedianCollector : public benchmark::ConsoleReporter {
   public:
     MedianCollector();
     void ReportRuns(const std::vector<Run>& runs) override;
-    // Seconds per iteration; 0 when the benchmark did not run.
-    double median(const std::string& name) const;
+    // Seconds per iteration, of CPU time or of real time; 0 when the benchmark did not run.
+    double median(const std::string& name, bool realTime = false) const;
 
   private:
-    std::map<std::string, double> medians_;
+    std::map<std::string, std::pair<double, double>> medians_;  // CPU time, real time
 };
 
 struct RatioRow {

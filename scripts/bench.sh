@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks with the default preset and runs them: each figure of the agency
 # control beside its baseline from the same run, then the table of ratios. About two minutes
-# on two cores once built.
+# on two cores once built. The fills from a database server run on a PostgreSQL server that
+# the run starts in a temporary folder and stops at its end.
 #   scripts/bench.sh [--rows=1000,100000,1000000] [Google Benchmark flags]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -6,6 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsqlite3-dev sqlite3
+  unixodbc-dev odbc-postgresql libsqliteodbc postgresql libpq-dev
   qt6-base-dev libgl-dev fonts-dejavu-core xvfb xauth xdotool xclip imagemagick
   clang libclang-rt-14-dev
 )

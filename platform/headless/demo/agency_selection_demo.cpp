@@ -3,7 +3,8 @@
 
 #include "demo.h"
 #include "ryx/agency_selection.h"
-#include "ryx/sqlite/sqlite_record_source.h"
+#include "ryx/common/connection_string.h"
+#include "ryx/sources/database_record_source.h"
 
 namespace demo {
 namespace {
@@ -30,17 +31,20 @@ void showCriterion(ryx::RYXAgencySelection& agencies) {
 
 }  // namespace
 
-void agencySelection(ryx::headless::Form& form) {
+void agencySelection(ryx::headless::Form& form, const std::string& database) {
     using namespace ryx::headless;
-    form.setRecordSourceFactory(ryx::sqlite::makeRecordSource);
+    form.setRecordSourceFactory(ryx::sources::makeRecordSource);
     auto& agencies = form.add<ryx::RYXAgencySelection>("AgencySelection1", 2820, 1740);
     auto& site = form.site("AgencySelection1");
     auto& list = site.child<HListBox>("LstAgMast");
 
-    const std::string database = sampleDatabase();
-    agencies.setDatabaseName(database);
+    const std::string name = database.empty() ? sampleDatabase() : database;
+    agencies.setDatabaseName(name);
     std::cout << "Agency selection: " << list.listCount() - 1 << " agencies from "
-              << std::filesystem::path(database).filename().string() << "\n";
+              << (ryx::common::ConnectionString::namesOdbcSource(name)
+                      ? ryx::common::ConnectionString::describe(name)
+                      : std::filesystem::path(name).filename().string())
+              << "\n";
 
     std::cout << "Agency selection: the user clicks \"" << list.list(2) << "\", \"" << list.list(5)
               << "\" and \"" << list.list(0) << "\"\n";

@@ -16,6 +16,7 @@ inline void show(const std::string& what, const std::string& value) {
 void policyStatus(ryx::headless::Form& form);
 void dateRange(ryx::headless::Form& form);
 void rangeSelector(ryx::headless::Form& form);
-void agencySelection(ryx::headless::Form& form);
+// `database`: an SQLite file or an ODBC connection string; empty for the sample database.
+void agencySelection(ryx::headless::Form& form, const std::string& database);
 
 }  // namespace demo

@@ -1,6 +1,7 @@
 // ryx-demo: the demo report-selection screen.
 //
-//   ryx-demo [--database FILE] [--form FILE]     opens the screen
+//   ryx-demo [--database NAME] [--form FILE]     opens the screen; NAME is an SQLite file or
+//                                                an ODBC connection string
 //   ryx-demo --script [--screenshot FILE.png]    a short scripted session (offscreen when
 //                                                there is no display): prints each control's
 //                                                criterion and writes a screenshot
@@ -13,7 +14,7 @@
 #include <iostream>
 
 #include "demo_window.h"
-#include "ryx/sqlite/sqlite_record_source.h"
+#include "ryx/sources/database_record_source.h"
 #include "scripted_session.h"
 
 namespace {
@@ -48,7 +49,10 @@ int main(int argc, char** argv) {
     QCommandLineParser options;
     options.setApplicationDescription("The RYXReport demo report-selection screen");
     options.addHelpOption();
-    options.addOption({"database", "The agency database (SQLite).", "file", RYX_SAMPLE_DATABASE});
+    options.addOption({"database",
+                       "The agency database: an SQLite file, or an ODBC connection string "
+                       "(Driver=...;... or DSN=...).",
+                       "name", RYX_SAMPLE_DATABASE});
     options.addOption({"form", "A form file to load at start.", "file"});
     options.addOption({"script", "Run a short scripted session and print the criteria."});
     options.addOption({"screenshot", "Where the scripted session saves its screenshot.", "png",
@@ -56,7 +60,7 @@ int main(int argc, char** argv) {
     options.addOption({"print-on-exit", "Print the criteria when the window closes."});
     options.process(app);
 
-    ryx::qt::ControlHost::setRecordSourceFactory(ryx::sqlite::makeRecordSource);
+    ryx::qt::ControlHost::setRecordSourceFactory(ryx::sources::makeRecordSource);
     DemoWindow window(options.value("database"));
     if (options.isSet("form")) window.loadForm(options.value("form"));
     window.resize(1040, 330);

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <new>
 
+#include "ryx/common/snapshot_record_set.h"
 #include "ryx/errors.h"
-#include "snapshot_record_set.h"
 
 namespace ryx::sqlite {
 namespace {
@@ -93,14 +93,14 @@ std::string fileUri(std::string_view path) {
 }
 
 // The rows of the query, each value as SQLite gives it as text.
-std::unique_ptr<SnapshotRecordSet> readRecords(sqlite3_stmt* statement, sqlite3* db,
+std::unique_ptr<common::SnapshotRecordSet> readRecords(sqlite3_stmt* statement, sqlite3* db,
                                                const std::string& file,
                                                std::chrono::milliseconds limit) {
     const int columns = sqlite3_column_count(statement);
     std::vector<std::string> names;
     for (int c = 0; c < columns; ++c)
         names.emplace_back(sqlite3_column_name(statement, c));
-    auto records = std::make_unique<SnapshotRecordSet>(std::move(names), file);
+    auto records = std::make_unique<common::SnapshotRecordSet>(std::move(names), file);
 
     int step;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {

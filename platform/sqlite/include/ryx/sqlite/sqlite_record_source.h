@@ -20,9 +20,11 @@
 #include "ryx/host.h"
 #include "ryx/sqlite_export.h"
 
-namespace ryx::sqlite {
-
+namespace ryx::common {
 class SnapshotRecordSet;
+}
+
+namespace ryx::sqlite {
 
 // How long a refresh may run before it gives up, unless the host sets another limit.
 inline constexpr std::chrono::milliseconds kDefaultFillTimeLimit{5000};
@@ -59,7 +61,7 @@ class RYX_SQLITE_EXPORT SqliteRecordSource : public RecordSource {
   private:
     std::string name_, connect_, query_, database_;
     std::chrono::milliseconds fillTimeLimit_ = kDefaultFillTimeLimit;
-    std::unique_ptr<SnapshotRecordSet> records_;
+    std::unique_ptr<common::SnapshotRecordSet> records_;
 };
 
 // Creates the record sources of a form's controls over SQLite files, with the default fill

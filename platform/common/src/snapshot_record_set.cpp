@@ -1,11 +1,11 @@
-#include "snapshot_record_set.h"
+#include "ryx/common/snapshot_record_set.h"
 
 #include <algorithm>
 
 #include "ryx/errors.h"
 #include "ryx/property_bag.h"
 
-namespace ryx::sqlite {
+namespace ryx::common {
 namespace {
 
 // Large enough that a million agencies fill a few dozen blocks, small enough that the spare
@@ -81,7 +81,7 @@ SnapshotRecordSet::SnapshotRecordSet(std::vector<std::string> columns, std::stri
         columns_.emplace_back(std::move(name));
 }
 
-// A value longer than SQLite ever gives (2 GiB) would need the null mark's bit.
+// A value of 2 GiB or more, longer than SQLite ever gives, would need the null mark's bit.
 void SnapshotRecordSet::append(std::string_view text) {
     if (text.size() >= size_t{1} << 31)
         fail("a value of " + std::to_string(text.size()) + " bytes is too long to hold");
@@ -141,4 +141,4 @@ void SnapshotRecordSet::fail(const std::string& what) const {
     throw DataSourceError("agency records of \"" + origin_ + "\": " + what);
 }
 
-}  // namespace ryx::sqlite
+}  // namespace ryx::common

@@ -1,4 +1,5 @@
-// The rows of one query kept in memory, with a cursor over them.
+// The rows of one query kept in memory, with a cursor over them: the record set that every
+// agency record source fills.
 //
 // Each column keeps its values end to end in blocks of text of about a megabyte, with the end
 // of each value within its block, its top bit marking a null value. A million agencies take a
@@ -16,10 +17,11 @@
 #include <vector>
 
 #include "ryx/host.h"
+#include "ryx/common_export.h"
 
-namespace ryx::sqlite {
+namespace ryx::common {
 
-class SnapshotRecordSet : public RecordSet {
+class RYX_COMMON_EXPORT SnapshotRecordSet : public RecordSet {
   public:
     // `origin` names where the rows came from, for error messages.
     SnapshotRecordSet(std::vector<std::string> columns, std::string origin);
@@ -75,4 +77,4 @@ class SnapshotRecordSet : public RecordSet {
     size_t position_ = 0;
 };
 
-}  // namespace ryx::sqlite
+}  // namespace ryx::common

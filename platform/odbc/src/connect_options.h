@@ -1,0 +1,44 @@
+// What a refresh connects with: the host's connection string with the source's own keys
+// taken out, the password of the control's design merged in, and the settings that keep a
+// driver of a known family read-only and lean.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ryx/common/connection_string.h"
+
+namespace ryx::odbc {
+
+// The drivers whose own settings the source knows.
+enum class DriverFamily { Other, PostgreSql, Sqlite };
+
+class ConnectOptions {
+  public:
+    // DataSourceError when the connection string is malformed or a timeout is no number of
+    // seconds; the message names the key, never a password.
+    ConnectOptions(std::string_view databaseName, std::string_view designConnect);
+
+    int loginTimeout() const { return loginTimeout_; }  // seconds; 0 waits as long as it takes
+    int queryTimeout() const { return queryTimeout_; }
+    std::optional<std::string> driver() const { return connection_.get("DRIVER"); }
+    std::optional<std::string> dataSource() const { return connection_.get("DSN"); }
+
+    std::optional<std::string> database() const { return connection_.get("DATABASE"); }
+
+    // Adds the settings of the driver's family: `driverName` is the DRIVER value, or the
+    // driver that a data source names.
+    void applyDriverSettings(std::string_view driverName);
+    DriverFamily family() const { return family_; }
+    std::string connectionText() const { return connection_.text(); }
+    // A driver's message with the password, should the driver repeat it, shown as "***".
+    std::string scrubbed(std::string message) const;
+
+  private:
+    common::ConnectionString connection_;
+    int loginTimeout_, queryTimeout_;
+    DriverFamily family_ = DriverFamily::Other;
+};
+
+}  // namespace ryx::odbc

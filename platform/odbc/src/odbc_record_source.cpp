@@ -1,0 +1,181 @@
+#include "ryx/odbc/odbc_record_source.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "connect_options.h"
+#include "odbc_handle.h"
+#include "result_reader.h"
+#include "ryx/common/connection_string.h"
+#include "ryx/common/snapshot_record_set.h"
+#include "ryx/errors.h"
+#include "ryx/property_bag.h"
+
+namespace ryx::odbc {
+namespace {
+
+// The driver that a data source of the ODBC configuration names, or "" when it has none.
+std::string driverOfDataSource(const OdbcHandle& environment, std::string_view dataSource) {
+    SQLCHAR name[SQL_MAX_DSN_LENGTH + 1];
+    SQLCHAR driver[256];
+    SQLSMALLINT nameLength = 0, driverLength = 0;
+    for (SQLUSMALLINT direction = SQL_FETCH_FIRST;
+         SQL_SUCCEEDED(SQLDataSources(environment.get(), direction, name, sizeof name, &nameLength,
+                                      driver, sizeof driver, &driverLength));
+         direction = SQL_FETCH_NEXT) {
+        if (keysEqual(reinterpret_cast<const char*>(name), dataSource))
+            return reinterpret_cast<const char*>(driver);
+    }
+    return {};
+}
+
+// The reason a connection failed, in the words of the driver manager or the driver, with what
+// it means where their words do not say it.
+std::string connectFailure(const OdbcHandle& connection, const ConnectOptions& options) {
+    const std::string reason = options.scrubbed(connection.reason());
+    bool driverMissing = false, dataSourceMissing = false;
+    for (const Diagnostic& d : connection.diagnostics()) {
+        driverMissing |=
+            d.state == "IM003" || d.message.find("Can't open lib") != std::string::npos;
+        dataSourceMissing |= d.state == "IM002";
+    }
+    const std::optional<std::string> driver = options.driver(), source = options.dataSource();
+    if ((driverMissing || dataSourceMissing) && driver)
+        return "no ODBC driver \"" + *driver + "\" is installed (" + reason + ")";
+    if (driverMissing && source)
+        return "the ODBC driver of the data source \"" + *source + "\" is not installed (" +
+               reason + ")";
+    if (dataSourceMissing && source)
+        return "no ODBC data source \"" + *source + "\" is defined (" + reason + ")";
+    // The SQLite driver says no more than "connect failed" when the file is missing.
+    const std::optional<std::string> file = options.database();
+    std::error_code ignored;
+    if (options.family() == DriverFamily::Sqlite && file &&
+        !std::filesystem::exists(*file, ignored))
+        return reason + " (there is no file \"" + *file + "\")";
+    return reason;
+}
+
+// A connection for one refresh: ended and closed when it goes, whatever happened on it.
+class Connection {
+  public:
+    Connection(const OdbcHandle& environment, ConnectOptions& options)
+        : handle_(SQL_HANDLE_DBC, environment.get()) {
+        SQLHDBC dbc = handle_.get();
+        // Where a driver has no use for these, it says so, and the connection goes on.
+        SQLSetConnectAttr(
+            dbc, SQL_ATTR_LOGIN_TIMEOUT,
+            reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(options.loginTimeout())), 0);
+        SQLSetConnectAttr(dbc, SQL_ATTR_ACCESS_MODE,
+                          reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
+        const std::string text = options.connectionText();
+        if (text.size() > INT16_MAX) throw OdbcFailure("the connection string is too long");
+        const SQLRETURN connected = SQLDriverConnect(
+            dbc, nullptr, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())),
+            static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+        if (!SQL_SUCCEEDED(connected)) throw OdbcFailure(connectFailure(handle_, options));
+        connected_ = true;
+    }
+    ~Connection() {
+        if (!connected_) return;
+        // A driver that reads through a cursor keeps a transaction open; a connection in a
+        // transaction does not close.
+        SQLEndTran(SQL_HANDLE_DBC, handle_.get(), SQL_ROLLBACK);
+        SQLDisconnect(handle_.get());
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    const OdbcHandle& handle() const { return handle_; }
+
+  private:
+    OdbcHandle handle_;
+    bool connected_ = false;
+};
+
+}  // namespace
+
+OdbcRecordSource::OdbcRecordSource(const DataSourceDesign& design)
+    : connect_(design.connect), query_(design.recordSource) {}
+
+OdbcRecordSource::~OdbcRecordSource() = default;
+
+void OdbcRecordSource::refresh() {
+    records_.reset();
+    if (database_.empty())
+        throw DataSourceError("cannot connect to the agency database: no database name is set");
+    // A NUL would end the text in the middle wherever it is shown.
+    const std::string shown =
+        common::ConnectionString::describe(database_.substr(0, database_.find('\0')));
+    auto failure = [&shown](std::string_view doing, std::string_view reason) {
+        return DataSourceError("cannot " + std::string(doing) + " the agency database \"" + shown +
+                               "\": " + std::string(reason));
+    };
+    if (database_.find('\0') != std::string::npos)
+        throw failure("connect to", "the connection string holds a NUL character");
+
+    std::optional<ConnectOptions> options;
+    try {
+        options.emplace(database_, connect_);
+    } catch (const DataSourceError& e) {
+        throw failure("connect to", e.what());
+    }
+
+    const char* doing = "connect to";
+    try {
+        OdbcHandle environment(SQL_HANDLE_ENV, SQL_NULL_HANDLE);
+        check(SQLSetEnvAttr(environment.get(), SQL_ATTR_ODBC_VERSION,
+                            reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
+              environment);
+        const std::optional<std::string> driver = options->driver();
+        const std::optional<std::string> source = options->dataSource();
+        options->applyDriverSettings(driver   ? *driver
+                                     : source ? driverOfDataSource(environment, *source)
+                                              : std::string());
+        const Connection connection(environment, *options);
+
+        doing = "read";
+        SQLUINTEGER extensions = 0;
+        SQLGetInfo(connection.handle().get(), SQL_GETDATA_EXTENSIONS, &extensions, 0, nullptr);
+        OdbcHandle statement(SQL_HANDLE_STMT, connection.handle().get());
+        const int seconds = options->queryTimeout();
+        SQLSetStmtAttr(statement.get(), SQL_ATTR_QUERY_TIMEOUT,
+                       reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(seconds)), 0);
+        const auto start = std::chrono::steady_clock::now();
+        check(SQLExecDirect(statement.get(), reinterpret_cast<SQLCHAR*>(query_.data()),
+                            static_cast<SQLINTEGER>(query_.size())),
+              statement);
+
+        // The driver bounds each call by the timeout; the reading as a whole is bounded here.
+        ResultReader reader(statement, extensions);
+        auto records = std::make_unique<common::SnapshotRecordSet>(reader.columnNames(), shown);
+        reader.readInto(*records, [&] {
+            if (seconds > 0 &&
+                std::chrono::steady_clock::now() - start > std::chrono::seconds(seconds))
+                throw OdbcFailure("the query and the reading of its rows took longer than " +
+                                  std::to_string(seconds) + " s (QueryTimeout)");
+        });
+        records_ = std::move(records);
+    } catch (const OdbcFailure& e) {
+        throw failure(doing, options->scrubbed(e.what()));
+    }
+}
+
+RecordSet& OdbcRecordSource::recordset() {
+    if (!records_) {
+        if (database_.empty())
+            throw DataSourceError("no agency records are open: no database name is set");
+        throw DataSourceError("no agency records are open: the agency database \"" +
+                              common::ConnectionString::describe(database_) +
+                              "\" has not been read");
+    }
+    return *records_;
+}
+
+std::unique_ptr<RecordSource> makeRecordSource(const DataSourceDesign& design) {
+    return std::make_unique<OdbcRecordSource>(design);
+}
+
+}  // namespace ryx::odbc

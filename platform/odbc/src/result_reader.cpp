@@ -1,0 +1,129 @@
+#include "result_reader.h"
+
+#include <algorithm>
+
+namespace ryx::odbc {
+namespace {
+
+// Rows a fetch: enough that the calls of the driver manager hardly count beside the copying.
+constexpr size_t kBlockRows = 512;
+// A row's slot in a column: the agency codes and names fit; a longer value is read in parts.
+constexpr size_t kWidestSlot = 256;
+constexpr size_t kNarrowestSlot = 16;
+// The bytes of one part of a long value.
+constexpr size_t kPartBytes = 64 * 1024;
+
+// The slot of a column of `characters` characters (0 when the driver does not know): up to
+// four bytes a character in UTF-8, and the closing NUL.
+size_t slotFor(SQLULEN characters) {
+    if (characters == 0 || characters > (kWidestSlot - 1) / 4) return kWidestSlot;
+    return std::max(kNarrowestSlot, static_cast<size_t>(characters) * 4 + 1);
+}
+
+}  // namespace
+
+ResultReader::ResultReader(const OdbcHandle& statement, SQLUINTEGER getDataExtensions)
+    : statement_(statement),
+      rows_((getDataExtensions & SQL_GD_BLOCK) && (getDataExtensions & SQL_GD_BOUND) ? kBlockRows
+                                                                                     : 1),
+      bound_(getDataExtensions & SQL_GD_BOUND) {
+    describe();
+    bind();
+}
+
+void ResultReader::describe() {
+    SQLSMALLINT count = 0;
+    check(SQLNumResultCols(statement_.get(), &count), statement_);
+    if (count <= 0) throw OdbcFailure("the query gives no columns");
+    for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(count); ++c) {
+        std::string name(256, '\0');
+        SQLSMALLINT length = 0, type = 0, digits = 0, nullable = 0;
+        SQLULEN size = 0;
+        check(SQLDescribeCol(statement_.get(), c, reinterpret_cast<SQLCHAR*>(name.data()),
+                             static_cast<SQLSMALLINT>(name.size()), &length, &type, &size, &digits,
+                             &nullable),
+              statement_);
+        name.resize(
+            std::min(static_cast<size_t>(std::max<SQLSMALLINT>(length, 0)), name.size() - 1));
+        names_.push_back(std::move(name));
+        columns_.push_back({slotFor(size), {}, {}});
+    }
+}
+
+// Column-wise binding: each column's values of a block lie in one array, as the snapshot
+// keeps them. Every value arrives as text, whatever the column's type.
+void ResultReader::bind() {
+    status_.assign(rows_, SQL_ROW_SUCCESS);
+    SQLHSTMT st = statement_.get();
+    check(SQLSetStmtAttr(st, SQL_ATTR_ROW_BIND_TYPE,
+                         reinterpret_cast<SQLPOINTER>(SQL_BIND_BY_COLUMN), 0),
+          statement_);
+    check(SQLSetStmtAttr(st, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(rows_), 0),
+          statement_);
+    check(SQLSetStmtAttr(st, SQL_ATTR_ROWS_FETCHED_PTR, &fetched_, 0), statement_);
+    // Drivers that keep no status per row leave every row a success.
+    SQLSetStmtAttr(st, SQL_ATTR_ROW_STATUS_PTR, status_.data(), 0);
+    if (!bound_) return;
+    for (SQLUSMALLINT c = 0; c < columns_.size(); ++c) {
+        Column& column = columns_[c];
+        column.values.resize(column.width * rows_);
+        column.sizes.resize(rows_);
+        check(SQLBindCol(st, static_cast<SQLUSMALLINT>(c + 1), SQL_C_CHAR, column.values.data(),
+                         static_cast<SQLLEN>(column.width), column.sizes.data()),
+              statement_);
+    }
+}
+
+void ResultReader::readInto(common::SnapshotRecordSet& records,
+                            const std::function<void()>& between) {
+    for (;;) {
+        const SQLRETURN fetched = SQLFetch(statement_.get());
+        if (fetched == SQL_NO_DATA) return;
+        check(fetched, statement_);
+        for (size_t row = 0; row < fetched_; ++row) {
+            if (status_[row] == SQL_ROW_ERROR)
+                throw OdbcFailure("record " + std::to_string(records.recordCount() + 1) +
+                                  " cannot be read: " + statement_.reason());
+            for (SQLUSMALLINT c = 0; c < columns_.size(); ++c)
+                appendValue(records, c, row);
+        }
+        between();
+    }
+}
+
+void ResultReader::appendValue(common::SnapshotRecordSet& records, SQLUSMALLINT column,
+                               size_t row) {
+    if (!bound_) return appendInParts(records, column);
+    const Column& c = columns_[column];
+    const SQLLEN size = c.sizes[row];
+    if (size == SQL_NULL_DATA) return records.appendNull();
+    if (size >= 0 && static_cast<size_t>(size) < c.width)
+        return records.append({c.values.data() + row * c.width, static_cast<size_t>(size)});
+    // Longer than the slot: the whole value again, from the row's own position in the block.
+    if (rows_ > 1)
+        check(SQLSetPos(statement_.get(), static_cast<SQLSETPOSIROW>(row + 1), SQL_POSITION,
+                        SQL_LOCK_NO_CHANGE),
+              statement_);
+    appendInParts(records, column);
+}
+
+void ResultReader::appendInParts(common::SnapshotRecordSet& records, SQLUSMALLINT column) {
+    part_.resize(kPartBytes);
+    value_.clear();
+    for (;;) {
+        SQLLEN size = 0;
+        const SQLRETURN got =
+            SQLGetData(statement_.get(), static_cast<SQLUSMALLINT>(column + 1), SQL_C_CHAR,
+                       part_.data(), static_cast<SQLLEN>(part_.size()), &size);
+        if (got == SQL_NO_DATA) break;
+        check(got, statement_);
+        if (size == SQL_NULL_DATA) return records.appendNull();
+        // A part fills the buffer but for its closing NUL, unless it is the last.
+        const bool more = size == SQL_NO_TOTAL || static_cast<size_t>(size) >= part_.size();
+        value_.append(part_.data(), more ? part_.size() - 1 : static_cast<size_t>(size));
+        if (got == SQL_SUCCESS) break;
+    }
+    records.append(value_);
+}
+
+}  // namespace ryx::odbc

@@ -1,0 +1,47 @@
+// Reads the result of an executed query into a snapshot: a block of rows a fetch into bound
+// column arrays where the driver allows it, and a value longer than its column's slot in parts.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "odbc_handle.h"
+#include "ryx/common/snapshot_record_set.h"
+
+namespace ryx::odbc {
+
+class ResultReader {
+  public:
+    // `getDataExtensions` is the driver's SQL_GETDATA_EXTENSIONS: a driver that can read a
+    // long value of any row of a block fetches blocks, any other one row at a time.
+    // OdbcFailure when the result cannot be described or bound.
+    ResultReader(const OdbcHandle& statement, SQLUINTEGER getDataExtensions);
+
+    const std::vector<std::string>& columnNames() const { return names_; }
+    // Appends every row to `records`, calling `between` after each fetch (it may throw to stop
+    // the reading). OdbcFailure when a fetch fails.
+    void readInto(common::SnapshotRecordSet& records, const std::function<void()>& between);
+
+  private:
+    struct Column {
+        size_t width = 0;           // bytes of a row's slot, with the closing NUL
+        std::vector<char> values;   // rows_ slots
+        std::vector<SQLLEN> sizes;  // the length of each row's value, or SQL_NULL_DATA
+    };
+    void describe();
+    void bind();
+    void appendValue(common::SnapshotRecordSet& records, SQLUSMALLINT column, size_t row);
+    void appendInParts(common::SnapshotRecordSet& records, SQLUSMALLINT column);
+
+    const OdbcHandle& statement_;
+    size_t rows_;  // rows a fetch
+    bool bound_;   // values arrive in bound arrays, long ones in parts; otherwise all in parts
+    std::vector<std::string> names_;
+    std::vector<Column> columns_;
+    std::vector<SQLUSMALLINT> status_;
+    SQLULEN fetched_ = 0;
+    std::string part_, value_;  // a long value, part by part
+};
+
+}  // namespace ryx::odbc

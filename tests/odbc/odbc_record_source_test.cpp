@@ -1,0 +1,308 @@
+// The agency control on a real PostgreSQL server, and on an SQLite file through the SQLite ODBC
+// driver: the same rows and criteria as from the SQLite file itself, every value as UTF-8 text,
+// refills, moves between a file and a server, and the faults of a server, each reported with
+// its reason and the password masked, within a bounded time.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+
+#include "../sqlite/test_database.h"
+#include "form_fixture.h"
+#include "postgres_cluster.h"
+#include "ryx/agency_selection.h"
+#include "ryx/common/connection_string.h"
+#include "ryx/errors.h"
+#include "ryx/sources/database_record_source.h"
+
+using namespace ryx;
+using namespace ryx::headless;
+using ryx::testing::AgencyRow;
+namespace fs = std::filesystem;
+namespace rt = ryx::testing;
+
+namespace {
+
+// The password of the control's design; the user "clerk" must give it.
+constexpr const char* kDesignPassword = "KLMOTulip";
+
+// One server for the whole program, with the sample table in "agencies" and the databases
+// that the faults need; stopped and removed at the end, whatever the tests did.
+class PostgresEnvironment : public ::testing::Environment {
+  public:
+    static rt::PostgresCluster& server() { return *server_; }
+
+    void SetUp() override {
+        server_ = std::make_unique<rt::PostgresCluster>("local all clerk scram-sha-256");
+        auto& s = *server_;
+        for (const char* db : {"agencies", "noagencies", "nonames", "slow", "server"})
+            s.createDatabase(db);
+        std::ifstream script(RYX_SAMPLE_SQL);
+        s.sql("agencies", std::string(std::istreambuf_iterator<char>(script), {}));
+        s.sql("agencies", "CREATE ROLE clerk LOGIN PASSWORD '" + std::string(kDesignPassword) +
+                              "'; GRANT SELECT ON AgMast TO clerk;");
+        s.sql("noagencies", "CREATE TABLE Branches (Code text, Name text);");
+        s.sql("nonames", "CREATE TABLE AgMast (AgencyCd text, AgencyName text);");
+        s.sql("slow",
+              "CREATE VIEW AgMast AS SELECT 'A1'::text AS AgencyCd, 'Alpha'::text AS Name "
+              "FROM pg_sleep(30);");
+        std::ofstream(s.folder() / "odbc.ini")
+            << "[office]\nDriver=PostgreSQL Unicode\nServername=" << s.folder().string()
+            << "\nPort=" << s.port() << "\nDatabase=agencies\nUsername=clerk\n";
+    }
+    void TearDown() override {
+        const fs::path folder = server_->folder();
+        server_.reset();
+        EXPECT_FALSE(fs::exists(folder));
+        // No driver wrote a log of its own into the temporary folder.
+        for (const auto& entry : fs::directory_iterator(fs::temp_directory_path()))
+            EXPECT_FALSE(entry.path().filename().string().starts_with("psqlodbc_") &&
+                         entry.path().string().ends_with(std::to_string(getpid()) + ".log"))
+                << entry.path();
+    }
+
+  private:
+    static inline std::unique_ptr<rt::PostgresCluster> server_;
+};
+[[maybe_unused]] const auto* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new PostgresEnvironment);
+
+rt::PostgresCluster& server() {
+    return PostgresEnvironment::server();
+}
+
+// A server that takes connections and never answers them.
+struct MuteServer {
+    explicit MuteServer(const fs::path& folder) : folder(folder) {
+        fs::create_directories(folder);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string path = (folder / ".s.PGSQL.5432").string();
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        socket_ = socket(AF_UNIX, SOCK_STREAM, 0);
+        EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(listen(socket_, 8), 0);
+    }
+    ~MuteServer() {
+        close(socket_);
+        fs::remove_all(folder);
+    }
+    fs::path folder;
+    int socket_ = -1;
+};
+
+// An agency control on a headless form that reads whatever its database name names.
+class AgencyForm {
+  public:
+    AgencyForm() {
+        form.setRecordSourceFactory(sources::makeRecordSource);
+        control = &form.add<RYXAgencySelection>("ag", 2820, 1740);
+        list = &form.site("ag").child<HListBox>("LstAgMast");
+    }
+    std::vector<std::string> rows() const {
+        std::vector<std::string> r;
+        for (int32_t i = 0; i < list->listCount(); ++i)
+            r.push_back(list->list(i));
+        return r;
+    }
+    // The criterion in both syntaxes.
+    std::pair<std::string, std::string> criteria() {
+        control->setCrystalStyle(true);
+        std::string formula = control->ReturnedText();
+        control->setCrystalStyle(false);
+        return {formula, control->ReturnedText()};
+    }
+    HCheckBox& check(int16_t index) { return form.site("ag").child<HCheckBox>("chkAgmast", index); }
+
+    Form form;
+    RYXAgencySelection* control;
+    HListBox* list;
+};
+
+TEST(OdbcSource, GivesTheRowsAndCriteriaOfTheSqliteFile) {
+    AgencyForm file;
+    file.control->setDatabaseName(RYX_SAMPLE_DATABASE);
+    ASSERT_EQ(file.list->listCount(), 321);
+    for (int32_t row : {0, 2, 5, 320})
+        file.form.clickRow(*file.list, row);
+
+    // "clerk" gives no password of his own: the design's is merged in.
+    for (const std::string& name :
+         {server().connectionString("agencies", "Uid=clerk"), std::string("dsn=office"),
+          "Driver=SQLite3;Database=" + std::string(RYX_SAMPLE_DATABASE)}) {
+        SCOPED_TRACE(name);
+        AgencyForm odbc;
+        odbc.control->setDatabaseName(name);
+        EXPECT_EQ(odbc.rows(), file.rows());
+        for (int32_t row : {0, 2, 5, 320})
+            odbc.form.clickRow(*odbc.list, row);
+        EXPECT_EQ(odbc.criteria(), file.criteria());
+        odbc.form.click(odbc.check(0));
+        EXPECT_EQ(odbc.criteria(), std::make_pair(std::string("+"), std::string("+")));
+        odbc.form.click(odbc.check(1));
+        EXPECT_EQ(odbc.criteria(), std::make_pair(std::string("-"), std::string("-")));
+    }
+}
+
+// Enough rows for several blocks of a fetch, with values longer than a row's slot at the end of
+// a block and across several parts, nulls, empty texts and characters beyond ASCII.
+std::vector<AgencyRow> valueRows() {
+    std::vector<AgencyRow> rows;
+    for (int i = 0; i < 1500; ++i) {
+        std::optional<std::string> name = "Agency " + std::to_string(i) + " naïve Ünïcødé ☃";
+        if (i % 97 == 0) name.reset();
+        if (i == 3) name = "";
+        if (i == 511) name = std::string(300, 'L');
+        if (i == 700)
+            for (name = ""; name->size() < 150000;)
+                *name += "é";
+        rows.emplace_back("C" + std::to_string(10000 + i), name);
+    }
+    return rows;
+}
+
+std::vector<AgencyRow> readAll(RecordSource& source) {
+    source.refresh();
+    std::vector<AgencyRow> rows;
+    RecordSet& records = source.recordset();
+    for (records.moveFirst(); !records.eof(); records.moveNext())
+        rows.emplace_back(records.field(0).value_or("<null>"), records.field("name"));
+    return rows;
+}
+
+TEST(OdbcSource, ReadsEveryValueAsUtf8TextInBlocksAndLongValuesInParts) {
+    rt::TempFolder tmp;
+    const std::string table = rt::agencyTable(valueRows());
+    rt::runSql(tmp / "values.db", "BEGIN;" + table + "INSERT INTO AgMast VALUES (12, 2.5);COMMIT;");
+    server().createDatabase("values_test");
+    server().sql("values_test",
+                 "BEGIN;" + table + "ALTER TABLE AgMast ALTER AgencyCd TYPE varchar(8);COMMIT;");
+
+    auto source = sources::makeRecordSource(
+        {.name = "DatAgMast",
+         .connect = "",
+         .recordSource = "select AgencyCd,Name from AgMast order by AgencyCd"});
+    source->setDatabaseName(server().connectionString("values_test"));
+    EXPECT_EQ(readAll(*source), valueRows());
+
+    // SQLite's own types: a number arrives in its text form.
+    std::vector<AgencyRow> withNumber = valueRows();
+    withNumber.insert(withNumber.begin(), {"12", "2.5"});
+    source->setDatabaseName("Driver=SQLite3;Database=" + (tmp / "values.db").string());
+    EXPECT_EQ(readAll(*source), withNumber);
+}
+
+TEST(OdbcSource, AControlMovesBetweenAFileAndAServerWithoutMixingRows) {
+    rt::TempFolder tmp;
+    const std::string file = (tmp / "agencies.db").string();
+    rt::runSql(file, rt::agencyTable({{"F2", "File two"}, {"F1", "File one"}}));
+    server().sql("server", rt::agencyTable({{"S2", "Server two"}, {"S1", "Server one"}}));
+    const std::string onServer = server().connectionString("server");
+    AgencyForm f;
+
+    f.control->setDatabaseName(file);
+    f.form.clickRow(*f.list, 2);
+    EXPECT_EQ(f.criteria().first, R"(["F2"])");
+
+    f.control->setDatabaseName(onServer);
+    EXPECT_EQ(f.rows(),
+              (std::vector<std::string>{"*   Others", "S1  Server one", "S2  Server two"}));
+    EXPECT_EQ(f.criteria().first, "+");  // the file's pick went with its rows
+    f.form.clickRow(*f.list, 2);
+
+    // The table changes: the list keeps what it read until it is filled again.
+    server().sql("server",
+                 "DELETE FROM AgMast WHERE AgencyCd = 'S2'; INSERT INTO AgMast VALUES ('S0', "
+                 "'Server zero');");
+    EXPECT_EQ(f.criteria().first, R"(["S2"])");
+    f.control->setDatabaseName(onServer);
+    EXPECT_EQ(f.rows(),
+              (std::vector<std::string>{"*   Others", "S0  Server zero", "S1  Server one"}));
+    f.form.clickRow(*f.list, 2);
+    EXPECT_EQ(f.criteria(), std::make_pair(std::string(R"(["S1"])"), std::string("S1")));
+
+    EXPECT_THROW(f.control->setDatabaseName(server().connectionString("nowhere")), DataSourceError);
+    EXPECT_EQ(f.list->listCount(), 0);
+    f.control->setDatabaseName(file);
+    EXPECT_EQ(f.rows(), (std::vector<std::string>{"*   Others", "F1  File one", "F2  File two"}));
+}
+
+TEST(OdbcSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTime) {
+    rt::TempFolder tmp;
+    std::unique_ptr<MuteServer> mute;
+    const std::string dir = server().folder().string();
+    const std::string missingFile = (tmp / "missing.db").string();
+    struct Fault {
+        const char* what;
+        std::string name;
+        const char* reason;
+        double seconds;  // at most: less than the 5 s a timeout has by default
+        std::function<void()> before = [] {}, after = [] {};
+    } faults[] = {
+        {"server not running", server().connectionString("agencies") + ";Pwd=s3cr3t-pw",
+         "No such file or directory", 3, [] { server().stop(); }, [] { server().start(); }},
+        {"wrong password", server().connectionString("agencies", "Uid=clerk;Pwd=s3cr3t-pw"),
+         "password authentication failed for user \"clerk\"", 3},
+        {"unknown database", server().connectionString("nowhere"),
+         "database \"nowhere\" does not exist", 3},
+        {"no AgMast table", server().connectionString("noagencies"),
+         "relation \"agmast\" does not exist", 3},
+        {"no Name column", server().connectionString("nonames"), "column \"name\" does not exist",
+         3},
+        {"query out of time", server().connectionString("slow") + ";QueryTimeout=1",
+         "canceling statement due to statement timeout", 3.5},
+        {"host not answering",
+         "Driver={PostgreSQL Unicode};Servername=" + dir +
+             "/mute;Port=5432;Database=a;Uid=clerk;LoginTimeout=2",
+         "timeout expired", 4.5, [&] { mute = std::make_unique<MuteServer>(dir + "/mute"); },
+         [&] { mute.reset(); }},
+        {"missing driver", "Driver={RYX Missing};Pwd={s3cr3t-pw}",
+         "no ODBC driver \"RYX Missing\" is installed", 3},
+        {"unknown data source", "DSN=nowhere", "no ODBC data source \"nowhere\" is defined", 3},
+        {"timeout no number", server().connectionString("agencies") + ";QueryTimeout=soon",
+         "QueryTimeout \"soon\" is no number of seconds", 3},
+        {"malformed", "DSN=office;Pwd={s3cr3t-pw", "opens a brace that is never closed", 3},
+        {"missing SQLite file", "Driver=SQLite3;Database=" + missingFile, "there is no file", 3},
+    };
+    AgencyForm f;
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        f.control->setDatabaseName(server().connectionString("agencies"));
+        f.form.clickRow(*f.list, 2);
+
+        fault.before();
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            f.control->setDatabaseName(fault.name);
+            ADD_FAILURE() << "the database was read";
+        } catch (const DataSourceError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(fault.reason), std::string::npos) << message;
+            EXPECT_NE(message.find(common::ConnectionString::describe(fault.name)),
+                      std::string::npos)
+                << message;
+            EXPECT_EQ(message.find("s3cr3t"), std::string::npos) << message;
+            EXPECT_EQ(message.find(kDesignPassword), std::string::npos) << message;
+        }
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                  fault.seconds);
+        fault.after();
+
+        // The list is empty and still works; no pick of the earlier rows is left to name.
+        EXPECT_EQ(f.list->listCount(), 0);
+        f.form.click(f.check(1));
+        EXPECT_EQ(f.criteria().first, "-");
+        f.form.click(f.form.site("ag").child<HCommandButton>("cmdDeselect"));
+        EXPECT_THROW(f.control->ReturnedText(), DataSourceError);
+    }
+    EXPECT_FALSE(fs::exists(missingFile));  // never created by the attempt
+    f.control->setDatabaseName(server().connectionString("agencies"));
+    EXPECT_EQ(f.list->listCount(), 321);
+}
+
+}  // namespace

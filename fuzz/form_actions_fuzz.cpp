@@ -1,5 +1,5 @@
 // Random sequences of what a user does on a report-criteria screen holding all four controls
-// (clicks, keys with modifiers, typed text, focus moves) and of what its host does (Locked and
+// (clicks, keys with modifiers, typed and pasted text, focus moves) and of what its host does (Locked and
 // Enabled, property sets with odd values and texts that are not UTF-8, agency databases that
 // break, change or are pipes, event handlers that change their arguments or the controls, save
 // and reload), with the screen's invariants checked after every step:
@@ -8,7 +8,8 @@
 // - the agency list shows "*   Others" and the rows of the table last read, or nothing after a
 //   failed read, and its criterion names the codes of the picked rows;
 // - the date boxes always hold a mask-shaped text, and StartDate and EndDate are either empty
-//   or a valid date in the syntax asked for;
+//   or a valid date in the syntax asked for, the end never before the start, as the preview
+//   says;
 // - both range boxes share one maximum length;
 // - a user's action never fails, and a host's call fails only with the library's own errors;
 // - a saved form loads into a new screen that saves the same document.
@@ -730,7 +731,7 @@ void saveAndReload(std::unique_ptr<Screen>& s, CivilDate today) {
 void step(std::unique_ptr<Screen>& screen, FuzzedDataProvider& in, CivilDate today) {
     Screen& s = *screen;
     Form& f = s.form;
-    switch (in.ConsumeIntegralInRange(0, 23)) {
+    switch (in.ConsumeIntegralInRange(0, 24)) {
         case 0:
             return f.click(anyNode(s, in));
         case 1:
@@ -795,6 +796,9 @@ void step(std::unique_ptr<Screen>& screen, FuzzedDataProvider& in, CivilDate tod
             return saveAndReload(screen, today);
         case 22:
             return f.setUserMode(!f.userMode());
+        case 23:  // a paste: a text put on the clipboard, then Ctrl+V or Shift+Insert
+            f.setClipboard(in.ConsumeBool() ? dateLike(in) : in.ConsumeRandomLengthString(12));
+            return in.ConsumeBool() ? f.press('V', shift::Ctrl) : f.press(vk::Insert, shift::Shift);
         default: {
             Site& site = anySite(s, in);
             return host([&] {

@@ -218,12 +218,9 @@ RYXDateRange::Period RYXDateRange::previewPeriod() const {
 }
 
 void RYXDateRange::setDate(uint8_t index, const Variant& v, std::string_view name) {
-    std::string text = v.toString();
-    if (!isDate(text) || text == kBlankDate)
-        clearDate(index);
-    else
-        MskDate(index).setText(ryx::d_DateCheck(text).toString());
-    notifyChanged(name);
+    Boxes b = boxes();
+    setDate(b, index, v.toString(), name);
+    apply(b);
 }
 
 // ---- the boxes as the rules see them -----------------------------------------------------
@@ -254,7 +251,8 @@ void RYXDateRange::clearDate(uint8_t index) {
     box.setMask(kDateMask);
 }
 
-// StartDate or EndDate set by the rules: a value that is no date clears the box.
+// StartDate or EndDate set, by the host or by the rules: a value that is no date (the empty
+// text, the blank marker) clears the box.
 void RYXDateRange::setDate(Boxes& b, uint8_t index, const std::string& value,
                            std::string_view name) const {
     std::string text = value;

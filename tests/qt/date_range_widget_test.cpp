@@ -111,3 +111,24 @@ TEST(DateRangeWidget, AHandlerThatThrowsDropsTheInjectedKeysOfItsEvent) {
     QTest::keyClick(start, Qt::Key_Down);  // moves on by an injected Tab
     EXPECT_EQ(w.focusName(), "MskDate(1)");
 }
+
+// A short date typed over a filled box is the date typed: clicked at its start, or entered by
+// Tab (which selects it).
+TEST(DateRangeWidget, ADateTypedOverAFilledBoxIsTheDateTyped) {
+    for (bool byTab : {false, true}) {
+        ryx::testing::QtWindow w;
+        auto& dr = w.add<DateRangeWidget>();
+        w.finish();
+        dr.control().setStartDate("01/04/2026");
+        QWidget* start = dr.childWidget("MskDate", 0);
+        if (byTab) {
+            w.before->setFocus();
+            QTest::keyClick(w.before, Qt::Key_Tab);
+        } else {
+            QTest::mouseClick(start, Qt::LeftButton, {}, {2, start->height() / 2});
+        }
+        QTest::keyClicks(start, "1/4/2001");
+        QTest::keyClick(start, Qt::Key_Tab);
+        EXPECT_EQ(boxText(dr, 0).toStdString(), "01/04/2001") << byTab;
+    }
+}

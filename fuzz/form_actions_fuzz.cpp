@@ -559,7 +559,7 @@ Control& anyControl(Screen& s, FuzzedDataProvider& in) {
 
 void setDateRange(Screen& s, FuzzedDataProvider& in) {
     RYXDateRange& d = *s.dates;
-    switch (in.ConsumeIntegralInRange(0, 12)) {
+    switch (in.ConsumeIntegralInRange(0, 14)) {
         case 0:
             return host(
                 [&] { d.setStartDate(in.ConsumeBool() ? Variant(dateLike(in)) : oddVariant(in)); });
@@ -589,6 +589,10 @@ void setDateRange(Screen& s, FuzzedDataProvider& in) {
             return host([&] { d.setFootNote(in.ConsumeRandomLengthString(20)); });
         case 11:
             return host([&] { d.setShowCalendar(in.ConsumeBool()); });
+        case 12:
+            return host([&] { d.setFinancialYearStart(oddNumber(in)); });
+        case 13:
+            return host([&] { d.SelectPeriod(in.PickValueInArray(kPeriods)); });
         default:
             return host([&] { (void)d.d_DefaultDate(in.ConsumeIntegral<uint8_t>()); });
     }

@@ -1,6 +1,7 @@
 // RYXDateRange: the period a report covers, as a start and an end date in two masked boxes,
-// kept in one month, one calendar year or one financial year (April to March) as DateStyle
-// asks, with default dates from Month, Year and today's date where a date is left blank.
+// kept in one month, one calendar year or one financial year (April to March unless
+// FinancialYearStart names another month) as DateStyle asks, with default dates from Month,
+// Year and today's date where a date is left blank, and preset periods around today.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 
 #include "ryx/control.h"
 #include "ryx/core_export.h"
+#include "ryx/date_period.h"
 #include "ryx/date_text.h"
 
 namespace ryx {
@@ -69,6 +71,21 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     };
     Period previewPeriod() const;
 
+    // Sets both dates to a preset period around today's date, through setStartDate and
+    // setEndDate. A period that DateStyle does not accept today (last quarter under the
+    // same-month style, any period under a style above 3) is an InvalidValueError naming the
+    // period and the style, and changes nothing.
+    void SelectPeriod(RYXDtRgPeriod period);
+    // The presets DateStyle accepts today: those whose first and last day lie in one month,
+    // calendar year or financial year as the style asks; every one for style 0.
+    std::vector<RYXDtRgPeriod> AcceptedPeriods() const;
+    bool acceptsPeriod(RYXDtRgPeriod period) const;
+
+    // The date boxes' menu offers the names of the accepted presets while the control takes
+    // input; running one selects that period.
+    std::vector<std::string> menuCommands(std::string_view child, int16_t index) const override;
+    void runMenuCommand(std::string_view child, int16_t index, std::string_view name) override;
+
     // The default start (Index 0) or end (Index 1) date of the period DateStyle describes.
     std::string d_DefaultDate(uint8_t Index) const;
 
@@ -121,6 +138,11 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     void setMonth(int v);
     int16_t Year() const { return year_; }
     void setYear(int v);
+    // The month the financial year starts in, 1 to 12 (4: April to March). The financial-year
+    // style, its default dates and the quarters of the preset periods follow it. Any other
+    // value is an InvalidValueError and keeps the old one.
+    uint8_t FinancialYearStart() const { return financialYearStart_; }
+    void setFinancialYearStart(int v);
 
     void InitProperties() override;
     void ReadProperties(const PropertyBag& bag) override;
@@ -170,6 +192,7 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     void overwriteHelp(MaskedEdit& box, const std::string& text);
     void clearDate(uint8_t index);
     CivilDate defaultStart(const CivilDate& today) const;
+    std::string periodRefusal(RYXDtRgPeriod period) const;
     bool startMayBeBlank() const;
     bool endMayBeBlank() const;
     void d_SetFooter();
@@ -191,6 +214,7 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     uint8_t calendarPosition_ = 2;
     uint8_t month_ = 0;
     int16_t year_ = 0;
+    uint8_t financialYearStart_ = 4;
 };
 
 }  // namespace ryx

@@ -59,7 +59,8 @@ RYX_CORE_EXPORT std::string formatDate(const CivilDate& d);
 RYX_CORE_EXPORT bool earlier(const CivilDate& a, const CivilDate& b);
 RYX_CORE_EXPORT bool sameDay(const CivilDate& a, const CivilDate& b);
 
-// The financial year of a date runs from April to March; it is named by the year of its April.
-RYX_CORE_EXPORT int financialYear(const CivilDate& d);
+// The financial year of a date, named by the calendar year in which it starts. It starts on the
+// 1st of `firstMonth`: with 4 it runs from April to March, with 1 it is the calendar year.
+RYX_CORE_EXPORT int financialYear(const CivilDate& d, int firstMonth = 4);
 
 }  // namespace ryx

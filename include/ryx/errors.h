@@ -35,6 +35,13 @@ class RYX_CORE_EXPORT IndexError : public Error {
     using Error::Error;
 };
 
+// A value that a property or method does not take: a financial year starting in month 13, a
+// preset period that the date range's DateStyle does not allow.
+class RYX_CORE_EXPORT InvalidValueError : public Error {
+  public:
+    using Error::Error;
+};
+
 // A widget refused an operation (focus given to a hidden box, for one).
 class RYX_CORE_EXPORT WidgetError : public Error {
   public:

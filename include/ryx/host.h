@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ryx/core_export.h"
 #include "ryx/variant.h"
@@ -409,6 +410,18 @@ class RYX_CORE_EXPORT HostedControl {
     virtual void SurfaceEvent(Notify what, EventArgs& args) {
         (void)what;
         (void)args;
+    }
+    // Commands that the context menu of a child (by design name and index) offers above its
+    // edit commands, by name; none by default. The host shows them and runs the one chosen.
+    virtual std::vector<std::string> menuCommands(std::string_view child, int16_t index) const {
+        (void)child;
+        (void)index;
+        return {};
+    }
+    virtual void runMenuCommand(std::string_view child, int16_t index, std::string_view name) {
+        (void)child;
+        (void)index;
+        (void)name;
     }
 };
 

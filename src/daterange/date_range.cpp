@@ -20,6 +20,18 @@ constexpr std::array<std::string_view, 4> kFooters{
     "Enter dates in a Financial Year",
 };
 
+// The period each date style keeps both dates in, as an error message names it.
+constexpr std::array<std::string_view, 4> kStylePeriods{
+    "any period",
+    "one month",
+    "one calendar year",
+    "one financial year",
+};
+
+constexpr std::array<std::string_view, 12> kMonthNames{
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
 constexpr uint8_t kSameMonth = 1;
 constexpr uint8_t kSameYear = 2;
 constexpr uint8_t kFinancialYear = 3;
@@ -293,15 +305,18 @@ bool RYXDateRange::endMayBeBlank() const {
 // ---- default dates -----------------------------------------------------------------------
 
 // The first day of the month Month names (0: this month; in the same-year style January, in
-// the financial-year style April), in Year or this year. In the financial-year style with no
-// Year, it is the year before unless that month and today lie on the same side of April.
+// the financial-year style the first month of the financial year), in Year or this year. In
+// the financial-year style with no Year, it is the year before unless that month and today
+// lie on the same side of the financial year's first month (April, unless FinancialYearStart
+// names another).
 CivilDate RYXDateRange::defaultStart(const CivilDate& today) const {
     int month = month_ != 0 ? month_ : today.month;
     int year = year_ != 0 ? year_ : today.year;
     if (dateStyle_ == kSameYear && month_ == 0) month = 1;
     if (dateStyle_ == kFinancialYear) {
-        if (month_ == 0) month = 4;
-        if (year_ == 0 && (month <= 3) != (today.month <= 3)) year = today.year - 1;
+        if (month_ == 0) month = financialYearStart_;
+        if (year_ == 0 && (month < financialYearStart_) != (today.month < financialYearStart_))
+            year = today.year - 1;
     }
     return {year, month, 1};
 }
@@ -319,13 +334,13 @@ std::string RYXDateRange::defaultDate(uint8_t Index, const Boxes& b) const {
     return periodEnd(dateIn(b, 0).value_or(defaultStart(today)));
 }
 
-// The last day of the month, calendar year or financial year (April to March) that holds S.
+// The last day of the month, calendar year or financial year that holds S.
 std::string RYXDateRange::periodEnd(const CivilDate& S) const {
     switch (dateStyle_) {
         case kSameYear:
             return formatDate({S.year, 12, 31});
         case kFinancialYear:
-            return formatDate({S.month > 3 ? S.year + 1 : S.year, 3, 31});
+            return formatDate(financialYearOf(S, financialYearStart_).last);
         default:
             return lastDayOfMonth(S);
     }
@@ -338,7 +353,7 @@ bool RYXDateRange::endInStartPeriod(const CivilDate& S, const CivilDate& E) cons
         case kSameYear:
             return S.year == E.year;
         case kFinancialYear:
-            return financialYear(S) == financialYear(E);
+            return financialYear(S, financialYearStart_) == financialYear(E, financialYearStart_);
         default:
             return true;
     }
@@ -408,7 +423,9 @@ std::string RYXDateRange::sameYearEnd(const Boxes& b, const CivilDate& S,
     return endMayBeBlank() ? "" : defaultDate(1, b);
 }
 
-// The financial year runs from April to March.
+// The end's day and month in the year that puts them in the start's financial year: the
+// months before the financial year's first month (January to March when it starts in April)
+// belong to the year after the others.
 std::string RYXDateRange::financialYearEnd(const Boxes& b, const CivilDate& S,
                                            const CivilDate& E) const {
     if (E.month == S.month) {
@@ -416,10 +433,68 @@ std::string RYXDateRange::financialYearEnd(const Boxes& b, const CivilDate& S,
         if (E.day == S.day) return formatDate(S);
         return withYear(E, S.year);
     }
-    const bool startInJanToMar = S.month <= 3;
-    const bool endInJanToMar = E.month <= 3;
-    if (startInJanToMar == endInJanToMar) return withYear(E, S.year);
-    return withYear(E, startInJanToMar ? S.year - 1 : S.year + 1);
+    const bool startInLaterYear = S.month < financialYearStart_;
+    const bool endInLaterYear = E.month < financialYearStart_;
+    if (startInLaterYear == endInLaterYear) return withYear(E, S.year);
+    return withYear(E, startInLaterYear ? S.year - 1 : S.year + 1);
+}
+
+// ---- preset periods ----------------------------------------------------------------------
+
+void RYXDateRange::SelectPeriod(RYXDtRgPeriod period) {
+    if (const std::string why = periodRefusal(period); !why.empty()) throw InvalidValueError(why);
+    const DateSpan span = periodDates(period, site().clock().today(), financialYearStart_);
+    setStartDate(formatDate(span.first));
+    setEndDate(formatDate(span.last));
+}
+
+bool RYXDateRange::acceptsPeriod(RYXDtRgPeriod period) const {
+    return periodRefusal(period).empty();
+}
+
+std::vector<RYXDtRgPeriod> RYXDateRange::AcceptedPeriods() const {
+    std::vector<RYXDtRgPeriod> accepted;
+    for (RYXDtRgPeriod period : kPeriods)
+        if (acceptsPeriod(period)) accepted.push_back(period);
+    return accepted;
+}
+
+// Why DateStyle refuses a preset today; empty when it accepts it. An accepted period is one
+// the range rules leave as it is: both dates lie in the style's month, year or financial year.
+std::string RYXDateRange::periodRefusal(RYXDtRgPeriod period) const {
+    const DateSpan span = periodDates(period, site().clock().today(), financialYearStart_);
+    const std::string first = formatDate(span.first), last = formatDate(span.last);
+    const std::string what =
+        "the period \"" + std::string(periodName(period)) + "\" (" + first + " to " + last + ")";
+    const std::string style = "DateStyle " + std::to_string(dateStyle_);
+    if (!isDate(first) || !isDate(last)) return what + " has a year a date box cannot hold";
+    if (dateStyle_ > kFinancialYear) return what + " cannot be set: " + style + " has no period";
+    if (endInStartPeriod(span.first, span.last)) return {};
+    std::string kept = std::string(kStylePeriods[dateStyle_]);
+    if (dateStyle_ == kFinancialYear)
+        kept += " starting in " + std::string(kMonthNames[financialYearStart_ - 1]);
+    return what + " does not lie in " + kept + " as " + style + " asks";
+}
+
+std::vector<std::string> RYXDateRange::menuCommands(std::string_view child, int16_t index) const {
+    std::vector<std::string> names;
+    if (child != "MskDate" || index < 0 || index > 1 || !acceptsInput()) return names;
+    for (RYXDtRgPeriod period : AcceptedPeriods())
+        names.emplace_back(periodName(period));
+    return names;
+}
+
+// A name the menu no longer offers (the day changed while it was open) is an
+// InvalidValueError, like a period the style refuses.
+void RYXDateRange::runMenuCommand(std::string_view child, int16_t index, std::string_view name) {
+    const bool dateBox = child == "MskDate" && (index == 0 || index == 1);
+    for (RYXDtRgPeriod period : kPeriods) {
+        if (dateBox && acceptsInput() && periodName(period) == name) {
+            SelectPeriod(period);
+            return;
+        }
+    }
+    throw InvalidValueError("the date boxes offer no command \"" + std::string(name) + "\"");
 }
 
 // ---- focus loss --------------------------------------------------------------------------
@@ -637,6 +712,14 @@ void RYXDateRange::setYear(int v) {
     notifyChanged("Year");
 }
 
+void RYXDateRange::setFinancialYearStart(int v) {
+    if (v < 1 || v > 12)
+        throw InvalidValueError("FinancialYearStart " + std::to_string(v) +
+                                " is not a month (1 to 12)");
+    financialYearStart_ = static_cast<uint8_t>(v);
+    notifyChanged("FinancialYearStart");
+}
+
 // A style above 3 keeps the footer's message as it is.
 void RYXDateRange::d_SetFooter() {
     if (dateStyle_ < kFooters.size()) lblFooter_.setCaption(kFooters[dateStyle_]);
@@ -667,6 +750,7 @@ void RYXDateRange::InitProperties() {
     setEnabled(true);
     setLocked(false);
     calendarPosition_ = 2;
+    financialYearStart_ = 4;
 }
 
 void RYXDateRange::ReadProperties(const PropertyBag& bag) {
@@ -699,6 +783,8 @@ void RYXDateRange::ReadProperties(const PropertyBag& bag) {
              [&](const Variant& v) { lblFooter_.setCaption(v.toString()); });
     load.key("Caption", kDefaultCaption,
              [&](const Variant& v) { fraDateRange_.setCaption(v.toString()); });
+    load.key("FinancialYearStart", int16_t{4},
+             [&](const Variant& v) { setFinancialYearStart(v.toInt32()); });
     load.step([&] { site().setSize(kWidth, kHeight); });
 }
 
@@ -717,6 +803,7 @@ void RYXDateRange::WriteProperties(PropertyBag& bag) const {
     bag.writeProperty("CalendarPosition", int16_t{calendarPosition_}, int16_t{2});
     bag.writeProperty("FootNote", lblFooter_.caption(), kDefaultFootNote);
     bag.writeProperty("Caption", fraDateRange_.caption(), kDefaultCaption);
+    bag.writeProperty("FinancialYearStart", int16_t{financialYearStart_}, int16_t{4});
 }
 
 }  // namespace ryx

@@ -171,8 +171,8 @@ bool sameDay(const CivilDate& a, const CivilDate& b) {
     return std::tie(a.year, a.month, a.day) == std::tie(b.year, b.month, b.day);
 }
 
-int financialYear(const CivilDate& d) {
-    return d.month >= 4 ? d.year : d.year - 1;
+int financialYear(const CivilDate& d, int firstMonth) {
+    return d.month >= firstMonth ? d.year : d.year - 1;
 }
 
 }  // namespace ryx

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <random>
 
 #include "form_fixture.h"
@@ -68,6 +70,9 @@ TEST_F(DateRangeTest, OneSizeFooterByStyleAndCheckedSetters) {
     EXPECT_THROW(dr->setDateStyle(256), OverflowError);
     EXPECT_THROW(dr->setAllowBlank(-1), OverflowError);
     EXPECT_EQ(dr->DateStyle(), 4);
+    for (int month : {0, 13})
+        EXPECT_THROW(dr->setFinancialYearStart(month), InvalidValueError);
+    EXPECT_EQ(dr->FinancialYearStart(), 4);
 
     site->clearRecords();
     dr->setForeColor(2);
@@ -78,8 +83,10 @@ TEST_F(DateRangeTest, OneSizeFooterByStyleAndCheckedSetters) {
     for (int year : {1599, 2201, 1600, 2200})
         dr->setYear(year);
     dr->setInnerColor(5);
+    dr->setFinancialYearStart(12);
     EXPECT_EQ(site->notifications(),
-              (std::vector<std::string>{"ForeColor", "Titlecolor", "Month", "Year", "Year"}));
+              (std::vector<std::string>{"ForeColor", "Titlecolor", "Month", "Year", "Year",
+                                        "FinancialYearStart"}));
     EXPECT_EQ(site->surfaceBackColor(), 2);
     EXPECT_EQ(end->backColor(), 2);
     EXPECT_EQ(dr->Year(), 2200);
@@ -116,6 +123,7 @@ TEST_F(DateRangeTest, EveryKeySurvivesSaveAndReload) {
     dr->setTitleColor(0x333333);
     dr->setCalendarPosition(3);
     dr->setCaption("Period");
+    dr->setFinancialYearStart(7);
     dr->setStartDate("15/08/2001");  // typed dates are not saved
     saveForm(form, tmp / "form.json");
 
@@ -125,15 +133,17 @@ TEST_F(DateRangeTest, EveryKeySurvivesSaveAndReload) {
     auto& again = dynamic_cast<RYXDateRange&>(loaded.site("dr").control());
     EXPECT_EQ(again.FootNote(), "Enter dates in same month");
     EXPECT_EQ(again.ForeColor(), 0x111111);
+    EXPECT_EQ(again.FinancialYearStart(), 7);
     EXPECT_EQ(loaded.site("dr").child<HMaskedEdit>("MskDate", 0).text(), kEmpty);
 }
 
 TEST_F(DateRangeTest, LoadingIgnoresDamagedValuesKeyByKey) {
     dr->setMonth(4);
     dr->setYear(2003);
+    dr->setFinancialYearStart(7);
     loadFormJson(form, R"({"format": "ryx-form/1", "controls": {"dr": {"type": "RYXDateRange",
         "properties": {"Month": 13, "Year": 1500, "datestyle": 300, "ALLOWBLANK": 1,
-                       "FootNote": "Saved words", "Caption": [1]}}}})",
+                       "FootNote": "Saved words", "Caption": [1], "FinancialYearStart": 13}}}})",
                  "inline");
     EXPECT_EQ(dr->Month(), 4);
     EXPECT_EQ(dr->Year(), 2003);
@@ -141,6 +151,7 @@ TEST_F(DateRangeTest, LoadingIgnoresDamagedValuesKeyByKey) {
     EXPECT_EQ(dr->AllowBlank(), 1);
     EXPECT_EQ(dr->FootNote(), "Saved words");
     EXPECT_EQ(dr->Caption(), "Date Range");  // unreadable: as loaded without the key
+    EXPECT_EQ(dr->FinancialYearStart(), 4);
 }
 
 // ---- default dates and reading -------------------------------------------------------------
@@ -149,6 +160,7 @@ TEST_F(DateRangeTest, DefaultDatesFollowTheStyleMonthYearAndToday) {
     struct Case {
         int style, month, year, todayMonth;  // today is the 15th of that month in 2001
         const char *startBox, *first, *last;
+        int financialYearStart = 4;
     } cases[] = {{0, 0, 0, 8, "", "01/08/2001", "31/08/2001"},
                  {0, 2, 2004, 8, "", "01/02/2004", "29/02/2004"},
                  {1, 0, 0, 8, "10/02/2000", "01/08/2001", "29/02/2000"},
@@ -160,6 +172,13 @@ TEST_F(DateRangeTest, DefaultDatesFollowTheStyleMonthYearAndToday) {
                  {3, 2, 0, 8, "", "01/02/2000", "31/03/2000"},
                  {3, 2, 0, 2, "", "01/02/2001", "31/03/2001"},
                  {3, 0, 2005, 8, "", "01/04/2005", "31/03/2006"},
+                 {3, 0, 0, 8, "", "01/07/2001", "30/06/2002", 7},
+                 {3, 0, 0, 6, "", "01/07/2000", "30/06/2001", 7},
+                 {3, 2, 0, 8, "15/07/2001", "01/02/2000", "30/06/2002", 7},
+                 {3, 0, 0, 12, "15/12/2001", "01/01/2001", "31/12/2001", 1},
+                 {3, 0, 0, 8, "15/09/2001", "01/10/2000", "30/09/2001", 10},
+                 {3, 0, 0, 8, "15/05/2003", "01/03/2001", "29/02/2004", 3},
+                 {2, 0, 0, 8, "", "01/01/2001", "31/12/2001", 7},
                  {4, 0, 0, 8, "", "01//2001", "01//2001"}};
     for (const Case& c : cases) {
         Form f;
@@ -168,8 +187,10 @@ TEST_F(DateRangeTest, DefaultDatesFollowTheStyleMonthYearAndToday) {
         control.setDateStyle(c.style);
         control.setMonth(c.month);
         control.setYear(c.year);
+        control.setFinancialYearStart(c.financialYearStart);
         control.setStartDate(c.startBox);
-        EXPECT_EQ(control.d_DefaultDate(0), c.first) << c.style << " " << c.todayMonth;
+        EXPECT_EQ(control.d_DefaultDate(0), c.first)
+            << c.style << " " << c.todayMonth << " " << c.financialYearStart;
         EXPECT_EQ(control.d_DefaultDate(1), c.last) << c.style << " " << c.startBox;
         EXPECT_FALSE(isDate(control.d_DefaultDate(2)));
     }
@@ -258,6 +279,7 @@ TEST_F(DateRangeTest, LeavingTheEndBoxMovesOrClearsTheEnd) {
     struct Case {
         int style, allowBlank;
         const char *start, *end, *result;
+        int financialYearStart = 4;
     } cases[] = {{0, 0, "15/08/2001", "", "31/08/2001"},
                  {0, 1, "15/02/2004", "", "29/02/2004"},
                  {0, 2, "15/08/2001", "", kEmpty},
@@ -285,10 +307,19 @@ TEST_F(DateRangeTest, LeavingTheEndBoxMovesOrClearsTheEnd) {
                  {3, 0, "15/05/2001", "29/02/2004", kEmpty},  // 2002 has no 29th of February
                  {4, 0, "15/05/2000", "15/05/2000", "15/05/2000"},
                  {4, 0, "15/05/2000", "16/05/2000", kEmpty},
-                 {0, 0, "10/02/2004", "20/03/2005", nullptr}};  // not touched
+                 {0, 0, "10/02/2004", "20/03/2005", nullptr},  // not touched
+                 {3, 0, "15/08/2000", "10/05/2001", "10/05/2001", 7},
+                 {3, 0, "15/08/2000", "10/08/2001", "30/06/2001", 7},
+                 {3, 0, "15/08/2000", "10/09/2002", "10/09/2000", 7},
+                 {3, 0, "15/02/2001", "10/08/2001", "30/06/2001", 7},
+                 {3, 0, "15/05/2001", "10/02/2003", "30/06/2001", 7},
+                 {3, 0, "15/03/2000", "10/05/2001", "10/05/2000", 1},
+                 {3, 0, "15/11/2000", "10/02/2001", "10/02/2001", 10},
+                 {3, 3, "15/03/2004", "10/03/2005", "28/02/2005", 3}};
     for (const Case& c : cases) {
         form.setFocus(*end);
         setUp(c.style, c.allowBlank, c.start, c.end);
+        dr->setFinancialYearStart(c.financialYearStart);
         site->clearRecords();
         form.setFocus(*start);  // the end box's own rules, without leaving the control
         EXPECT_EQ(end->text(), c.result ? c.result : c.end) << c.start << " .. " << c.end;
@@ -354,6 +385,117 @@ TEST_F(DateRangeTest, CalendarImagesRaiseButtonClick) {
     EXPECT_TRUE(dr->StartDate().isEmpty());  // no fill while the host answers the click
     dr->ImageClick = false;
     EXPECT_EQ(dr->StartDate(), Variant("Date( 2001,08,01)"));
+}
+
+// ---- preset periods ------------------------------------------------------------------------
+
+// Each preset seen from a few days, for financial years starting in January, April, July,
+// August and October, and which of them each DateStyle takes: M this month, m last month,
+// Q this quarter, q last quarter, F this financial year, f last financial year, Y year to
+// date, T financial year to date, "." where the style refuses it. Style 0 takes every one,
+// a style above 3 none. A refused period changes nothing.
+TEST_F(DateRangeTest, PresetPeriodsAroundFixedDaysUnderEveryStyle) {
+    struct Case {
+        CivilDate today;
+        int financialYearStart;
+        std::array<const char*, 8> periods;
+        std::array<const char*, 3> accepted;  // by DateStyle 1, 2 and 3
+    } cases[] = {
+        {{2001, 4, 30},
+         4,
+         {"01/04/2001 30/04/2001", "01/03/2001 31/03/2001", "01/04/2001 30/06/2001",
+          "01/01/2001 31/03/2001", "01/04/2001 31/03/2002", "01/04/2000 31/03/2001",
+          "01/01/2001 30/04/2001", "01/04/2001 30/04/2001"},
+         {"Mm.....T", "MmQq..YT", "MmQqFf.T"}},
+        {{2000, 3, 31},
+         4,
+         {"01/03/2000 31/03/2000", "01/02/2000 29/02/2000", "01/01/2000 31/03/2000",
+          "01/10/1999 31/12/1999", "01/04/1999 31/03/2000", "01/04/1998 31/03/1999",
+          "01/01/2000 31/03/2000", "01/04/1999 31/03/2000"},
+         {"Mm......", "MmQq..Y.", "MmQqFfYT"}},
+        {{2004, 2, 29},
+         7,
+         {"01/02/2004 29/02/2004", "01/01/2004 31/01/2004", "01/01/2004 31/03/2004",
+          "01/10/2003 31/12/2003", "01/07/2003 30/06/2004", "01/07/2002 30/06/2003",
+          "01/01/2004 29/02/2004", "01/07/2003 29/02/2004"},
+         {"Mm......", "MmQq..Y.", "MmQqFfYT"}},
+        {{2001, 1, 1},
+         1,
+         {"01/01/2001 31/01/2001", "01/12/2000 31/12/2000", "01/01/2001 31/03/2001",
+          "01/10/2000 31/12/2000", "01/01/2001 31/12/2001", "01/01/2000 31/12/2000",
+          "01/01/2001 01/01/2001", "01/01/2001 01/01/2001"},
+         {"Mm....YT", "MmQqFfYT", "MmQqFfYT"}},
+        {{2001, 12, 31},
+         10,
+         {"01/12/2001 31/12/2001", "01/11/2001 30/11/2001", "01/10/2001 31/12/2001",
+          "01/07/2001 30/09/2001", "01/10/2001 30/09/2002", "01/10/2000 30/09/2001",
+          "01/01/2001 31/12/2001", "01/10/2001 31/12/2001"},
+         {"Mm......", "MmQq..YT", "MmQqFf.T"}},
+        {{2002, 1, 15},
+         8,  // the quarter from November to January crosses the calendar year
+         {"01/01/2002 31/01/2002", "01/12/2001 31/12/2001", "01/11/2001 31/01/2002",
+          "01/08/2001 31/10/2001", "01/08/2001 31/07/2002", "01/08/2000 31/07/2001",
+          "01/01/2002 15/01/2002", "01/08/2001 15/01/2002"},
+         {"Mm....Y.", "Mm.q..Y.", "MmQqFfYT"}},
+    };
+    const std::string all = "MmQqFfYT";
+    dr->setCrystalStyle(false);
+    for (const Case& c : cases) {
+        form.setToday(c.today);
+        dr->setFinancialYearStart(c.financialYearStart);
+        for (int style = 0; style <= 4; ++style) {
+            SCOPED_TRACE(formatDate(c.today) + " from month " +
+                         std::to_string(c.financialYearStart) + ", style " + std::to_string(style));
+            dr->setDateStyle(style);
+            const std::string accepted = style == 0   ? all
+                                         : style == 4 ? std::string(8, '.')
+                                                      : c.accepted[style - 1];
+            std::string offered(8, '.');
+            for (RYXDtRgPeriod p : dr->AcceptedPeriods())
+                offered[static_cast<size_t>(p)] = all[static_cast<size_t>(p)];
+            EXPECT_EQ(offered, accepted);
+            for (size_t i = 0; i < kPeriods.size(); ++i) {
+                setUp(style, 0, "28/02/1999", "");
+                site->clearRecords();
+                if (accepted[i] == '.') {
+                    EXPECT_THROW(dr->SelectPeriod(kPeriods[i]), InvalidValueError) << all[i];
+                    EXPECT_EQ(start->text() + end->text(), std::string("28/02/1999") + kEmpty);
+                    EXPECT_TRUE(site->notifications().empty());
+                    continue;
+                }
+                dr->SelectPeriod(kPeriods[i]);
+                EXPECT_EQ(site->notifications(),
+                          (std::vector<std::string>{"StartDate", "EndDate"}));
+                // The style's rules keep an accepted period as it is.
+                EXPECT_EQ(dr->EndDate().toString() + " " + dr->StartDate().toString(),
+                          std::string(c.periods[i]).substr(11) + " " +
+                              std::string(c.periods[i]).substr(0, 10))
+                    << all[i];
+            }
+        }
+    }
+}
+
+TEST_F(DateRangeTest, TheDateBoxMenuOffersTheAcceptedPeriodsWhileTheControlTakesInput) {
+    dr->setDateStyle(1);
+    EXPECT_EQ(dr->menuCommands("MskDate", 1),
+              (std::vector<std::string>{"This month", "Last month"}));
+    dr->runMenuCommand("MskDate", 1, "Last month");
+    EXPECT_EQ(start->text() + " " + end->text(), "01/07/2001 31/07/2001");
+    try {
+        dr->SelectPeriod(RYXDtRgPeriod::RYXDtRgLastQuarter);
+        ADD_FAILURE() << "last quarter taken under the same-month style";
+    } catch (const InvalidValueError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"Last quarter\" (01/04/2001 to 30/06/2001)"),
+                  std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("DateStyle 1"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(dr->menuCommands("fraDateRange", -1).empty());
+    dr->setLocked(true);
+    EXPECT_TRUE(dr->menuCommands("MskDate", 0).empty());
+    EXPECT_THROW(dr->runMenuCommand("MskDate", 0, "This month"), InvalidValueError);
+    EXPECT_EQ(start->text(), "01/07/2001");
 }
 
 // ---- typing --------------------------------------------------------------------------------
@@ -437,70 +579,6 @@ TEST_F(DateRangeTest, ADateTypedOverAFilledBoxIsTheDateTyped) {
     }
 }
 
-// Whatever the clerk types and whenever the host reads, the host gets real days, an end that
-// is not before the start, and a blank date only where AllowBlank allows one.
-TEST_F(DateRangeTest, EveryReadGivesAUsablePeriod) {
-    std::mt19937 random(20011);
-    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    auto typedDate = [&] {
-        const int d = 1 + pick(31), m = 1 + pick(13), y = 1995 + pick(16);
-        const std::string dd = std::to_string(d), mm = std::to_string(m);
-        const std::string yyyy = std::to_string(y);
-        switch (pick(6)) {
-            case 0:
-                return dd + "/" + mm + "/" + yyyy;
-            case 1:
-                return dd + "/" + mm + "/" + yyyy.substr(2);
-            case 2:
-                return (d < 10 ? "0" : "") + dd + (m < 10 ? "0" : "") + mm + yyyy;
-            case 3:
-                return dd + "/" + mm;
-            case 4:
-                return std::string();
-            default:
-                return dd + "/" + mm + "/" + yyyy.substr(0, 3);
-        }
-    };
-    auto check = [&](const Variant& from, const Variant& to, const std::string& story) {
-        const std::optional<CivilDate> s = from.isEmpty() ? std::nullopt : dateOf(from.toString());
-        const std::optional<CivilDate> e = to.isEmpty() ? std::nullopt : dateOf(to.toString());
-        ASSERT_EQ(s.has_value(), !from.isEmpty()) << story;
-        ASSERT_EQ(e.has_value(), !to.isEmpty()) << story;
-        ASSERT_FALSE(s && e && earlier(*e, *s)) << story;
-        if (dr->DateStyle() > 3) return;  // a style without a period has no default dates
-        ASSERT_TRUE(s || (dr->AllowBlank() & 1)) << story;
-        ASSERT_TRUE(e || (dr->AllowBlank() & 2)) << story;
-    };
-    for (int round = 0; round < 3000; ++round) {
-        setUp(pick(5), pick(4), "", "");
-        dr->setCrystalStyle(false);
-        std::string story =
-            std::to_string(dr->DateStyle()) + "/" + std::to_string(dr->AllowBlank());
-        form.setFocus(*before);
-        for (int step = 0; step < 6; ++step) {
-            const int action = pick(4);
-            if (action == 0) {
-                form.tab();
-                story += " Tab";
-            } else if (action == 1) {
-                HMaskedEdit& box = pick(2) ? *start : *end;
-                form.click(box);
-                const std::string typed = typedDate();
-                form.type(typed);
-                story += std::string(" ") + (&box == start ? "S:" : "E:") + typed;
-            } else {
-                const bool endFirst = action == 3;
-                const Variant first = endFirst ? dr->EndDate() : dr->StartDate();
-                const Variant second = endFirst ? dr->StartDate() : dr->EndDate();
-                story += endFirst ? " read E,S" : " read S,E";
-                check(endFirst ? second : first, endFirst ? first : second, story);
-            }
-        }
-        form.setFocus(*after);
-        check(dr->StartDate(), dr->EndDate(), story + " left");
-    }
-}
-
 TEST_F(DateRangeTest, EnterStaysAndArrowsMoveTheFocus) {
     form.setFocus(*end);
     form.press(vk::Return);
@@ -542,6 +620,193 @@ TEST_F(DateRangeTest, ControlKeysActOnTheWholeSelection) {
     start->setSelLength(10);
     form.press('X', shift::Ctrl);
     EXPECT_EQ(start->text(), kEmpty);
+}
+
+// ---- random sessions -----------------------------------------------------------------------
+
+// A date range between two text boxes on a form of its own, placed new or loaded from a form
+// document.
+struct Desk {
+    explicit Desk(CivilDate today, const std::string& document = "") {
+        form.setToday(today);
+        before = &form.addTextBox("txtBefore");
+        if (document.empty())
+            dr = &form.add<RYXDateRange>("dr");
+        else
+            loadFormJson(form, document, "inline");
+        dr = &dynamic_cast<RYXDateRange&>(form.site("dr").control());
+        after = &form.addTextBox("txtAfter");
+        box[0] = &form.site("dr").child<HMaskedEdit>("MskDate", 0);
+        box[1] = &form.site("dr").child<HMaskedEdit>("MskDate", 1);
+    }
+    Form form;
+    RYXDateRange* dr = nullptr;
+    HMaskedEdit* box[2] = {};
+    HTextBox* before = nullptr;
+    HTextBox* after = nullptr;
+};
+
+// What a clerk does: Tab, type a date into a box as people type them, let the host read both
+// dates (in either order), or pick a preset period.
+struct Step {
+    enum Kind { Tab, Type, ReadStartFirst, ReadEndFirst, Preset } kind = ReadStartFirst;
+    int box = 0;
+    std::string typed;
+    RYXDtRgPeriod period{};
+};
+
+class Clerk {
+  public:
+    explicit Clerk(unsigned seed) : random_(seed) {}
+    int pick(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
+    CivilDate day() {
+        const int y = 1999 + pick(4), m = 1 + pick(12);
+        return {y, m, pick(3) == 0 ? d_DaysInMonth(m, y) : 1 + pick(28)};
+    }
+    Step next() {
+        Step step;
+        step.kind = static_cast<Step::Kind>(pick(5));
+        step.box = pick(2);
+        step.typed = typedDate();
+        step.period = kPeriods[static_cast<size_t>(pick(8))];
+        return step;
+    }
+
+  private:
+    std::string typedDate() {
+        const int d = 1 + pick(31), m = 1 + pick(13), y = 1995 + pick(16);
+        const std::string dd = std::to_string(d), mm = std::to_string(m);
+        const std::string yyyy = std::to_string(y);
+        switch (pick(6)) {
+            case 0:
+                return dd + "/" + mm + "/" + yyyy;
+            case 1:
+                return dd + "/" + mm + "/" + yyyy.substr(2);
+            case 2:
+                return (d < 10 ? "0" : "") + dd + (m < 10 ? "0" : "") + mm + yyyy;
+            case 3:
+                return dd + "/" + mm;
+            case 4:
+                return std::string();
+            default:
+                return dd + "/" + mm + "/" + yyyy.substr(0, 3);
+        }
+    }
+    std::mt19937 random_;
+};
+
+// Takes the step at the desk; the dates the host read, start first, when it read. A preset the
+// style refuses changes nothing; one it takes is what the host would read.
+std::optional<std::pair<Variant, Variant>> take(Desk& desk, const Step& step, std::string& story) {
+    RYXDateRange& dr = *desk.dr;
+    switch (step.kind) {
+        case Step::Tab:
+            desk.form.tab();
+            story += " Tab";
+            return std::nullopt;
+        case Step::Type:
+            desk.form.click(*desk.box[step.box]);
+            desk.form.type(step.typed);
+            story += std::string(step.box ? " E:" : " S:") + step.typed;
+            return std::nullopt;
+        case Step::Preset: {
+            story += " " + std::string(periodName(step.period));
+            const std::string boxes = desk.box[0]->text() + desk.box[1]->text();
+            if (!dr.acceptsPeriod(step.period)) {
+                EXPECT_THROW(dr.SelectPeriod(step.period), InvalidValueError) << story;
+                EXPECT_EQ(desk.box[0]->text() + desk.box[1]->text(), boxes) << story;
+                return std::nullopt;
+            }
+            dr.SelectPeriod(step.period);
+            const DateSpan span =
+                periodDates(step.period, desk.form.today(), dr.FinancialYearStart());
+            const RYXDateRange::Period read = dr.previewPeriod();
+            EXPECT_TRUE(read.start && read.end && sameDay(*read.start, span.first) &&
+                        sameDay(*read.end, span.last))
+                << story;
+            return std::nullopt;
+        }
+        default: {
+            const bool endFirst = step.kind == Step::ReadEndFirst;
+            story += endFirst ? " read E,S" : " read S,E";
+            Variant first = endFirst ? dr.EndDate() : dr.StartDate();
+            Variant second = endFirst ? dr.StartDate() : dr.EndDate();
+            if (endFirst) std::swap(first, second);
+            return std::pair{first, second};
+        }
+    }
+}
+
+// Whatever the clerk types or picks, whenever the host reads, and wherever the financial year
+// starts, the host gets real days, an end that is not before the start, and a blank date only
+// where AllowBlank allows one.
+TEST(DateRangeSessions, EveryReadGivesAUsablePeriod) {
+    Clerk clerk(20011);
+    auto check = [](const RYXDateRange& dr, const std::pair<Variant, Variant>& read,
+                    const std::string& story) {
+        const auto& [from, to] = read;
+        const std::optional<CivilDate> s = from.isEmpty() ? std::nullopt : dateOf(from.toString());
+        const std::optional<CivilDate> e = to.isEmpty() ? std::nullopt : dateOf(to.toString());
+        ASSERT_EQ(s.has_value(), !from.isEmpty()) << story;
+        ASSERT_EQ(e.has_value(), !to.isEmpty()) << story;
+        ASSERT_FALSE(s && e && earlier(*e, *s)) << story;
+        if (dr.DateStyle() > 3) return;  // a style without a period has no default dates
+        ASSERT_TRUE(s || (dr.AllowBlank() & 1)) << story;
+        ASSERT_TRUE(e || (dr.AllowBlank() & 2)) << story;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        Desk desk(clerk.day());
+        RYXDateRange& dr = *desk.dr;
+        dr.setDateStyle(clerk.pick(5));
+        dr.setAllowBlank(clerk.pick(4));
+        dr.setFinancialYearStart(1 + clerk.pick(12));
+        dr.setCrystalStyle(false);
+        std::string story = formatDate(desk.form.today()) + " " + std::to_string(dr.DateStyle()) +
+                            "/" + std::to_string(dr.AllowBlank()) + " from month " +
+                            std::to_string(dr.FinancialYearStart());
+        desk.form.setFocus(*desk.before);
+        for (int step = 0; step < 6; ++step)
+            if (const auto read = take(desk, clerk.next(), story)) check(dr, *read, story);
+        desk.form.setFocus(*desk.after);
+        check(dr, {dr.StartDate(), dr.EndDate()}, story + " left");
+    }
+}
+
+// A form saved before the financial year could start in another month loads as April to
+// March: the same steps on a control set to start in April and on one loaded without the key
+// give the same boxes and the same reads, under every style and blank setting.
+TEST(DateRangeSessions, AFormWithoutTheKeyRunsAsAprilToMarch) {
+    Clerk clerk(4242);
+    for (int round = 0; round < 1000; ++round) {
+        const CivilDate today = clerk.day();
+        const int style = clerk.pick(5), allowBlank = clerk.pick(4);
+        const int month = clerk.pick(2) ? 0 : clerk.pick(13);
+        Desk set(today);
+        set.dr->setDateStyle(style);
+        set.dr->setAllowBlank(allowBlank);
+        set.dr->setMonth(month);
+        set.dr->setFinancialYearStart(1 + clerk.pick(12));
+        set.dr->setFinancialYearStart(4);
+        Desk loaded(today, R"({"format": "ryx-form/1", "controls": {"dr": {"type": "RYXDateRange",
+            "properties": {"DateStyle": )" +
+                               std::to_string(style) + R"(, "AllowBlank": )" +
+                               std::to_string(allowBlank) + R"(, "Month": )" +
+                               std::to_string(month) + "}}}}");
+        std::string story = formatDate(today) + " " + std::to_string(style) + "/" +
+                            std::to_string(allowBlank) + " month " + std::to_string(month);
+        for (Desk* desk : {&set, &loaded})
+            desk->form.setFocus(*desk->before);
+        for (int n = 0; n < 8; ++n) {
+            const Step step = n == 7 ? Step() : clerk.next();
+            std::string told;
+            const auto a = take(set, step, story);
+            const auto b = take(loaded, step, told);
+            ASSERT_EQ(a, b) << story;
+            ASSERT_EQ(set.box[0]->text() + set.box[1]->text(),
+                      loaded.box[0]->text() + loaded.box[1]->text())
+                << story;
+        }
+    }
 }
 
 }  // namespace

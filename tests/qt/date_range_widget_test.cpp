@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 
 #include "qt_fixture.h"
 #include "ryx/qt/widgets.h"
@@ -131,4 +134,38 @@ TEST(DateRangeWidget, ADateTypedOverAFilledBoxIsTheDateTyped) {
         QTest::keyClick(start, Qt::Key_Tab);
         EXPECT_EQ(boxText(dr, 0).toStdString(), "01/04/2001") << byTab;
     }
+}
+
+// The Menu key opens the date box's menu with the periods the style takes above the edit
+// commands; picking one sets both boxes through the control, which reports both dates changed.
+TEST(DateRangeWidget, TheMenuKeyOffersThePeriodsAndPickingOneSetsBothBoxes) {
+    ryx::testing::QtWindow w;
+    auto& dr = w.add<DateRangeWidget>();
+    w.finish();
+    dr.control().setDateStyle(RYXDtRgStyle::RYXDtRgSameMonth);
+    QStringList changed, offered;
+    QObject::connect(&dr, &ControlHost::propertyChangedNamed,
+                     [&](const QString& name) { changed << name; });
+    QWidget* end = dr.childWidget("MskDate", 1);
+    end->setFocus();
+    QTimer::singleShot(0, &w.window(), [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions()) {
+            offered << (a->isSeparator() ? "-" : a->text());
+            if (a->text() == "Last month") menu->setActiveAction(a);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::keyClick(end, Qt::Key_Menu);
+    // The offscreen platform gives the window back its focus only after the menu.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(end->window()));
+    EXPECT_EQ(offered, QStringList({"This month", "Last month", "-", "Cu&t", "&Copy", "&Paste",
+                                    "&Delete", "-", "Select &All"}));
+    const QDate month = QDate::currentDate().addMonths(-1);
+    EXPECT_EQ(boxText(dr, 0), QDate(month.year(), month.month(), 1).toString("dd/MM/yyyy"));
+    EXPECT_EQ(boxText(dr, 1),
+              QDate(month.year(), month.month(), month.daysInMonth()).toString("dd/MM/yyyy"));
+    EXPECT_EQ(changed, QStringList({"StartDate", "EndDate"}));
+    EXPECT_EQ(w.focusName(), "MskDate(1)");
 }

@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDate>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -68,6 +71,7 @@ DemoWindow::DemoWindow(const QString& databasePath, QWidget* parent) : QMainWind
     grid->addWidget(agencies_, 1, 1, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(caption("Period (financial year)"), 2, 0);
     grid->addWidget(dateRange_, 3, 0, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(financialYearChooser(central), 4, 0, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(caption("Policy numbers"), 2, 1);
     grid->addWidget(rangeSelector_, 3, 1, Qt::AlignLeft | Qt::AlignTop);
 
@@ -109,6 +113,33 @@ DemoWindow::DemoWindow(const QString& databasePath, QWidget* parent) : QMainWind
 DemoWindow::~DemoWindow() {
     // Focus changes while the widgets go must not reach a window that is half destroyed.
     disconnect(qApp, nullptr, this, nullptr);
+}
+
+// The month the date range's financial year starts in; a form file loaded later moves it too.
+// The preset periods are on the date boxes' context menu.
+QWidget* DemoWindow::financialYearChooser(QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(caption("Financial year starts in"));
+    auto* months = new QComboBox(row);
+    months->setObjectName("FinancialYearStart");
+    months->setToolTip("The preset periods are on the context menu of either date box");
+    for (int m = 1; m <= 12; ++m)
+        months->addItem(QLocale::c().standaloneMonthName(m));
+    RYXDateRange& dr = dateRange_->control();
+    months->setCurrentIndex(dr.FinancialYearStart() - 1);
+    connect(months, &QComboBox::currentIndexChanged, this, [this, &dr](int i) {
+        dr.setFinancialYearStart(i + 1);
+        scheduleRefresh();
+    });
+    connect(dateRange_, &ControlHost::propertyChangedNamed, months,
+            [months, &dr](const QString& name) {
+                if (name == "FinancialYearStart")
+                    months->setCurrentIndex(dr.FinancialYearStart() - 1);
+            });
+    layout->addWidget(months);
+    return row;
 }
 
 void DemoWindow::buildMenu() {

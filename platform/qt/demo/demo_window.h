@@ -30,6 +30,7 @@ class DemoWindow : public QMainWindow {
 
   private:
     void buildMenu();
+    QWidget* financialYearChooser(QWidget* parent);
     void scheduleRefresh();
     void refreshCriteria();
     bool editingDates() const;

@@ -458,14 +458,19 @@ void ControlHost::typeText(QtNode& n, const QString& text) {
     }
 }
 
-// Cut, Copy, Paste, Delete and Select All, each doing what its key does once the menu has
-// closed and the box has the focus again (the window may take it back only after the menu).
+// The control's own commands for the box (the date boxes' preset periods), then Cut, Copy,
+// Paste, Delete and Select All, each doing what its key does once the menu has closed and the
+// box has the focus again (the window may take it back only after the menu).
 void ControlHost::showEditMenu(QtNode& n, QPoint at) {
-    enum Choice { Cut, Copy, Paste, Delete, SelectAll };
+    enum Choice { Cut, Copy, Paste, Delete, SelectAll, Command };  // Command + i: commands[i]
     const bool selection = !n.selectedText().empty();
     const bool editable = !inputBlocked(n);
     const bool clipboardText = !QGuiApplication::clipboard()->text().isEmpty();
     QMenu menu(n.widget());
+    const std::vector<std::string> commands = control_->menuCommands(n.name(), n.index());
+    for (size_t i = 0; i < commands.size(); ++i)
+        menu.addAction(QString::fromStdString(commands[i]))->setData(Command + static_cast<int>(i));
+    if (!commands.empty()) menu.addSeparator();
     const struct {
         const char* text;
         Choice choice;
@@ -483,12 +488,21 @@ void ControlHost::showEditMenu(QtNode& n, QPoint at) {
     }
     const QAction* chosen = menu.exec(at);
     if (!chosen) return;
-    const auto choice = static_cast<Choice>(chosen->data().toInt());
-    auto run = [this, &n, choice] {
+    const int choice = chosen->data().toInt();
+    const std::string command =
+        choice >= Command ? commands[static_cast<size_t>(choice - Command)] : std::string();
+    auto run = [this, &n, choice, command] {
         if (choice == Cut || choice == Copy) copySelection(n, choice == Cut);
         if (choice == Paste) typeText(n, QGuiApplication::clipboard()->text());
         if (choice == Delete) n.keyDownDefault(vk::Delete, 0);
         if (choice == SelectAll) n.selectAll();
+        if (choice >= Command) {
+            try {
+                control_->runMenuCommand(n.name(), n.index(), command);
+            } catch (const ryx::Error&) {
+                QApplication::beep();  // no longer on offer: the day changed under the menu
+            }
+        }
         QtKeyboard::instance().flush();
     };
     if (QApplication::focusWidget() == n.widget()) {

@@ -139,6 +139,7 @@ int16_t virtualKeyOf(const QKeyEvent& e) {
         if (int16_t k = keypadKey(key)) return k;
     if (key == Qt::Key_Backtab) return vk::Tab;
     if (key == Qt::Key_Enter) return vk::Return;
+    if (key == Qt::Key_Menu) return 93;  // the context-menu key: a text field's menu
     for (const KeyMap& m : kNamedKeys)
         if (m.qt == key) return m.vk;
     if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))

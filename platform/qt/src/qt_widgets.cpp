@@ -246,6 +246,10 @@ QVariant RowsModel::data(const QModelIndex& index, int role) const {
                        : QVariant();
         case Qt::SizeHintRole:
             return rowHeight_ > 0 ? QVariant(QSize(1, rowHeight_)) : QVariant();
+        case Qt::AccessibleDescriptionRole:  // the view's own selection is not used
+            return rows_.selected(row)
+                       ? QCoreApplication::translate("ryx::qt::RowsModel", "Picked")
+                       : QCoreApplication::translate("ryx::qt::RowsModel", "Not picked");
         default:
             return {};
     }

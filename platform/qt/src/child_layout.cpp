@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <limits>
 
 #include "qt_widgets.h"
 
@@ -40,6 +41,20 @@ int bottomLimit(const PlacedChild& c, const std::vector<PlacedChild>& all) {
     return limit;
 }
 
+// The smallest size a caption is shrunk to, in points.
+constexpr double kSmallestPointSize = 6.0;
+
+// A caption in the design's font, or as much smaller as it takes to fit `width`.
+void fitFont(QtNode& node, int width) {
+    QFont font = node.designFont();
+    QWidget* w = node.widget();
+    if (w->font() != font) w->setFont(font);
+    while (node.captionWidth() > width && font.pointSizeF() - 0.25 >= kSmallestPointSize) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        w->setFont(font);
+    }
+}
+
 }  // namespace
 
 void fitChildren(std::vector<PlacedChild>& children) {
@@ -56,10 +71,12 @@ void fitChildren(std::vector<PlacedChild>& children) {
                 c.rect.setRight(s.rect.left() - 1);
     }
     for (PlacedChild& c : children) {
+        fitFont(*c.node, std::numeric_limits<int>::max());  // the design's size
         const int needed = c.node->captionWidth();
         if (needed <= c.rect.width()) continue;
         const int room = rightLimit(c, children) - c.rect.left();
         c.rect.setWidth(std::max(c.rect.width(), std::min(needed, room)));
+        fitFont(*c.node, c.rect.width());
     }
 }
 

@@ -72,12 +72,6 @@ bool isInputEvent(QEvent::Type t) {
     }
 }
 
-// The design's point sizes are those of MS Sans Serif, whose letters are narrower than those of
-// the fonts of a Linux desktop: at 0.88 of the size a caption takes about the room it was
-// drawn for.
-constexpr double kFontScale = 0.88;
-constexpr double kFixedPointSize = 8.5;
-
 bool isTab(const QKeyEvent* e) {
     return (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) &&
            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
@@ -246,8 +240,6 @@ void ControlHost::changeEvent(QEvent* e) {
             }
             break;
         case QEvent::ApplicationFontChange:
-            for (const auto& n : nodes_)
-                n->applyFont();
             layOutChildren();
             break;
         default:
@@ -256,12 +248,13 @@ void ControlHost::changeEvent(QEvent* e) {
 }
 
 // The design's fonts are Windows fonts; here each is the application's family (its fixed
-// family for the fixed font) at the design's point size.
+// family for the fixed font) at the design's point size. The layout of the children makes a
+// caption smaller where this family needs more room than there is (child_layout.h).
 QFont ControlHost::fontOf(const Font& f) const {
     const bool fixed = f.name == "Fixedsys";
     QFont font(fixed ? QFontDatabase::systemFont(QFontDatabase::FixedFont).family()
                      : QApplication::font().family());
-    font.setPointSizeF(fixed ? kFixedPointSize : f.size * kFontScale);
+    font.setPointSizeF(f.size);
     font.setBold(f.bold);
     return font;
 }

@@ -35,7 +35,7 @@ QtNode::QtNode(ControlHost& host, const WidgetDesign& d, QWidget* widget)
       height_(d.height),
       font_(d.font) {
     widget_->setObjectName(qstr(displayName()));
-    applyFont();
+    widget_->setFont(designFont());
     if (!d.toolTip.empty()) widget_->setToolTip(qstr(d.toolTip));
     applyGeometry();
 }
@@ -54,8 +54,8 @@ void QtNode::notify(Notify what) {
     notify(what, args);
 }
 
-void QtNode::applyFont() {
-    widget_->setFont(host_.fontOf(font_));
+QFont QtNode::designFont() const {
+    return host_.fontOf(font_);
 }
 
 void QtNode::changed() {

@@ -39,8 +39,8 @@ class QtNode {
 
     void notify(Notify what, EventArgs& args);
     void notify(Notify what);
-    // Sets the design's font again (the application's font changed).
-    void applyFont();
+    // The design's font on this platform; a caption may be shown smaller to fit.
+    QFont designFont() const;
 
     virtual bool takesFocus() const { return false; }
     virtual Qt::FocusPolicy focusPolicy() const { return Qt::NoFocus; }

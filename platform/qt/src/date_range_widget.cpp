@@ -13,11 +13,10 @@ std::string dateText(const QDate& d) {
     return formatDate({d.year(), d.month(), d.day()});
 }
 
-static_assert(static_cast<int>(DateRangeWidget::RYXDtRgStyle::RYXDtRgFinancialYear) ==
+static_assert(DateRangeWidget::RYXDtRgFinancialYear ==
               static_cast<int>(ryx::RYXDtRgStyle::RYXDtRgFinancialYear));
-static_assert(static_cast<int>(DateRangeWidget::RYXDtRgBlankDate::RYXDtRgBoth) ==
-              static_cast<int>(ryx::RYXDtRgBlankDate::RYXDtRgBoth));
-static_assert(static_cast<int>(DateRangeWidget::RYXDtRgCalPos::RYXDtRgBottomRight) ==
+static_assert(BlankDates::RYXDtRgBoth == static_cast<int>(ryx::RYXDtRgBlankDate::RYXDtRgBoth));
+static_assert(DateRangeWidget::RYXDtRgBottomRight ==
               static_cast<int>(ryx::RYXDtRgCalPos::RYXDtRgBottomRight));
 
 }  // namespace

@@ -7,8 +7,7 @@ QString qstr(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-static_assert(static_cast<int>(RangeSelectorWidget::RYXRgSelTxtType::RYXANUserKeys) ==
-              ryx::RYXANUserKeys);
+static_assert(static_cast<int>(RangeSelectorWidget::RYXANUserKeys) == ryx::RYXANUserKeys);
 
 }  // namespace
 

@@ -255,9 +255,11 @@ class ControlWidget : public ControlHost {
     void setTitleColor(const QColor& c) { set(&C::setTitleColor, c); }
     bool crystalStyle() const { return control_->CrystalStyle(); }
     void setCrystalStyle(bool v) { set(&C::setCrystalStyle, v); }
-    // The control's Enabled (its children greyed), apart from QWidget's own enabled.
+    // The control's Enabled: its children greyed and taking no input. It stands apart from
+    // QWidget's enabled (which greys every child the Qt way) and hides QWidget::setEnabled on
+    // the widget classes, so that code generated from a form sets the control's own.
     bool controlEnabled() const { return control_->Enabled(); }
-    void setControlEnabled(bool v) { set(&C::setEnabled, v); }
+    void setEnabled(bool v) { set(&C::setEnabled, v); }
     bool locked() const { return control_->Locked(); }
     void setLocked(bool v) { set(&C::setLocked, v); }
 

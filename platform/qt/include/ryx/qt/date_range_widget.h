@@ -12,37 +12,36 @@
 
 namespace ryx::qt {
 
+// The values of AllowBlank (those of RYXDtRgBlankDate), in a scope of their own: DateStyle's
+// values have an RYXDtRgNone too.
+class RYX_QT_EXPORT BlankDates {
+    Q_GADGET
+  public:
+    enum RYXDtRgBlankDate { RYXDtRgNone, RYXDtRgFirstDate, RYXDtRgSecondDate, RYXDtRgBoth };
+    Q_ENUM(RYXDtRgBlankDate)
+};
+
 class RYX_QT_EXPORT DateRangeWidget : public ControlWidget<RYXDateRange> {
     Q_OBJECT
   public:
-    // The values of DateStyle, AllowBlank and CalendarPosition (those of RYXDtRgStyle,
-    // RYXDtRgBlankDate and RYXDtRgCalPos).
-    enum class RYXDtRgStyle {
-        RYXDtRgNone,
-        RYXDtRgSameMonth,
-        RYXDtRgSameYear,
-        RYXDtRgFinancialYear
-    };
+    // The values of DateStyle and CalendarPosition (those of RYXDtRgStyle and RYXDtRgCalPos).
+    // Plain enumerations, as code generated from a form names them:
+    // DateRangeWidget::RYXDtRgSameYear.
+    enum RYXDtRgStyle { RYXDtRgNone, RYXDtRgSameMonth, RYXDtRgSameYear, RYXDtRgFinancialYear };
     Q_ENUM(RYXDtRgStyle)
-    enum class RYXDtRgBlankDate { RYXDtRgNone, RYXDtRgFirstDate, RYXDtRgSecondDate, RYXDtRgBoth };
-    Q_ENUM(RYXDtRgBlankDate)
-    enum class RYXDtRgCalPos {
-        RYXDtRgTopLeft,
-        RYXDtRgTopRight,
-        RYXDtRgBottomLeft,
-        RYXDtRgBottomRight
-    };
+    enum RYXDtRgCalPos { RYXDtRgTopLeft, RYXDtRgTopRight, RYXDtRgBottomLeft, RYXDtRgBottomRight };
     Q_ENUM(RYXDtRgCalPos)
+    using RYXDtRgBlankDate = BlankDates::RYXDtRgBlankDate;
 
   private:
     // In the order a saved form loads them: DateStyle sets the footer that FootNote replaces.
     Q_PROPERTY(int Month READ month WRITE setMonth NOTIFY MonthChanged)
     Q_PROPERTY(int Year READ year WRITE setYear NOTIFY YearChanged)
-    Q_PROPERTY(
-        RYXDtRgBlankDate AllowBlank READ allowBlank WRITE setAllowBlank NOTIFY AllowBlankChanged)
+    Q_PROPERTY(ryx::qt::BlankDates::RYXDtRgBlankDate AllowBlank READ allowBlank WRITE setAllowBlank
+                   NOTIFY AllowBlankChanged)
     Q_PROPERTY(RYXDtRgStyle DateStyle READ dateStyle WRITE setDateStyle NOTIFY DateStyleChanged)
     Q_PROPERTY(bool CrystalStyle READ crystalStyle WRITE setCrystalStyle NOTIFY CrystalStyleChanged)
-    Q_PROPERTY(bool Enabled READ controlEnabled WRITE setControlEnabled NOTIFY EnabledChanged)
+    Q_PROPERTY(bool Enabled READ controlEnabled WRITE setEnabled NOTIFY EnabledChanged)
     Q_PROPERTY(bool Locked READ locked WRITE setLocked NOTIFY LockedChanged)
     Q_PROPERTY(QColor ForeColor READ foreColor WRITE setForeColor NOTIFY ForeColorChanged)
     Q_PROPERTY(QColor BackColor READ backColor WRITE setBackColor NOTIFY BackColorChanged)

@@ -16,7 +16,7 @@ class RYX_QT_EXPORT PolicyStatusWidget : public ControlWidget<RYXPolicyStatus> {
     Q_PROPERTY(QColor TitleColor READ titleColor WRITE setTitleColor NOTIFY TitleColorChanged)
     Q_PROPERTY(QColor BackColor READ backColor WRITE setBackColor NOTIFY BackColorChanged)
     Q_PROPERTY(QColor ForeColor READ foreColor WRITE setForeColor NOTIFY ForeColorChanged)
-    Q_PROPERTY(bool Enabled READ controlEnabled WRITE setControlEnabled NOTIFY EnabledChanged)
+    Q_PROPERTY(bool Enabled READ controlEnabled WRITE setEnabled NOTIFY EnabledChanged)
     Q_PROPERTY(bool Locked READ locked WRITE setLocked NOTIFY LockedChanged)
     Q_PROPERTY(bool CrystalStyle READ crystalStyle WRITE setCrystalStyle NOTIFY CrystalStyleChanged)
     Q_PROPERTY(QStringList selectedCodes READ selectedCodes NOTIFY selectionChanged

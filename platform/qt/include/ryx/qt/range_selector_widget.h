@@ -14,8 +14,9 @@ namespace ryx::qt {
 class RYX_QT_EXPORT RangeSelectorWidget : public ControlWidget<RYXRangeSelector> {
     Q_OBJECT
   public:
-    // The values of TextType (those of RYXRgSelTxtType).
-    enum class RYXRgSelTxtType { RYXANUAlphaNumeric, RYXANDigits, RYXANUserKeys };
+    // The values of TextType (those of RYXRgSelTxtType), as code generated from a form names
+    // them: RangeSelectorWidget::RYXANDigits.
+    enum RYXRgSelTxtType { RYXANUAlphaNumeric, RYXANDigits, RYXANUserKeys };
     Q_ENUM(RYXRgSelTxtType)
 
   private:
@@ -25,7 +26,7 @@ class RYX_QT_EXPORT RangeSelectorWidget : public ControlWidget<RYXRangeSelector>
     Q_PROPERTY(
         bool ButtonVisible READ buttonVisible WRITE setButtonVisible NOTIFY ButtonVisibleChanged)
     Q_PROPERTY(bool Locked READ locked WRITE setLocked NOTIFY LockedChanged)
-    Q_PROPERTY(bool Enabled READ controlEnabled WRITE setControlEnabled NOTIFY EnabledChanged)
+    Q_PROPERTY(bool Enabled READ controlEnabled WRITE setEnabled NOTIFY EnabledChanged)
     Q_PROPERTY(RYXRgSelTxtType TextType READ textType WRITE setTextType NOTIFY TextTypeChanged)
     Q_PROPERTY(int MaxLength READ maxLength WRITE setMaxLength NOTIFY MaxLengthChanged)
     Q_PROPERTY(QColor ForeColor READ foreColor WRITE setForeColor NOTIFY ForeColorChanged)

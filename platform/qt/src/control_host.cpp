@@ -108,6 +108,10 @@ void ControlHost::setRecordSourceFactory(RecordSourceFactory factory) {
     recordSourceFactory() = std::move(factory);
 }
 
+bool ControlHost::hasRecordSourceFactory() {
+    return static_cast<bool>(recordSourceFactory());
+}
+
 void ControlHost::setInitialSize(Twips width, Twips height) {
     widthTwips_ = width;
     heightTwips_ = height;

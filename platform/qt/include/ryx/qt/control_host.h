@@ -40,6 +40,7 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     void setUserMode(bool run) { userMode_ = run; }
     // The data source the agency control reads; set before the control is created.
     static void setRecordSourceFactory(RecordSourceFactory factory);
+    static bool hasRecordSourceFactory();
 
     // Container services.
     void propertyChanged(std::string_view name) override;

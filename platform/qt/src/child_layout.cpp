@@ -44,14 +44,23 @@ int bottomLimit(const PlacedChild& c, const std::vector<PlacedChild>& all) {
 // The smallest size a caption is shrunk to, in points.
 constexpr double kSmallestPointSize = 6.0;
 
+// A new font makes a widget lay itself out again (a list, all its rows): it is set only when it
+// differs in what the layout changes.
+void setFont(QWidget* w, const QFont& font) {
+    const QFont& now = w->font();
+    if (now.pointSizeF() != font.pointSizeF() || now.bold() != font.bold() ||
+        now.family() != font.family())
+        w->setFont(font);
+}
+
 // A caption in the design's font, or as much smaller as it takes to fit `width`.
 void fitFont(QtNode& node, int width) {
+    if (node.captionWidth() == 0) return;  // no caption
     QFont font = node.designFont();
-    QWidget* w = node.widget();
-    if (w->font() != font) w->setFont(font);
+    setFont(node.widget(), font);
     while (node.captionWidth() > width && font.pointSizeF() - 0.25 >= kSmallestPointSize) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
-        w->setFont(font);
+        node.widget()->setFont(font);
     }
 }
 

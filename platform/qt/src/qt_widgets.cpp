@@ -1,5 +1,6 @@
 #include "qt_widgets.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
@@ -256,10 +257,7 @@ QVariant RowsModel::data(const QModelIndex& index, int role) const {
 }
 
 bool RowsModel::setSelected(int32_t first, int32_t last, bool v) {
-    const bool changed = rows_.setSelected(first, last, v);
-    if (changed && first < announced_)
-        emit dataChanged(index(first), index(std::min<int32_t>(last, announced_ - 1)));
-    return changed;
+    return rows_.setSelected(first, last, v);
 }
 
 void RowsModel::clear() {
@@ -339,18 +337,33 @@ bool QtListBox::selected(int32_t row) const {
 
 void QtListBox::setSelected(int32_t row, bool v) {
     checkRow(row, "Selected");
-    if (!model_.setSelected(row, row, v)) return;
-    changed();
-    notify(Notify::Click);
+    if (select(row, row, v)) notify(Notify::Click);
 }
 
 void QtListBox::setSelectedRange(int32_t first, int32_t last, bool v) {
     if (first > last) return;
     checkRow(first, "Selected");
     checkRow(last, "Selected");
-    if (!model_.setSelected(first, last, v)) return;
+    if (select(first, last, v)) notify(Notify::Click);
+}
+
+// A change of the flags repaints the rows shown rather than tell the view that the rows' data
+// changed: a list view lays every row out again on a change of data, which costs tens of
+// milliseconds a click in a list of a million agencies. Assistive technology hears of it.
+bool QtListBox::select(int32_t first, int32_t last, bool v) {
+    if (!model_.setSelected(first, last, v)) return false;
     changed();
-    notify(Notify::Click);
+    view()->viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent event(view(),
+                                               QAccessibleTableModelChangeEvent::DataChanged);
+        event.setFirstRow(first);
+        event.setLastRow(last);
+        event.setFirstColumn(0);
+        event.setLastColumn(0);
+        QAccessible::updateAccessibility(&event);
+    }
+    return true;
 }
 
 void QtListBox::setListIndex(int32_t row) {
@@ -369,9 +382,8 @@ void QtListBox::showCurrent() {
 }
 
 void QtListBox::toggle(int32_t row) {
-    changed();
     model_.announce();
-    model_.setSelected(row, row, !model_.isSelected(row));
+    select(row, row, !model_.isSelected(row));
     current_ = row;
     showCurrent();
     notify(Notify::Click);

@@ -244,6 +244,7 @@ class QtListBox : public QtWidgetOf<ryx::ListBox> {
 
   private:
     void checkRow(int32_t row, const char* what) const;
+    bool select(int32_t first, int32_t last, bool v);  // true when a flag changed
     void toggle(int32_t row);
     void showCurrent();
     void makeCurrent(int32_t row);

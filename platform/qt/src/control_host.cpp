@@ -280,7 +280,7 @@ ControlHost::ChangeScope::ChangeScope(ControlHost& host)
 }
 
 // A scope that an exception ends announces later, never while the stack unwinds.
-ControlHost::ChangeScope::~ChangeScope() {
+ControlHost::ChangeScope::~ChangeScope() noexcept(false) {
     if (--host_.scopeDepth_ > 0 || host_.changes_ == host_.announcedChanges_) return;
     if (std::uncaught_exceptions() > exceptions_)
         host_.scheduleAnnouncement();

@@ -125,7 +125,8 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     class ChangeScope {
       public:
         explicit ChangeScope(ControlHost& host);
-        ~ChangeScope();
+        // A host's handler of the signals may throw, as a handler of the events may.
+        ~ChangeScope() noexcept(false);
         ChangeScope(const ChangeScope&) = delete;
         ChangeScope& operator=(const ChangeScope&) = delete;
 

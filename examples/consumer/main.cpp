@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
           static_cast<ryx::qt::ControlHost*>(range)})
         QObject::connect(control, &ryx::qt::ControlHost::criterionChanged, [&] { ++changes; });
 
+    statuses->setTitleColor(QColor(128, 0, 0));  // a design property: no criterion changes
     statuses->setDefaultSetting("IF");
     agencies->setDefaultSetting("-");  // "Your Agencies": no database needed
     dates->setDateStyle(ryx::qt::DateRangeWidget::RYXDtRgFinancialYear);

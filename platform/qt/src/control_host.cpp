@@ -244,6 +244,8 @@ void ControlHost::changeEvent(QEvent* e) {
             }
             break;
         case QEvent::ApplicationFontChange:
+            for (const auto& n : nodes_)
+                n->widget()->setFont(n->designFont());
             layOutChildren();
             break;
         default:

@@ -40,6 +40,7 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     void setUserMode(bool run) { userMode_ = run; }
     // The data source the agency control reads; set before the control is created.
     static void setRecordSourceFactory(RecordSourceFactory factory);
+    // Whether one was set; without it an agency control's fill is a DataSourceError.
     static bool hasRecordSourceFactory();
 
     // Container services.
@@ -122,7 +123,7 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     // Marks a user's action or a call of the widget's own API: what changed during it is
     // announced once, when the outermost scope ends. A change made outside any scope (the
     // control called directly) is announced when control returns to the event loop.
-    class ChangeScope {
+    class RYX_QT_EXPORT ChangeScope {
       public:
         explicit ChangeScope(ControlHost& host);
         // A host's handler of the signals may throw, as a handler of the events may.

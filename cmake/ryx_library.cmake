@@ -25,6 +25,8 @@ function(ryx_library target name include_dir)
     VISIBILITY_INLINES_HIDDEN ON
     VERSION ${PROJECT_VERSION}
     SOVERSION ${PROJECT_VERSION_MAJOR}
+    # Static libraries too can go into a shared object: the Designer plugin, a host's own.
+    POSITION_INDEPENDENT_CODE ON
     # Installed shared libraries find each other in their own folder, wherever it is.
     INSTALL_RPATH $ORIGIN)
   generate_export_header(${target}

@@ -7,7 +7,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsqlite3-dev sqlite3
   unixodbc-dev odbc-postgresql libsqliteodbc postgresql libpq-dev
-  qt6-base-dev libgl-dev fonts-dejavu-core xvfb xauth xdotool xclip imagemagick
+  qt6-base-dev libgl-dev qt6-tools-dev libqt6opengl6-dev
+  fonts-dejavu-core xvfb xauth xdotool xclip imagemagick
   clang libclang-rt-14-dev
 )
 

@@ -5,8 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "ryx/control.h"
 #include "ryx/core_export.h"
@@ -31,6 +34,14 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     // naming another set (a code "+", "-" or empty picked alone) is a CriterionError; a text
     // too long to hold in memory is an OverflowError.
     std::string ReturnedText();
+    // The criterion as a list, read as ReturnedText reads it: {"+"} for all agencies (or
+    // nothing picked), {"-"} for the agencies of the table, else the picked codes in list order,
+    // "*" standing for the others. Any pick can be listed, so this is never a CriterionError.
+    std::vector<std::string> criterionCodes() const;
+    // The rows the criterion names while the user picks rows: the list's selected flags, one
+    // byte a row, row 0 being "*   Others". Empty while "All Agencies" or "Your Agencies"
+    // decides the criterion. Valid until the list or its selection changes.
+    std::span<const uint8_t> pickedRows() const;
 
     // "+", "-", "*" when "*   Others" is picked, else Empty. Setting "+", "-" or "*" makes
     // that choice again; any other value does nothing.
@@ -60,6 +71,7 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
   private:
     void applyEnabled(bool v) override;
     void fillList();
+    std::optional<std::string_view> boxCriterion() const;
     std::string pickedCodes(const RecordSet& records, std::span<const uint8_t> picked) const;
     void onCheck(int16_t index, Notify what, EventArgs& args);
     void onList(Notify what, EventArgs& args);

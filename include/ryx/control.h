@@ -119,6 +119,10 @@ class RYX_CORE_EXPORT Control : public HostedControl {
     bool enterMovesFocus(int16_t& KeyAscii);
     // Up arrow: Shift+Tab; Down arrow: Tab. The key code is left as it is.
     void arrowMovesFocus(int16_t KeyCode);
+    // F4, or Alt with the Down arrow: the keys that open the list or calendar beside a box.
+    static bool opensPicker(int16_t KeyCode, int16_t Shift) {
+        return (KeyCode == vk::F4 && Shift == 0) || (KeyCode == vk::Down && Shift == shift::Alt);
+    }
     // The access letter of the frame caption puts the focus into the control's first box, while
     // the control takes input; the character goes no further. Other characters are left alone.
     template <class W>

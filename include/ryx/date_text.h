@@ -55,6 +55,10 @@ inline bool isDate(std::string_view text) {
 // "dd/mm/yyyy"; the year written with at least four digits.
 RYX_CORE_EXPORT std::string formatDate(const CivilDate& d);
 
+// A date as StartDate and EndDate give it: ‘Date( 2001,05,15)’ in the formula syntax
+// (crystal), ‘15/05/2001’ in the plain one, an empty Variant for no date.
+RYX_CORE_EXPORT Variant criterionDate(const std::optional<CivilDate>& d, bool crystal);
+
 // Calendar order of two dates.
 RYX_CORE_EXPORT bool earlier(const CivilDate& a, const CivilDate& b);
 RYX_CORE_EXPORT bool sameDay(const CivilDate& a, const CivilDate& b);

@@ -51,6 +51,7 @@ inline constexpr int16_t Down = 40;
 inline constexpr int16_t Insert = 45;
 inline constexpr int16_t Delete = 46;
 inline constexpr int16_t Divide = 111;  // the divide key of the numeric keypad
+inline constexpr int16_t F4 = 115;
 }  // namespace vk
 
 // Bits of the Shift argument of key and mouse events.

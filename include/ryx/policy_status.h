@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ryx/control.h"
 #include "ryx/core_export.h"
@@ -20,6 +21,9 @@ class RYX_CORE_EXPORT RYXPolicyStatus : public Control {
     // The criterion: "+" for every status, else the codes of the selected rows, as
     // ["I","F"] (CrystalStyle True) or I,F (False).
     std::string ReturnedText();
+    // The criterion as a list, read as ReturnedText reads it but without keeping the text for
+    // the form file: {"+"} for every status, else the codes of the selected rows in list order.
+    std::vector<std::string> criterionCodes() const;
 
     Color BackColor() const;  // frame and check box background
     void setBackColor(Color c);

@@ -274,12 +274,24 @@ void RYXAgencySelection::fillList() {
 
 // ---- criterion -----------------------------------------------------------------------------
 
-std::string RYXAgencySelection::ReturnedText() {
+// The criterion the boxes decide: "+" for "All Agencies" (or a box in neither state), "-" for
+// "Your Agencies"; nothing while both are clear and the picked rows decide.
+std::optional<std::string_view> RYXAgencySelection::boxCriterion() const {
     const int16_t all = chkAgmast_[kAllAgencies]->value();
     const int16_t yours = chkAgmast_[kYourAgencies]->value();
     if (all == 1) return "+";
     if (yours == 1) return "-";
     if (all != 0 || yours != 0) return "+";
+    return std::nullopt;
+}
+
+std::span<const uint8_t> RYXAgencySelection::pickedRows() const {
+    if (boxCriterion()) return {};
+    return LstAgMast_.selectedFlags();
+}
+
+std::string RYXAgencySelection::ReturnedText() {
+    if (const auto decided = boxCriterion()) return std::string(*decided);
 
     RecordSet& records = DatAgMast_.recordset();
     if (!records.bof()) records.moveFirst();
@@ -343,6 +355,27 @@ std::string RYXAgencySelection::pickedCodes(const RecordSet& records,
     }
     if (text.capacity() > 2 * text.size()) text.shrink_to_fit();  // few rows were picked
     return text;
+}
+
+std::vector<std::string> RYXAgencySelection::criterionCodes() const {
+    if (const auto decided = boxCriterion()) return {std::string(*decided)};
+    const std::span<const uint8_t> picked = LstAgMast_.selectedFlags();
+    std::vector<std::string> codes;
+    if (!picked.empty() && picked[0]) codes.emplace_back("*");
+    if (countPicked(picked.subspan(std::min<size_t>(1, picked.size()))) > 0) {
+        const RecordSet& records = DatAgMast_.recordset();
+        std::array<std::optional<std::string_view>, 256> batch;
+        for (size_t row = 1; row < picked.size();) {
+            const size_t want = std::min(batch.size(), picked.size() - row);
+            const size_t read = records.readField(0, row - 1, std::span(batch).first(want));
+            for (size_t i = 0; i < read; ++i)
+                if (picked[row + i]) codes.emplace_back(batch[i].value_or(std::string_view()));
+            if (read == 0) break;
+            row += read;
+        }
+    }
+    if (codes.empty()) codes.emplace_back("+");
+    return codes;
 }
 
 Variant RYXAgencySelection::DefaultSetting() const {

@@ -214,12 +214,7 @@ Variant RYXDateRange::returnedDate(uint8_t index) {
     Boxes b = boxes();
     settleForRead(b, index);
     apply(b);
-    const auto date = dateIn(b, index);
-    if (!date) return Variant();
-    const std::string text = formatDate(*date);
-    if (!crystal_) return Variant(text);
-    return Variant("Date( " + text.substr(6) + "," + text.substr(3, 2) + "," + text.substr(0, 2) +
-                   ")");
+    return criterionDate(dateIn(b, index), crystal_);
 }
 
 RYXDateRange::Period RYXDateRange::previewPeriod() const {
@@ -520,7 +515,12 @@ void RYXDateRange::onDateBox(uint8_t index, Notify what, EventArgs& args) {
     switch (what) {
         case Notify::KeyDown:
             relay(what, args, Variant(int16_t{index}));
-            arrowMovesFocus(args.KeyCode);
+            // F4 and Alt+Down open the box's calendar, as a click on its image does.
+            if (opensPicker(args.KeyCode, args.Shift)) {
+                if ((index == 0 ? ImgCalendar0_ : ImgCalendar1_).visible()) imageClicked(index);
+            } else {
+                arrowMovesFocus(args.KeyCode);
+            }
             break;
         case Notify::KeyPress:
             relay(what, args, Variant(int16_t{index}));

@@ -163,6 +163,14 @@ std::string formatDate(const CivilDate& d) {
     return twoDigits(d.day) + "/" + twoDigits(d.month) + "/" + year;
 }
 
+Variant criterionDate(const std::optional<CivilDate>& d, bool crystal) {
+    if (!d) return Variant();
+    const std::string text = formatDate(*d);
+    if (!crystal) return Variant(text);
+    return Variant("Date( " + text.substr(6) + "," + text.substr(3, 2) + "," + text.substr(0, 2) +
+                   ")");
+}
+
 bool earlier(const CivilDate& a, const CivilDate& b) {
     return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
 }

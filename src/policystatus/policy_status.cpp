@@ -85,31 +85,30 @@ RYXPolicyStatus::RYXPolicyStatus(Container& site)
 // ---- criterion ---------------------------------------------------------------------------
 
 std::string RYXPolicyStatus::ReturnedText() {
-    returnedText_.clear();
-    if (ChkAll_.value() == 1) {
-        returnedText_ = "+";
-        return returnedText_;
-    }
+    const std::vector<std::string> codes = criterionCodes();
     std::string text;
-    const int32_t rows = std::min<int32_t>(LstPolicyStatus_.listCount(), kStatuses.size());
-    for (int32_t row = 0; row < rows; ++row) {
-        if (!LstPolicyStatus_.selected(row)) continue;
-        if (!text.empty()) text += ',';
-        std::string_view code = kStatuses[static_cast<size_t>(row)].code;
-        if (crystal_) {
-            text += '"';
-            text += code;
-            text += '"';
-        } else {
-            text += code;
-        }
-    }
-    if (text.empty())
+    if (codes.front() == "+") {
         text = "+";
-    else if (crystal_)
-        text = "[" + text + "]";
+    } else {
+        for (const std::string& code : codes) {
+            if (!text.empty()) text += ',';
+            text += crystal_ ? '"' + code + '"' : code;
+        }
+        if (crystal_) text = "[" + text + "]";
+    }
     returnedText_ = text;
     return returnedText_;
+}
+
+std::vector<std::string> RYXPolicyStatus::criterionCodes() const {
+    if (ChkAll_.value() == 1) return {"+"};
+    std::vector<std::string> codes;
+    const int32_t rows = std::min<int32_t>(LstPolicyStatus_.listCount(), kStatuses.size());
+    for (int32_t row = 0; row < rows; ++row)
+        if (LstPolicyStatus_.selected(row))
+            codes.emplace_back(kStatuses[static_cast<size_t>(row)].code);
+    if (codes.empty()) codes.emplace_back("+");
+    return codes;
 }
 
 Variant RYXPolicyStatus::DefaultSetting() const {

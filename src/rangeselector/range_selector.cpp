@@ -369,7 +369,10 @@ void RYXRangeSelector::boxKeyPress(int16_t index, EventArgs& args) {
 void RYXRangeSelector::boxKeyDown(int16_t index, EventArgs& args) {
     relay(Notify::KeyDown, args, Variant(index));
     if ((args.Shift & shift::Alt) && args.KeyCode == kKeyP) popClicked();
-    arrowMovesFocus(args.KeyCode);
+    if (opensPicker(args.KeyCode, args.Shift))
+        popClicked();
+    else
+        arrowMovesFocus(args.KeyCode);
 }
 
 void RYXRangeSelector::onBox(int16_t index, Notify what, EventArgs& args) {

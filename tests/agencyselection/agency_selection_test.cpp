@@ -120,6 +120,13 @@ TEST_F(AgencySelectionTest, ReturnedTextAndDefaultSettingInEveryMode) {
         ag->setCrystalStyle(false);
         EXPECT_EQ(ag->ReturnedText(), c.plain);
         EXPECT_EQ(ag->DefaultSetting(), c.setting);
+        std::string listed;
+        for (const std::string& code : ag->criterionCodes())
+            listed += code;
+        EXPECT_EQ(listed, c.plain);
+        // The boxes decide "+" and "-"; otherwise the list's flags are the picked rows.
+        EXPECT_EQ(ag->pickedRows().empty(),
+                  c.plain[0] == '-' || (c.plain[0] == '+' && all->value()));
     }
 
     ryx::testing::runSql(tmp / "q.db",
@@ -134,20 +141,23 @@ TEST_F(AgencySelectionTest, ReturnedTextAndDefaultSettingInEveryMode) {
     ryx::testing::runSql(tmp / "sets.db",
                          agencyTable({{"", "empty"}, {"+", "plus"}, {"-", "minus"}, {"A", "a"}}));
     ag->setDatabaseName((tmp / "sets.db").string());
+    // The list of codes holds any pick.
     struct SetCase {
         Rows rows;
         const char* formula;
         const char* refused;  // nullptr: the plain text is given
-    } sets[] = {{{1}, R"([""])", "empty code"},
-                {{2}, R"(["+"])", R"("+" reads as every agency)"},
-                {{3}, R"(["-"])", R"("-" reads as the agencies of the table)"},
-                {{1, 4}, R"(["","A"])", "empty code"},
-                {{2, 4}, R"(["+","A"])", nullptr},
-                {{0, 2}, R"(["*","+"])", nullptr}};
+        std::vector<std::string> codes;
+    } sets[] = {{{1}, R"([""])", "empty code", {""}},
+                {{2}, R"(["+"])", R"("+" reads as every agency)", {"+"}},
+                {{3}, R"(["-"])", R"("-" reads as the agencies of the table)", {"-"}},
+                {{1, 4}, R"(["","A"])", "empty code", {"", "A"}},
+                {{2, 4}, R"(["+","A"])", nullptr, {"+", "A"}},
+                {{0, 2}, R"(["*","+"])", nullptr, {"*", "+"}}};
     for (const SetCase& c : sets) {
         act({kDeselect});
         for (int r : c.rows)
             act({r});
+        EXPECT_EQ(ag->criterionCodes(), c.codes);
         ag->setCrystalStyle(true);
         EXPECT_EQ(ag->ReturnedText(), c.formula);
         ag->setCrystalStyle(false);

@@ -498,6 +498,52 @@ TEST_F(DateRangeTest, TheDateBoxMenuOffersTheAcceptedPeriodsWhileTheControlTakes
     EXPECT_EQ(start->text(), "01/07/2001");
 }
 
+// F4 and Alt+Down in a box do what a click on its calendar image does, under the same
+// conditions, on the key as the host's KeyDown handler left it; Alt+Down moves no focus.
+TEST_F(DateRangeTest, F4AndAltDownInABoxAnswerAsAClickOnItsCalendar) {
+    struct Case {
+        int16_t key, shift;
+        std::string state;
+        bool asks;
+    } cases[] = {
+        {vk::F4, 0, "", true},
+        {vk::Down, shift::Alt, "", true},
+        {vk::F4, shift::Shift, "", false},
+        {vk::F4, 0, "locked", false},
+        {vk::Down, shift::Alt, "disabled", false},
+        {vk::F4, 0, "no calendar", false},
+        {vk::F4, 0, "the host drops the key", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state + " " + std::to_string(c.key));
+        dr->ImageClick = false;
+        form.setFocus(*end);
+        form.clearEvents();
+        if (c.state == "locked") dr->setLocked(true);
+        if (c.state == "disabled") dr->setEnabled(false);
+        if (c.state == "no calendar") dr->setShowCalendar(false);
+        if (!c.state.empty() && c.state[0] == 't')
+            site->onEvent = [](EventId id, EventArgs& a) {
+                if (id == EventId::KeyDown) a.KeyCode = 0;
+            };
+        form.press(c.key, c.shift);
+        const auto& events = form.events();
+        const auto asked = std::find_if(events.begin(), events.end(), [](const RaisedEvent& e) {
+            return e.id == EventId::ButtonClick;
+        });
+        EXPECT_EQ(asked != events.end(), c.asks);
+        if (asked != events.end()) {
+            EXPECT_EQ(asked->args.Index, Variant(int16_t{1}));
+        }
+        EXPECT_EQ(dr->ImageClick, c.asks);
+        EXPECT_EQ(form.focused(), end);
+        dr->setLocked(false);
+        dr->setEnabled(true);
+        dr->setShowCalendar(true);
+        site->onEvent = nullptr;
+    }
+}
+
 // ---- typing --------------------------------------------------------------------------------
 
 TEST_F(DateRangeTest, SlashCompletesTheDayOrMonthAndTypingOverwrites) {

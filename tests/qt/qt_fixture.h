@@ -14,6 +14,11 @@
 #include "form_fixture.h"
 #include "ryx/qt/control_host.h"
 
+// Shows a QString as text in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace ryx::testing {
 
 class QtWindow {

@@ -164,6 +164,19 @@ TEST_F(RangeSelectorTest, ButtonClickReportsTheBoxTheButtonServes) {
     EXPECT_EQ(ryx::testing::countEvents(form, "rs", EventId::Click), 3);  // the box clicks before
 }
 
+// F4 and Alt+Down in a box ask for the list as Alt+P does, and Alt+Down moves no focus.
+TEST_F(RangeSelectorTest, F4AndAltDownAskForTheListOfTheBox) {
+    form.setFocus(box(1));
+    form.press(vk::F4);
+    form.press(vk::Down, shift::Alt);
+    form.press(vk::F4, shift::Shift);
+    EXPECT_EQ(buttonClicks(), (std::vector<int>{1, 1}));
+    EXPECT_EQ(form.focused(), &box(1));
+    rs->setLocked(true);
+    form.press(vk::F4);
+    EXPECT_EQ(buttonClicks().size(), 2u);
+}
+
 TEST_F(RangeSelectorTest, StartAndEndTexts) {
     const struct {
         const char *type, *start, *end;

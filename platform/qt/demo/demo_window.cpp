@@ -13,11 +13,15 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QTextBlock>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "ryx/common/form_document.h"
+#include "ryx/date_text.h"
 #include "ryx/errors.h"
 
 using namespace ryx;
@@ -25,12 +29,46 @@ using namespace ryx::qt;
 
 namespace {
 
-// The policy numbers the host offers when the range selector asks for its list.
-QStringList policyNumbers() {
-    QStringList numbers;
-    for (int i = 0; i < 40; ++i)
-        numbers << QString::number(1000100 + i * 25);
-    return numbers;
+// The kinds of item the screen offers for the range selector, and a few items of each, as the
+// host's own tables would give them.
+struct ItemKind {
+    const char* controlType;
+    const char* label;
+    QStringList (*items)();
+};
+
+QStringList numbered(int first, int step, int count, int width = 0) {
+    QStringList items;
+    for (int i = 0; i < count; ++i)
+        items << QString::number(first + i * step).rightJustified(width, '0');
+    return items;
+}
+
+const ItemKind kItemKinds[] = {
+    {"policyno", "Policy numbers", [] { return numbered(1000100, 25, 40); }},
+    {"name", "Clients",
+     [] {
+         return QStringList{"Anand Joshi",  "Farah Khan",    "Gopal Iyer",  "Kavita Rao",
+                            "Meera Nair",   "Pradeep Menon", "Rahul Desai", "Sunita Patil",
+                            "Vikram Sethi", "Zoya Mirza"};
+     }},
+    {"familycode", "Families",
+     [] {
+         return QStringList{"AGRA", "BOSE", "DESA", "IYER", "JAIN"};
+     }},
+    {"branchno", "Branches",
+     [] {
+         return QStringList{"B001", "B002", "B014", "B027", "B105"};
+     }},
+    {"pincode", "Pin codes", [] { return numbered(400001, 7, 12, 6); }},
+    {"plan", "Plans", [] { return numbered(101, 12, 15, 3); }},
+    {"proposalno", "Proposals", [] { return numbered(2000500, 10, 30); }},
+};
+
+const ItemKind* itemKind(const QString& controlType) {
+    for (const ItemKind& kind : kItemKinds)
+        if (controlType.compare(kind.controlType, Qt::CaseInsensitive) == 0) return &kind;
+    return nullptr;
 }
 
 QString text(const std::string& s) {
@@ -72,7 +110,11 @@ DemoWindow::DemoWindow(const QString& databasePath, QWidget* parent) : QMainWind
     grid->addWidget(caption("Period (financial year)"), 2, 0);
     grid->addWidget(dateRange_, 3, 0, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(financialYearChooser(central), 4, 0, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(caption("Policy numbers"), 2, 1);
+    itemKinds_ = new QComboBox(central);
+    for (const ItemKind& kind : kItemKinds)
+        itemKinds_->addItem(kind.label, QString(kind.controlType));
+    itemKinds_->setFocusPolicy(Qt::ClickFocus);
+    grid->addWidget(itemKinds_, 2, 1, Qt::AlignLeft);
     grid->addWidget(rangeSelector_, 3, 1, Qt::AlignLeft | Qt::AlignTop);
 
     auto* box = new QGroupBox("What the report receives", central);
@@ -89,30 +131,27 @@ DemoWindow::DemoWindow(const QString& databasePath, QWidget* parent) : QMainWind
     buildMenu();
 
     // What only the host knows at run time.
-    dateRange_->control().setDateStyle(RYXDtRgStyle::RYXDtRgFinancialYear);
-    rangeSelector_->control().setControlType("policyno");
-    try {
-        agencies_->control().setDatabaseName(databasePath.toStdString());
-    } catch (const ryx::Error& e) {
-        statusBar()->showMessage(QString::fromStdString(e.what()));
-    }
+    connect(agencies_, &AgencySelectionWidget::databaseError, this,
+            [this](const QString& message) { statusBar()->showMessage(message); });
+    dateRange_->setDateStyle(DateRangeWidget::RYXDtRgFinancialYear);
+    rangeSelector_->setControlType("policyno");
+    agencies_->setDatabaseName(databasePath);
 
-    for (ControlHost* host : std::initializer_list<ControlHost*>{policyStatus_, agencies_,
-                                                                 dateRange_, rangeSelector_}) {
-        connect(host, &ControlHost::eventRaised, this,
-                [this](int, EventArgs&) { scheduleRefresh(); });
-    }
+    // The panel follows whatever changes what a report would receive, however it changes.
+    for (ControlHost* host :
+         std::initializer_list<ControlHost*>{policyStatus_, agencies_, dateRange_, rangeSelector_})
+        connect(host, &ControlHost::criterionChanged, this, &DemoWindow::scheduleRefresh);
     connect(dateRange_, &ControlHost::ButtonClick, this, [this](EventArgs& a) { pickDate(a); });
-    connect(rangeSelector_, &ControlHost::ButtonClick, this,
-            [this](EventArgs& a) { pickPolicy(a); });
-    connect(qApp, &QApplication::focusChanged, this, [this] { scheduleRefresh(); });
+    connect(rangeSelector_, &ControlHost::ButtonClick, this, [this](EventArgs& a) { pickItem(a); });
+    // The chooser and the control name the same kind, whichever of them changes it.
+    connect(itemKinds_, &QComboBox::activated, this,
+            [this](int i) { rangeSelector_->setControlType(itemKinds_->itemData(i).toString()); });
+    connect(rangeSelector_, &RangeSelectorWidget::ControlTypeChanged, this,
+            [this] { showItemKind(); });
+    showItemKind();
     dateRange_->childWidget("MskDate", 0)->setFocus();
     refreshCriteria();
-}
-
-DemoWindow::~DemoWindow() {
-    // Focus changes while the widgets go must not reach a window that is half destroyed.
-    disconnect(qApp, nullptr, this, nullptr);
+    fitPanel();
 }
 
 // The month the date range's financial year starts in; a form file loaded later moves it too.
@@ -167,10 +206,23 @@ void DemoWindow::refreshCriteria() {
     emit criteriaShown(shown);
 }
 
-// Reading a date repairs and fills the boxes, so the panel waits until the user has left them.
-bool DemoWindow::editingDates() const {
-    QWidget* focus = QApplication::focusWidget();
-    return focus && dateRange_->isAncestorOf(focus);
+// The panel shows all its lines without scrolling, and the window opens at the size it needs.
+void DemoWindow::fitPanel() {
+    QTextDocument* text = panel_->document();
+    qreal height = 2 * text->documentMargin();
+    for (QTextBlock line = text->begin(); line.isValid(); line = line.next())
+        height += text->documentLayout()->blockBoundingRect(line).height();
+    const int frame = 2 * panel_->frameWidth();
+    panel_->setMinimumSize(int(text->idealWidth() + 2 * text->documentMargin()) + frame +
+                               panel_->verticalScrollBar()->sizeHint().width(),
+                           int(std::ceil(height)) + frame);
+    resize(sizeHint().expandedTo(QSize(1040, 0)));
+}
+
+void DemoWindow::showItemKind() {
+    const int index =
+        itemKinds_->findData(rangeSelector_->controlType(), Qt::UserRole, Qt::MatchFixedString);
+    if (index >= 0) itemKinds_->setCurrentIndex(index);
 }
 
 QString DemoWindow::criteria() {
@@ -202,15 +254,14 @@ QString DemoWindow::criteria() {
         out += "Agencies: " + text(e.what()) + "\n";
     }
 
+    // What a read would give, as a preview: the boxes are neither tidied nor filled before the
+    // clerk or the host asks for the dates.
     RYXDateRange& dr = dateRange_->control();
-    if (editingDates()) {
-        out += "Date range StartDate, EndDate\n  (read when the focus leaves the dates)\n";
-    } else {
-        auto [start, startPlain] = bothSyntaxes(dr, [&] { return shown(dr.StartDate()); });
-        auto [end, endPlain] = bothSyntaxes(dr, [&] { return shown(dr.EndDate()); });
-        line("Date range StartDate", start, startPlain);
-        line("Date range EndDate", end, endPlain);
-    }
+    const RYXDateRange::Period period = dr.previewPeriod();
+    line("Date range StartDate", shown(criterionDate(period.start, true)),
+         shown(criterionDate(period.start, false)));
+    line("Date range EndDate", shown(criterionDate(period.end, true)),
+         shown(criterionDate(period.end, false)));
 
     RYXRangeSelector& rs = rangeSelector_->control();
     out += "Range selector\n  StartText: \"" + text(rs.StartText()) + "\"\n  EndText:   \"" +
@@ -218,46 +269,50 @@ QString DemoWindow::criteria() {
     return out;
 }
 
-// The host's answer to a calendar image: a calendar, whose pick becomes the date.
+// The host's answer to a calendar image: a calendar on the box's date, whose pick becomes the
+// date.
 void DemoWindow::pickDate(EventArgs& args) {
     const int index = args.Index.toInt32();
     auto* popup = new QCalendarWidget(this);
     popup->setWindowFlags(Qt::Popup);
     popup->setAttribute(Qt::WA_DeleteOnClose);
+    // While the click is answered, the preview is the box's date as it stands.
+    const QDate shown = index == 0 ? dateRange_->previewStartDate() : dateRange_->previewEndDate();
+    if (shown.isValid()) popup->setSelectedDate(shown);
     QWidget* image = dateRange_->childWidget("ImgCalendar", static_cast<int16_t>(index));
     popup->move(image->mapToGlobal(QPoint(0, image->height())));
-    RYXDateRange& dr = dateRange_->control();
-    connect(popup, &QCalendarWidget::clicked, this, [this, popup, index, &dr](QDate date) {
-        const std::string picked = date.toString("dd/MM/yyyy").toStdString();
+    connect(popup, &QCalendarWidget::clicked, this, [this, popup, index](QDate date) {
         if (index == 0)
-            dr.setStartDate(picked);
+            dateRange_->setStartDate(date);
         else
-            dr.setEndDate(picked);
+            dateRange_->setEndDate(date);
         popup->close();
-        scheduleRefresh();
     });
-    connect(popup, &QObject::destroyed, this, [&dr] { dr.ImageClick = false; });
+    connect(popup, &QObject::destroyed, this, [this] { dateRange_->control().ImageClick = false; });
     popup->show();
 }
 
-// The host's answer to the range selector's list button: its policy numbers.
-void DemoWindow::pickPolicy(EventArgs& args) {
+// The host's answer to the range selector's list button: items of the kind it holds.
+void DemoWindow::pickItem(EventArgs& args) {
     const int index = args.Index.toInt32();
+    const ItemKind* kind = itemKind(rangeSelector_->controlType());
+    if (!kind) {
+        statusBar()->showMessage("No list of items of this kind", 5000);
+        return;
+    }
     auto* popup = new QListWidget(this);
     popup->setWindowFlags(Qt::Popup);
     popup->setAttribute(Qt::WA_DeleteOnClose);
-    popup->addItems(policyNumbers());
-    popup->resize(160, 220);
+    popup->addItems(kind->items());
+    popup->resize(180, 220);
     QWidget* box = rangeSelector_->childWidget("RYXT", static_cast<int16_t>(index));
     popup->move(box->mapToGlobal(QPoint(0, box->height())));
     connect(popup, &QListWidget::itemActivated, this, [this, popup, index](QListWidgetItem* item) {
-        RYXRangeSelector& rs = rangeSelector_->control();
         if (index == 0)
-            rs.setStartText(item->text().toStdString());
+            rangeSelector_->setStartText(item->text());
         else
-            rs.setEndText(item->text().toStdString());
+            rangeSelector_->setEndText(item->text());
         popup->close();
-        scheduleRefresh();
     });
     popup->show();
     popup->setFocus();
@@ -284,7 +339,6 @@ void DemoWindow::loadForm(const QString& path) {
             host->hostedControl().Resize();
         }
     }
-    scheduleRefresh();
 }
 
 void DemoWindow::chooseAndSave() {

@@ -3,6 +3,7 @@
 // form's properties saved to and loaded from a form file.
 #pragma once
 
+#include <QComboBox>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QString>
@@ -13,7 +14,6 @@ class DemoWindow : public QMainWindow {
     Q_OBJECT
   public:
     explicit DemoWindow(const QString& databasePath, QWidget* parent = nullptr);
-    ~DemoWindow() override;
 
     ryx::qt::PolicyStatusWidget& policyStatus() const { return *policyStatus_; }
     ryx::qt::AgencySelectionWidget& agencies() const { return *agencies_; }
@@ -33,9 +33,10 @@ class DemoWindow : public QMainWindow {
     QWidget* financialYearChooser(QWidget* parent);
     void scheduleRefresh();
     void refreshCriteria();
-    bool editingDates() const;
+    void fitPanel();
+    void showItemKind();
     void pickDate(ryx::EventArgs& args);
-    void pickPolicy(ryx::EventArgs& args);
+    void pickItem(ryx::EventArgs& args);
     void chooseAndSave();
     void chooseAndLoad();
 
@@ -43,6 +44,7 @@ class DemoWindow : public QMainWindow {
     ryx::qt::AgencySelectionWidget* agencies_;
     ryx::qt::DateRangeWidget* dateRange_;
     ryx::qt::RangeSelectorWidget* rangeSelector_;
+    QComboBox* itemKinds_;
     QPlainTextEdit* panel_;
     bool refreshScheduled_ = false;
 };

@@ -63,7 +63,6 @@ int main(int argc, char** argv) {
     ryx::qt::ControlHost::setRecordSourceFactory(ryx::sources::makeRecordSource);
     DemoWindow window(options.value("database"));
     if (options.isSet("form")) window.loadForm(options.value("form"));
-    window.resize(1040, 330);
     window.show();
 
     if (script) return runScriptedSession(window, options.value("screenshot"));

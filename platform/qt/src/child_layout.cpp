@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <limits>
 
 #include "qt_widgets.h"
 
@@ -40,6 +41,29 @@ int bottomLimit(const PlacedChild& c, const std::vector<PlacedChild>& all) {
     return limit;
 }
 
+// The smallest size a caption is shrunk to, in points.
+constexpr double kSmallestPointSize = 6.0;
+
+// A new font makes a widget lay itself out again (a list, all its rows): it is set only when it
+// differs in what the layout changes.
+void setFont(QWidget* w, const QFont& font) {
+    const QFont& now = w->font();
+    if (now.pointSizeF() != font.pointSizeF() || now.bold() != font.bold() ||
+        now.family() != font.family())
+        w->setFont(font);
+}
+
+// A caption in the design's font, or as much smaller as it takes to fit `width`.
+void fitFont(QtNode& node, int width) {
+    if (node.captionWidth() == 0) return;  // no caption
+    QFont font = node.designFont();
+    setFont(node.widget(), font);
+    while (node.captionWidth() > width && font.pointSizeF() - 0.25 >= kSmallestPointSize) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        node.widget()->setFont(font);
+    }
+}
+
 }  // namespace
 
 void fitChildren(std::vector<PlacedChild>& children) {
@@ -56,10 +80,12 @@ void fitChildren(std::vector<PlacedChild>& children) {
                 c.rect.setRight(s.rect.left() - 1);
     }
     for (PlacedChild& c : children) {
+        fitFont(*c.node, std::numeric_limits<int>::max());  // the design's size
         const int needed = c.node->captionWidth();
         if (needed <= c.rect.width()) continue;
         const int room = rightLimit(c, children) - c.rect.left();
         c.rect.setWidth(std::max(c.rect.width(), std::min(needed, room)));
+        fitFont(*c.node, c.rect.width());
     }
 }
 

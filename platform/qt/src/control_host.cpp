@@ -5,13 +5,17 @@
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QFocusEvent>
+#include <QFontDatabase>
+#include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaProperty>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -21,6 +25,7 @@
 #include "ryx/common/edit_commands.h"
 #include "ryx/common/missing_record_source.h"
 #include "ryx/errors.h"
+#include "system_colors.h"
 
 namespace ryx::qt {
 namespace {
@@ -72,6 +77,16 @@ bool isTab(const QKeyEvent* e) {
            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
+// A caption as read aloud: "&&" is an ampersand, a single "&" only marks the access key.
+QString withoutAccessKey(const QString& caption) {
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+        plain += caption[i];
+    }
+    return plain;
+}
+
 }  // namespace
 
 ControlHost::ControlHost(QWidget* parent) : QWidget(parent) {
@@ -93,6 +108,10 @@ void ControlHost::setRecordSourceFactory(RecordSourceFactory factory) {
     recordSourceFactory() = std::move(factory);
 }
 
+bool ControlHost::hasRecordSourceFactory() {
+    return static_cast<bool>(recordSourceFactory());
+}
+
 void ControlHost::setInitialSize(Twips width, Twips height) {
     widthTwips_ = width;
     heightTwips_ = height;
@@ -103,6 +122,11 @@ void ControlHost::setInitialSize(Twips width, Twips height) {
 
 void ControlHost::attachControl(std::unique_ptr<HostedControl> control) {
     control_ = std::move(control);
+}
+
+void ControlHost::startAnnouncing() {
+    const QSignalBlocker quiet(this);
+    announce();
 }
 
 void ControlHost::applyTabOrder() {
@@ -130,11 +154,13 @@ QSize ControlHost::sizeHint() const {
 // ---- container services ------------------------------------------------------------------
 
 void ControlHost::propertyChanged(std::string_view name) {
+    stateChanged();
     emit propertyChangedNamed(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
 }
 
 void ControlHost::setSize(Twips width, Twips height) {
     if (width == widthTwips_ && height == heightTwips_) return;
+    stateChanged();
     setInitialSize(width, height);
     updateGeometry();
     if (control_) control_->Resize();
@@ -153,11 +179,90 @@ void ControlHost::resizeEvent(QResizeEvent* e) {
 
 void ControlHost::setSurfaceEnabled(bool v) {
     surfaceEnabled_ = v;
+    stateChanged();
     updateFocusPolicies();
 }
 
 void ControlHost::setSurfaceBackColor(Color c) {
     setRoleColor(this, QPalette::Window, c);
+}
+
+// ---- colours and fonts ----------------------------------------------------------------------
+
+void ControlHost::setRoleColor(QWidget* w, QPalette::ColorRole role, Color c, bool everyState) {
+    stateChanged();
+    auto same = [&](const RoleColor& r) { return r.widget == w && r.role == role; };
+    roleColors_.erase(std::remove_if(roleColors_.begin(), roleColors_.end(),
+                                     [](const RoleColor& r) { return r.widget.isNull(); }),
+                      roleColors_.end());
+    const auto known = std::find_if(roleColors_.begin(), roleColors_.end(), same);
+    if (known != roleColors_.end())
+        *known = {w, role, c, everyState};
+    else
+        roleColors_.push_back({w, role, c, everyState});
+    QPalette pal = w->palette();
+    const QColor color = resolveColor(c);
+    if (everyState) {
+        pal.setColor(role, color);
+    } else {
+        pal.setColor(QPalette::Active, role, color);
+        pal.setColor(QPalette::Inactive, role, color);
+    }
+    const bool repainting = std::exchange(repaintingColors_, true);
+    w->setPalette(pal);
+    repaintingColors_ = repainting;
+}
+
+// The palette the control would have without its own colours: its parent's, or the
+// application's for a window of its own.
+QPalette ControlHost::inheritedPalette() const {
+    return parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+}
+
+QColor ControlHost::resolveColor(Color c) const {
+    return toQColor(c, inheritedPalette());
+}
+
+// Only system colours change with the palette; the design's own colours stay as they are.
+void ControlHost::repaintSystemColors() {
+    const std::vector<RoleColor> painted = roleColors_;
+    for (const RoleColor& r : painted)
+        if (r.widget && isSystemColor(r.color))
+            setRoleColor(r.widget, r.role, r.color, r.everyState);
+}
+
+void ControlHost::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    switch (e->type()) {
+        case QEvent::PaletteChange:
+        case QEvent::ApplicationPaletteChange:
+        case QEvent::ParentChange:
+            if (!repaintingColors_) {
+                repaintingColors_ = true;
+                repaintSystemColors();
+                repaintingColors_ = false;
+            }
+            break;
+        case QEvent::ApplicationFontChange:
+            for (const auto& n : nodes_)
+                n->widget()->setFont(n->designFont());
+            layOutChildren();
+            break;
+        default:
+            break;
+    }
+}
+
+// The design's fonts are Windows fonts; here each is the application's family (its fixed
+// family for the fixed font) at the design's point size. The layout of the children makes a
+// caption smaller where this family needs more room than there is (child_layout.h).
+QFont ControlHost::fontOf(const Font& f) const {
+    const bool fixed = f.name == "Fixedsys";
+    QFont font(fixed ? QFontDatabase::systemFont(QFontDatabase::FixedFont).family()
+                     : QApplication::font().family());
+    font.setPointSizeF(f.size);
+    font.setBold(f.bold);
+    return font;
 }
 
 const Font& ControlHost::font() const {
@@ -167,6 +272,90 @@ const Font& ControlHost::font() const {
 
 void ControlHost::repaint() {
     QWidget::repaint();
+}
+
+// ---- announcements -------------------------------------------------------------------------
+
+ControlHost::ChangeScope::ChangeScope(ControlHost& host)
+    : host_(host), exceptions_(std::uncaught_exceptions()) {
+    ++host_.scopeDepth_;
+}
+
+// A scope that an exception ends announces later, never while the stack unwinds.
+ControlHost::ChangeScope::~ChangeScope() noexcept(false) {
+    if (--host_.scopeDepth_ > 0 || host_.changes_ == host_.announcedChanges_) return;
+    if (std::uncaught_exceptions() > exceptions_)
+        host_.scheduleAnnouncement();
+    else
+        host_.announce();
+}
+
+void ControlHost::stateChanged() {
+    ++changes_;
+    if (scopeDepth_ == 0) scheduleAnnouncement();
+}
+
+void ControlHost::scheduleAnnouncement() {
+    if (announceScheduled_) return;
+    announceScheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        announceScheduled_ = false;
+        if (changes_ != announcedChanges_) announce();
+    });
+}
+
+// A handler of the signals that changes the control again gets an announcement of its own,
+// after this one.
+void ControlHost::announce() {
+    if (announcing_ || !control_) {
+        scheduleAnnouncement();
+        return;
+    }
+    announcing_ = true;
+    announcedChanges_ = changes_;
+    try {
+        describeParts();
+        announceDesignProperties();
+        announceCriterion();
+    } catch (...) {
+        announcing_ = false;
+        throw;
+    }
+    announcing_ = false;
+}
+
+// The NOTIFY signal of each design property of the widget class whose value changed.
+void ControlHost::announceDesignProperties() {
+    const QMetaObject* meta = metaObject();
+    const int first = ControlHost::staticMetaObject.propertyCount();
+    designValues_.resize(static_cast<size_t>(std::max(0, meta->propertyCount() - first)));
+    for (int i = first; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!property.isDesignable() || !property.hasNotifySignal()) continue;
+        QVariant value = property.read(this);
+        QVariant& known = designValues_[static_cast<size_t>(i - first)];
+        if (known == value) continue;
+        const bool recorded = known.isValid();
+        known = std::move(value);
+        if (recorded) property.notifySignal().invoke(this);
+    }
+}
+
+void ControlHost::describePart(std::string_view name, int16_t index, const QString& accessibleName,
+                               const QString& description) {
+    QWidget* w = childWidget(name, index);
+    if (!w) return;
+    if (w->accessibleName() != accessibleName) w->setAccessibleName(accessibleName);
+    if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
+}
+
+QString ControlHost::frameCaption() const {
+    return frame_ ? withoutAccessKey(frame_->title()) : QString();
+}
+
+QString ControlHost::buttonCaption(std::string_view name, int16_t index) const {
+    const auto* button = qobject_cast<const QAbstractButton*>(childWidget(name, index));
+    return button ? withoutAccessKey(button->text()) : QString();
 }
 
 const Clock& ControlHost::clock() const {
@@ -317,6 +506,7 @@ void ControlHost::updateFocusPolicies() {
 
 void ControlHost::accessKeyPressed(int16_t keyChar) {
     if (!surfaceEnabled_ || !control_) return;
+    ChangeScope changes(*this);
     QtKeyboard::EventScope scope;
     control_->AccessKeyPress(keyChar);
     QtKeyboard::instance().flush();
@@ -335,6 +525,7 @@ EventArgs ControlHost::mouseArgs(const QMouseEvent* e) const {
 bool ControlHost::eventFilter(QObject* watched, QEvent* event) {
     QtNode* n = nodeOf(watched);
     if (!n) return QWidget::eventFilter(watched, event);
+    ChangeScope changes(*this);
     QtKeyboard::EventScope scope;
     const QEvent::Type type = event->type();
     if (isInputEvent(type) && inputBlocked(*n)) return true;
@@ -629,6 +820,7 @@ void ControlHost::focusChanged(QWidget* old, QWidget* now) {
     (void)old;
     if (!focusInside_ || !now) return;  // no widget: the window was left, not the control
     if (now == this || isAncestorOf(now)) return;
+    ChangeScope changes(*this);
     focusInside_ = false;
     if (control_) control_->ExitFocus();
     QtKeyboard::instance().flush();
@@ -638,12 +830,14 @@ void ControlHost::focusChanged(QWidget* old, QWidget* now) {
 
 void ControlHost::surfaceEvent(Notify what, EventArgs& args) {
     if (!surfaceEnabled_ || !control_) return;
+    ChangeScope changes(*this);
     QtKeyboard::EventScope scope;
     control_->SurfaceEvent(what, args);
     QtKeyboard::instance().flush();
 }
 
 void ControlHost::focusInEvent(QFocusEvent* e) {
+    ChangeScope changes(*this);
     QWidget::focusInEvent(e);
     focusInside_ = true;
     if (control_) control_->GotFocus();
@@ -651,6 +845,7 @@ void ControlHost::focusInEvent(QFocusEvent* e) {
 }
 
 void ControlHost::focusOutEvent(QFocusEvent* e) {
+    ChangeScope changes(*this);
     QWidget::focusOutEvent(e);
     if (control_) control_->LostFocus();
 }

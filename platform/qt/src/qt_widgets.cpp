@@ -1,93 +1,24 @@
 #include "qt_widgets.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
-#include <QPainter>
 #include <QShortcutEvent>
 #include <QTimer>
 
+#include "image_widget.h"
+#include "picture.h"
 #include "ryx/errors.h"
 #include "ryx/qt/control_host.h"
 
 namespace ryx::qt {
 namespace {
 
-// The system colours a control may name (0x800000nn), as a light Windows theme paints them.
-QColor systemColor(int index) {
-    switch (index) {
-        case 5:
-            return QColor(255, 255, 255);  // window
-        case 8:
-            return QColor(0, 0, 0);  // window text
-        case 13:
-            return QColor(0, 120, 215);  // highlight
-        case 15:
-            return QColor(240, 240, 240);  // button face
-        case 16:
-            return QColor(160, 160, 160);  // button shadow
-        case 17:
-            return QColor(109, 109, 109);  // grey text
-        case 20:
-            return QColor(255, 255, 255);  // 3D highlight
-        case 22:
-            return QColor(227, 227, 227);  // 3D light
-        default:
-            return QColor(128, 128, 128);
-    }
-}
-
 QString qstr(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
 }
 
-QPixmap picture(std::string_view name, int w, int h) {
-    QPixmap pm(w, h);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (name == "popup") {  // a white upward triangle on red
-        p.fillRect(0, 0, w, h, QColor(192, 0, 0));
-        QPolygon tri;
-        tri << QPoint(w / 2, h / 4) << QPoint(w - w / 5, h - h / 4) << QPoint(w / 5, h - h / 4);
-        p.setBrush(Qt::white);
-        p.setPen(Qt::NoPen);
-        p.drawPolygon(tri);
-    } else if (name == "calendar") {  // a leaf of a wall calendar
-        p.setPen(QColor(64, 64, 64));
-        p.setBrush(Qt::white);
-        p.drawRect(1, 2, w - 3, h - 4);
-        p.fillRect(2, 3, w - 4, h / 4, QColor(192, 0, 0));
-        p.setPen(QColor(96, 96, 96));
-        for (int row = 0; row < 3; ++row)
-            for (int col = 0; col < 4; ++col)
-                p.drawPoint(4 + col * (w - 8) / 4, h / 2 + row * (h / 6));
-    }
-    return pm;
-}
-
 }  // namespace
-
-QColor toQColor(Color c) {
-    const auto u = static_cast<uint32_t>(c);
-    if ((u & 0xFF000000u) == 0x80000000u) return systemColor(static_cast<int>(u & 0xFF));
-    return QColor(static_cast<int>(u & 0xFF), static_cast<int>((u >> 8) & 0xFF),
-                  static_cast<int>((u >> 16) & 0xFF));
-}
-
-void setRoleColor(QWidget* w, QPalette::ColorRole role, Color c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Active, role, toQColor(c));
-    pal.setColor(QPalette::Inactive, role, toQColor(c));
-    w->setPalette(pal);
-}
-
-QFont toQFont(const Font& f) {
-    // The design's Windows fonts map to the nearest fonts of a Linux desktop.
-    QFont font(f.name == "Fixedsys" ? "DejaVu Sans Mono" : "DejaVu Sans");
-    font.setPointSizeF(f.name == "Fixedsys" ? 8.5 : f.size * 0.88);
-    font.setBold(f.bold);
-    return font;
-}
 
 // ---- every child -------------------------------------------------------------------------
 
@@ -101,9 +32,10 @@ QtNode::QtNode(ControlHost& host, const WidgetDesign& d, QWidget* widget)
       left_(d.left),
       top_(d.top),
       width_(d.width),
-      height_(d.height) {
+      height_(d.height),
+      font_(d.font) {
     widget_->setObjectName(qstr(displayName()));
-    widget_->setFont(toQFont(d.font));
+    widget_->setFont(designFont());
     if (!d.toolTip.empty()) widget_->setToolTip(qstr(d.toolTip));
     applyGeometry();
 }
@@ -122,6 +54,18 @@ void QtNode::notify(Notify what) {
     notify(what, args);
 }
 
+QFont QtNode::designFont() const {
+    return host_.fontOf(font_);
+}
+
+void QtNode::changed() {
+    host_.stateChanged();
+}
+
+void QtNode::setRoleColor(QPalette::ColorRole role, Color c, bool everyState) {
+    host_.setRoleColor(widget_, role, c, everyState);
+}
+
 QRect QtNode::designRect() const {
     return {host_.toPixels(left_), host_.toPixels(top_), host_.toPixels(width_),
             host_.toPixels(height_)};
@@ -129,17 +73,20 @@ QRect QtNode::designRect() const {
 
 // The whole layout of the children follows: a child's new place may give its neighbours room.
 void QtNode::applyGeometry() {
+    changed();
     widget_->setGeometry(designRect());
     host_.layOutChildren();
 }
 
 void QtNode::setEnabledFlag(bool v) {
+    changed();
     enabled_ = v;
     widget_->setEnabled(v);
     host_.updateFocusPolicies();
 }
 
 void QtNode::setVisibleFlag(bool v) {
+    changed();
     visible_ = v;
     widget_->setVisible(v);
     host_.layOutChildren();
@@ -169,18 +116,19 @@ QtFrame::QtFrame(ControlHost& host, const WidgetDesign& d, QtFrameBox* box)
     : QtWidgetOf(host, d, box), caption_(d.caption), back_(d.backColor), fore_(d.foreColor) {
     box->setAutoFillBackground(true);
     box->setTitle(qstr(caption_));
-    setRoleColor(box, QPalette::Window, back_);
+    setRoleColor(QPalette::Window, back_);
     paintTitle();
 }
 
 void QtFrame::setCaption(std::string_view text) {
+    changed();
     caption_ = text;
     static_cast<QGroupBox*>(widget_)->setTitle(qstr(caption_));
 }
 
 void QtFrame::setBackColor(Color c) {
     back_ = c;
-    setRoleColor(widget_, QPalette::Window, c);
+    setRoleColor(QPalette::Window, c);
 }
 
 void QtFrame::setForeColor(Color c) {
@@ -192,7 +140,7 @@ void QtFrame::setForeColor(Color c) {
 // keep their own look: the frame itself is never disabled in Qt, which would grey them all.
 void QtFrame::paintTitle() {
     const Color greyText = static_cast<Color>(0x80000011);
-    setRoleColor(widget_, QPalette::WindowText, enabled_ ? fore_ : greyText);
+    setRoleColor(QPalette::WindowText, enabled_ ? fore_ : greyText);
 }
 
 void QtFrame::setEnabled(bool v) {
@@ -218,10 +166,11 @@ QtLabel::QtLabel(ControlHost& host, const WidgetDesign& d, QWidget* parent)
     auto* label = static_cast<QLabel*>(widget_);
     label->setTextFormat(Qt::PlainText);
     label->setText(qstr(caption_));
-    setRoleColor(label, QPalette::WindowText, d.foreColor);
+    setRoleColor(QPalette::WindowText, d.foreColor);
 }
 
 void QtLabel::setCaption(std::string_view text) {
+    changed();
     caption_ = text;
     static_cast<QLabel*>(widget_)->setText(qstr(caption_));
     host_.layOutChildren();
@@ -246,21 +195,22 @@ QtCheckBox::QtCheckBox(ControlHost& host, const WidgetDesign& d, QWidget* parent
     // The box and its caption stand on the control's colour (a button's own role is Button).
     box()->setBackgroundRole(QPalette::Window);
     box()->setAutoFillBackground(true);
-    setRoleColor(box(), QPalette::Window, d.backColor);
-    setRoleColor(box(), QPalette::WindowText, d.foreColor);
+    setRoleColor(QPalette::Window, d.backColor);
+    setRoleColor(QPalette::WindowText, d.foreColor);
 }
 
 void QtCheckBox::setValue(int16_t v) {
     if (v < 0 || v > 2)
         throw OverflowError("check box value " + std::to_string(v) + " is not 0, 1 or 2");
     if (v == value_) return;
+    changed();
     value_ = v;
     box()->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
     notify(Notify::Click);
 }
 
 void QtCheckBox::setBackColor(Color c) {
-    setRoleColor(widget_, QPalette::Window, c);
+    setRoleColor(QPalette::Window, c);
 }
 void QtCheckBox::setEnabled(bool v) {
     setEnabledFlag(v);
@@ -296,16 +246,17 @@ QVariant RowsModel::data(const QModelIndex& index, int role) const {
                        : QVariant();
         case Qt::SizeHintRole:
             return rowHeight_ > 0 ? QVariant(QSize(1, rowHeight_)) : QVariant();
+        case Qt::AccessibleDescriptionRole:  // the view's own selection is not used
+            return rows_.selected(row)
+                       ? QCoreApplication::translate("ryx::qt::RowsModel", "Picked")
+                       : QCoreApplication::translate("ryx::qt::RowsModel", "Not picked");
         default:
             return {};
     }
 }
 
 bool RowsModel::setSelected(int32_t first, int32_t last, bool v) {
-    const bool changed = rows_.setSelected(first, last, v);
-    if (changed && first < announced_)
-        emit dataChanged(index(first), index(std::min<int32_t>(last, announced_ - 1)));
-    return changed;
+    return rows_.setSelected(first, last, v);
 }
 
 void RowsModel::clear() {
@@ -349,8 +300,8 @@ QtListBox::QtListBox(ControlHost& host, const WidgetDesign& d, QWidget* parent)
     view()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view()->setModel(&model_);
     model_.setRowHeight(view()->fontMetrics().height() + 2);  // every row as high as the font
-    setRoleColor(view(), QPalette::Base, back_);
-    setRoleColor(view(), QPalette::Text, fore_);
+    setRoleColor(QPalette::Base, back_);
+    setRoleColor(QPalette::Text, fore_);
     for (std::string_view item : d.items)
         addItem(item);
     model_.announce();
@@ -363,11 +314,13 @@ void QtListBox::checkRow(int32_t row, const char* what) const {
 }
 
 void QtListBox::clear() {
+    changed();
     model_.clear();
     current_ = -1;
 }
 
 void QtListBox::addItem(std::string_view text) {
+    changed();
     model_.append(text);
 }
 
@@ -383,14 +336,33 @@ bool QtListBox::selected(int32_t row) const {
 
 void QtListBox::setSelected(int32_t row, bool v) {
     checkRow(row, "Selected");
-    if (model_.setSelected(row, row, v)) notify(Notify::Click);
+    if (select(row, row, v)) notify(Notify::Click);
 }
 
 void QtListBox::setSelectedRange(int32_t first, int32_t last, bool v) {
     if (first > last) return;
     checkRow(first, "Selected");
     checkRow(last, "Selected");
-    if (model_.setSelected(first, last, v)) notify(Notify::Click);
+    if (select(first, last, v)) notify(Notify::Click);
+}
+
+// A change of the flags repaints the rows shown rather than tell the view that the rows' data
+// changed: a list view lays every row out again on a change of data, which costs tens of
+// milliseconds a click in a list of a million agencies. Assistive technology hears of it.
+bool QtListBox::select(int32_t first, int32_t last, bool v) {
+    if (!model_.setSelected(first, last, v)) return false;
+    changed();
+    view()->viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent event(view(),
+                                               QAccessibleTableModelChangeEvent::DataChanged);
+        event.setFirstRow(first);
+        event.setLastRow(last);
+        event.setFirstColumn(0);
+        event.setLastColumn(0);
+        QAccessible::updateAccessibility(&event);
+    }
+    return true;
 }
 
 void QtListBox::setListIndex(int32_t row) {
@@ -410,7 +382,7 @@ void QtListBox::showCurrent() {
 
 void QtListBox::toggle(int32_t row) {
     model_.announce();
-    model_.setSelected(row, row, !model_.isSelected(row));
+    select(row, row, !model_.isSelected(row));
     current_ = row;
     showCurrent();
     notify(Notify::Click);
@@ -428,7 +400,7 @@ int QtListBox::wholeRowsHeight(int height) const {
 
 void QtListBox::setBackColor(Color c) {
     back_ = c;
-    setRoleColor(view(), QPalette::Base, c);
+    setRoleColor(QPalette::Base, c);
 }
 
 void QtListBox::setWidth(Twips w) {
@@ -494,8 +466,8 @@ QtEditOf<Interface, Engine>::QtEditOf(ControlHost& host, const WidgetDesign& d, 
     edit()->setDragEnabled(false);
     edit()->setAcceptDrops(true);
     edit()->setMaxLength(32767);
-    setRoleColor(edit(), QPalette::Base, d.backColor);
-    setRoleColor(edit(), QPalette::Text, d.foreColor);
+    this->setRoleColor(QPalette::Base, d.backColor);
+    this->setRoleColor(QPalette::Text, d.foreColor);
 }
 
 // Only the box with the focus shows its selection, so the clerk never sees a selection in one
@@ -503,7 +475,10 @@ QtEditOf<Interface, Engine>::QtEditOf(ControlHost& host, const WidgetDesign& d, 
 template <class Interface, class Engine>
 void QtEditOf<Interface, Engine>::show() {
     const QString text = QString::fromStdString(engine_.text());
-    if (edit()->text() != text) edit()->setText(text);
+    if (edit()->text() != text) {
+        this->changed();
+        edit()->setText(text);
+    }
     if (engine_.selLength() > 0 && edit()->hasFocus())
         edit()->setSelection(engine_.selStart(), engine_.selLength());
     else
@@ -545,7 +520,7 @@ void QtTextBox::setSelLength(int32_t v) {
 
 void QtTextBox::setBackColor(Color c) {
     back_ = c;
-    setRoleColor(widget_, QPalette::Base, c);
+    setRoleColor(QPalette::Base, c);
 }
 
 void QtTextBox::setEnabled(bool v) {
@@ -583,14 +558,12 @@ void QtMaskedEdit::setSelLength(int32_t v) {
 
 void QtMaskedEdit::setBackColor(Color c) {
     back_ = c;
-    setRoleColor(widget_, QPalette::Base, c);
+    setRoleColor(QPalette::Base, c);
 }
 
+// The text colour shows in every state: a control greys its own text by colour.
 void QtMaskedEdit::setForeColor(Color c) {
-    // The text colour shows in every state: a control greys its own text by colour.
-    QPalette pal = widget_->palette();
-    pal.setColor(QPalette::Text, toQColor(c));
-    widget_->setPalette(pal);
+    setRoleColor(QPalette::Text, c, true);
 }
 
 // ---- button and image --------------------------------------------------------------------
@@ -601,10 +574,10 @@ QtCommandButton::QtCommandButton(ControlHost& host, const WidgetDesign& d, QWidg
     button->setText(qstr(d.caption));
     button->setAutoFillBackground(true);
     button->setAutoDefault(false);
-    setRoleColor(button, QPalette::Button, back_);
+    setRoleColor(QPalette::Button, back_);
     if (!d.picture.empty()) {
         const int w = host.toPixels(d.width) - 4, h = host.toPixels(d.height) - 4;
-        button->setIcon(QIcon(picture(d.picture, std::max(w, 8), std::max(h, 8))));
+        button->setIcon(QIcon(new PictureIconEngine(d.picture)));
         button->setIconSize(QSize(std::max(w, 8), std::max(h, 8)));
     }
 }
@@ -615,7 +588,7 @@ void QtCommandButton::setEnabled(bool v) {
 
 void QtCommandButton::setBackColor(Color c) {
     back_ = c;
-    setRoleColor(widget_, QPalette::Button, c);
+    setRoleColor(QPalette::Button, c);
 }
 
 void QtCommandButton::setLeft(Twips v) {
@@ -642,10 +615,7 @@ void QtCommandButton::keyCharDefault(int16_t keyChar) {
 }
 
 QtImage::QtImage(ControlHost& host, const WidgetDesign& d, QWidget* parent)
-    : QtWidgetOf(host, d, new QLabel(parent)) {
-    auto* label = static_cast<QLabel*>(widget_);
-    label->setPixmap(picture(d.picture, host.toPixels(d.width), host.toPixels(d.height)));
-}
+    : QtWidgetOf(host, d, new ImageWidget(d.picture, parent)) {}
 
 template class QtEditOf<ryx::TextBox, common::LineEdit>;
 template class QtEditOf<ryx::MaskedEdit, common::MaskedText>;

@@ -22,11 +22,6 @@ namespace ryx::qt {
 
 class ControlHost;
 
-QColor toQColor(Color c);
-// Sets a colour role for the active and inactive states, leaving the disabled look alone.
-void setRoleColor(QWidget* w, QPalette::ColorRole role, Color c);
-QFont toQFont(const Font& f);
-
 // What the host knows of every child, whatever its kind.
 class QtNode {
   public:
@@ -44,6 +39,8 @@ class QtNode {
 
     void notify(Notify what, EventArgs& args);
     void notify(Notify what);
+    // The design's font on this platform; a caption may be shown smaller to fit.
+    QFont designFont() const;
 
     virtual bool takesFocus() const { return false; }
     virtual Qt::FocusPolicy focusPolicy() const { return Qt::NoFocus; }
@@ -84,6 +81,9 @@ class QtNode {
 
   protected:
     void storeHandler(NotifyHandler h) { handler_ = std::move(h); }
+    // What the widget holds or shows changed: the host may have something to announce.
+    void changed();
+    void setRoleColor(QPalette::ColorRole role, Color c, bool everyState = false);
     void applyGeometry();
     void setEnabledFlag(bool v);
     void setVisibleFlag(bool v);
@@ -101,6 +101,7 @@ class QtNode {
 
   private:
     NotifyHandler handler_;
+    Font font_;
 };
 
 template <class Interface>
@@ -243,6 +244,7 @@ class QtListBox : public QtWidgetOf<ryx::ListBox> {
 
   private:
     void checkRow(int32_t row, const char* what) const;
+    bool select(int32_t first, int32_t last, bool v);  // true when a flag changed
     void toggle(int32_t row);
     void showCurrent();
     void makeCurrent(int32_t row);
@@ -300,7 +302,10 @@ class QtTextBox : public QtEditOf<ryx::TextBox, common::LineEdit> {
     int32_t selLength() const override { return engine_.selLength(); }
     void setSelLength(int32_t v) override;
     int32_t maxLength() const override { return engine_.maxLength(); }
-    void setMaxLength(int32_t v) override { engine_.setMaxLength(v); }
+    void setMaxLength(int32_t v) override {
+        changed();
+        engine_.setMaxLength(v);
+    }
     Color backColor() const override { return back_; }
     void setBackColor(Color c) override;
     void setEnabled(bool v) override;

@@ -1,11 +1,20 @@
 // The Qt home of one control: a QWidget that is the control's surface and its container. It
 // builds the control's children as real Qt widgets, delivers keys, mouse and focus to the
 // control's handlers, and turns the control's events into Qt signals.
+//
+// It also tells a host what changed without the host knowing the design: after each action
+// of the user, each call of a widget's own setters, and each change the control makes when
+// called directly, the widget class compares what a host would read with what it announced
+// last, and emits its Qt signals (criterionChanged() and the rest) for what differs, once.
 #pragma once
 
+#include <QPalette>
+#include <QPointer>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "ryx/host.h"
@@ -27,10 +36,12 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
 
     ryx::HostedControl& hostedControl() const { return *control_; }
 
-    // Design mode (false) or run mode (true, the default).
+    // Design mode (false: a form designer holds the control) or run mode (true, the default).
     void setUserMode(bool run) { userMode_ = run; }
     // The data source the agency control reads; set before the control is created.
     static void setRecordSourceFactory(RecordSourceFactory factory);
+    // Whether one was set; without it an agency control's fill is a DataSourceError.
+    static bool hasRecordSourceFactory();
 
     // Container services.
     void propertyChanged(std::string_view name) override;
@@ -64,6 +75,18 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     int toPixels(Twips t) const;
     Twips toTwips(int px) const;
 
+    // Paints a colour role of a child (or of the surface) in a colour of the control. A system
+    // colour follows the palette the control inherits: a change of the desktop's palette
+    // repaints it. `everyState` paints the disabled look too.
+    void setRoleColor(QWidget* w, QPalette::ColorRole role, Color c, bool everyState = false);
+    // The Qt colour a colour of the control stands for here.
+    QColor resolveColor(Color c) const;
+    // A child's font: the design's size in the application's font family.
+    QFont fontOf(const Font& f) const;
+
+    // The adapter's widgets report every change of what they hold; see the header comment.
+    void stateChanged();
+
     Qt::FocusReason codeFocusReason() const { return codeFocusReason_; }
 
     // Whether input may reach a child: not locked, and not inside a disabled frame.
@@ -92,14 +115,48 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     void ButtonClick(ryx::EventArgs& args);  // number 10: ButtonClick, or FillList
     void eventRaised(int id, ryx::EventArgs& args);
     void propertyChangedNamed(const QString& name);
+    // What a host reads from the control changed (by the user, by code, by a load): its
+    // criterion text, its dates, its texts or its default setting. Never sent when nothing did.
+    void criterionChanged();
 
   protected:
+    // Marks a user's action or a call of the widget's own API: what changed during it is
+    // announced once, when the outermost scope ends. A change made outside any scope (the
+    // control called directly) is announced when control returns to the event loop.
+    class RYX_QT_EXPORT ChangeScope {
+      public:
+        explicit ChangeScope(ControlHost& host);
+        // A host's handler of the signals may throw, as a handler of the events may.
+        ~ChangeScope() noexcept(false);
+        ChangeScope(const ChangeScope&) = delete;
+        ChangeScope& operator=(const ChangeScope&) = delete;
+
+      private:
+        ControlHost& host_;
+        int exceptions_;
+    };
+    // Records the state a host sees at the start, announcing nothing: the end of construction.
+    void startAnnouncing();
+    // Each widget class: emits its own signals for what changed since the last call.
+    virtual void announceCriterion() {}
+    // Each widget class: the accessible names and descriptions of its children, which may
+    // follow the captions.
+    virtual void describeParts() {}
+    // Sets the accessible name and description of a child when they differ.
+    void describePart(std::string_view name, int16_t index, const QString& accessibleName,
+                      const QString& description);
+    // The frame's caption as shown, without its access-key marker.
+    QString frameCaption() const;
+    // The caption of a check box or button child, without its access-key marker.
+    QString buttonCaption(std::string_view name, int16_t index = -1) const;
+
     void setInitialSize(Twips width, Twips height);
     // Orders the children's focus chain by the tab indexes of the design.
     void applyTabOrder();
     void attachControl(std::unique_ptr<HostedControl> control);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -124,6 +181,29 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     void surfaceEvent(Notify what, EventArgs& args);
     void focusChanged(QWidget* old, QWidget* now);
     EventArgs mouseArgs(const QMouseEvent* e) const;
+    QPalette inheritedPalette() const;
+    void repaintSystemColors();
+    void scheduleAnnouncement();
+    void announce();
+    void announceDesignProperties();
+
+    // A colour role painted in a colour of the control, kept so that a system colour can
+    // follow a palette change.
+    struct RoleColor {
+        QPointer<QWidget> widget;
+        QPalette::ColorRole role;
+        Color color;
+        bool everyState;
+    };
+    std::vector<RoleColor> roleColors_;
+    bool repaintingColors_ = false;
+
+    int scopeDepth_ = 0;
+    uint64_t changes_ = 0;
+    uint64_t announcedChanges_ = 0;
+    bool announcing_ = false;
+    bool announceScheduled_ = false;
+    std::vector<QVariant> designValues_;  // by property index, from the widget class's first
 
     std::vector<std::unique_ptr<QtNode>> nodes_;
     QtFrameBox* frame_ = nullptr;
@@ -149,6 +229,9 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
 
 // A control in its Qt widget. Construction places a new instance as a designer does
 // (InitProperties and the size rule) unless told that saved properties will follow.
+//
+// The accessors of the Qt properties every control has are here; each widget class declares
+// the properties it has.
 template <class C>
 class ControlWidget : public ControlHost {
   public:
@@ -164,7 +247,42 @@ class ControlWidget : public ControlHost {
             control_->Resize();
         }
     }
+    // The control itself, with its whole API.
     C& control() const { return *control_; }
+
+    QColor backColor() const { return resolveColor(control_->BackColor()); }
+    void setBackColor(const QColor& c) { set(&C::setBackColor, c); }
+    QColor foreColor() const { return resolveColor(control_->ForeColor()); }
+    void setForeColor(const QColor& c) { set(&C::setForeColor, c); }
+    QColor titleColor() const { return resolveColor(control_->TitleColor()); }
+    void setTitleColor(const QColor& c) { set(&C::setTitleColor, c); }
+    bool crystalStyle() const { return control_->CrystalStyle(); }
+    void setCrystalStyle(bool v) { set(&C::setCrystalStyle, v); }
+    // The control's Enabled: its children greyed and taking no input. It stands apart from
+    // QWidget's enabled (which greys every child the Qt way) and hides QWidget::setEnabled on
+    // the widget classes, so that code generated from a form sets the control's own.
+    bool controlEnabled() const { return control_->Enabled(); }
+    void setEnabled(bool v) { set(&C::setEnabled, v); }
+    bool locked() const { return control_->Locked(); }
+    void setLocked(bool v) { set(&C::setLocked, v); }
+
+  protected:
+    // Calls a setter of the control as one change; a QColor becomes a plain colour.
+    template <class Setter, class Value>
+    void set(Setter setter, const Value& v) {
+        ChangeScope scope(*this);
+        stateChanged();
+        if constexpr (std::is_same_v<Value, QColor>)
+            (control_->*setter)(fromQColor(v));
+        else
+            (control_->*setter)(v);
+    }
+    static Color fromQColor(const QColor& c) {
+        const QColor rgb = c.toRgb();
+        return static_cast<Color>(static_cast<uint32_t>(rgb.red()) |
+                                  (static_cast<uint32_t>(rgb.green()) << 8) |
+                                  (static_cast<uint32_t>(rgb.blue()) << 16));
+    }
 
   private:
     C* control_;

@@ -1,0 +1,77 @@
+// RYXAgencySelection in a QWidget of its own: its design-time properties as Qt properties
+// (DatabaseName fills the list at run time), and the agencies picked as a list of codes with a
+// signal when they change.
+#pragma once
+
+#include <QColor>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+#include "ryx/agency_selection.h"
+#include "ryx/qt/control_host.h"
+#include "ryx/qt_export.h"
+
+namespace ryx::qt {
+
+class RYX_QT_EXPORT AgencySelectionWidget : public ControlWidget<RYXAgencySelection> {
+    Q_OBJECT
+    Q_PROPERTY(bool Enabled READ controlEnabled WRITE setEnabled NOTIFY EnabledChanged)
+    Q_PROPERTY(bool Locked READ locked WRITE setLocked NOTIFY LockedChanged)
+    Q_PROPERTY(bool CrystalStyle READ crystalStyle WRITE setCrystalStyle NOTIFY CrystalStyleChanged)
+    Q_PROPERTY(QColor TitleColor READ titleColor WRITE setTitleColor NOTIFY TitleColorChanged)
+    Q_PROPERTY(QColor ForeColor READ foreColor WRITE setForeColor NOTIFY ForeColorChanged)
+    Q_PROPERTY(QColor BackColor READ backColor WRITE setBackColor NOTIFY BackColorChanged)
+    Q_PROPERTY(QColor ButtonBackColor READ buttonBackColor WRITE setButtonBackColor NOTIFY
+                   ButtonBackColorChanged)
+    Q_PROPERTY(
+        QString DatabaseName READ databaseName WRITE setDatabaseName NOTIFY DatabaseNameChanged)
+    Q_PROPERTY(QStringList selectedCodes READ selectedCodes NOTIFY selectionChanged
+                   DESIGNABLE false STORED false)
+
+  public:
+    explicit AgencySelectionWidget(QWidget* parent = nullptr, bool newInstance = true);
+
+    QColor buttonBackColor() const;
+    void setButtonBackColor(const QColor& c);
+    // The agency database: an SQLite file or an ODBC connection string. Set at run time, it
+    // fills the list; a database that cannot be read leaves the list empty and is reported by
+    // databaseError() (control().setDatabaseName throws the DataSourceError instead).
+    QString databaseName() const;
+    void setDatabaseName(const QString& name);
+
+    // The criterion as a list: {"+"} for all agencies (or nothing picked), {"-"} for the
+    // agencies of the table, else the codes picked, "*" standing for the others.
+    QStringList selectedCodes() const;
+    // ReturnedText, in the syntax CrystalStyle names (a CriterionError where the plain syntax
+    // cannot write the pick).
+    QString returnedText();
+    // "+", "-", "*" or empty; set, it makes that choice again.
+    QString defaultSetting() const;
+    void setDefaultSetting(const QString& setting);
+
+  signals:
+    // The agencies picked, or the choice of "All Agencies" or "Your Agencies", changed.
+    void selectionChanged();
+    // Setting DatabaseName failed: the error's message, naming the database and the reason.
+    void databaseError(const QString& message);
+    void EnabledChanged();
+    void LockedChanged();
+    void CrystalStyleChanged();
+    void TitleColorChanged();
+    void ForeColorChanged();
+    void BackColorChanged();
+    void ButtonBackColorChanged();
+    void DatabaseNameChanged();
+
+  protected:
+    void announceCriterion() override;
+    void describeParts() override;
+
+  private:
+    std::string setting_;
+    std::vector<uint8_t> picked_;  // the picked rows announced last
+    bool crystal_ = true;
+};
+
+}  // namespace ryx::qt

@@ -1,0 +1,126 @@
+// RYXDateRange in a QWidget of its own: its design-time properties as Qt properties, and the
+// period as QDates with a signal whenever the period a read would give changes, even while the
+// clerk is typing.
+#pragma once
+
+#include <QColor>
+#include <QDate>
+
+#include "ryx/date_range.h"
+#include "ryx/qt/control_host.h"
+#include "ryx/qt_export.h"
+
+namespace ryx::qt {
+
+// The values of AllowBlank (those of RYXDtRgBlankDate), in a scope of their own: DateStyle's
+// values have an RYXDtRgNone too.
+class RYX_QT_EXPORT BlankDates {
+    Q_GADGET
+  public:
+    enum RYXDtRgBlankDate { RYXDtRgNone, RYXDtRgFirstDate, RYXDtRgSecondDate, RYXDtRgBoth };
+    Q_ENUM(RYXDtRgBlankDate)
+};
+
+class RYX_QT_EXPORT DateRangeWidget : public ControlWidget<RYXDateRange> {
+    Q_OBJECT
+  public:
+    // The values of DateStyle and CalendarPosition (those of RYXDtRgStyle and RYXDtRgCalPos).
+    // Plain enumerations, as code generated from a form names them:
+    // DateRangeWidget::RYXDtRgSameYear.
+    enum RYXDtRgStyle { RYXDtRgNone, RYXDtRgSameMonth, RYXDtRgSameYear, RYXDtRgFinancialYear };
+    Q_ENUM(RYXDtRgStyle)
+    enum RYXDtRgCalPos { RYXDtRgTopLeft, RYXDtRgTopRight, RYXDtRgBottomLeft, RYXDtRgBottomRight };
+    Q_ENUM(RYXDtRgCalPos)
+    using RYXDtRgBlankDate = BlankDates::RYXDtRgBlankDate;
+
+  private:
+    // In the order a saved form loads them: DateStyle sets the footer that FootNote replaces.
+    Q_PROPERTY(int Month READ month WRITE setMonth NOTIFY MonthChanged)
+    Q_PROPERTY(int Year READ year WRITE setYear NOTIFY YearChanged)
+    Q_PROPERTY(int FinancialYearStart READ financialYearStart WRITE setFinancialYearStart NOTIFY
+                   FinancialYearStartChanged)
+    Q_PROPERTY(ryx::qt::BlankDates::RYXDtRgBlankDate AllowBlank READ allowBlank WRITE setAllowBlank
+                   NOTIFY AllowBlankChanged)
+    Q_PROPERTY(RYXDtRgStyle DateStyle READ dateStyle WRITE setDateStyle NOTIFY DateStyleChanged)
+    Q_PROPERTY(bool CrystalStyle READ crystalStyle WRITE setCrystalStyle NOTIFY CrystalStyleChanged)
+    Q_PROPERTY(bool Enabled READ controlEnabled WRITE setEnabled NOTIFY EnabledChanged)
+    Q_PROPERTY(bool Locked READ locked WRITE setLocked NOTIFY LockedChanged)
+    Q_PROPERTY(QColor ForeColor READ foreColor WRITE setForeColor NOTIFY ForeColorChanged)
+    Q_PROPERTY(QColor BackColor READ backColor WRITE setBackColor NOTIFY BackColorChanged)
+    Q_PROPERTY(QColor TitleColor READ titleColor WRITE setTitleColor NOTIFY TitleColorChanged)
+    Q_PROPERTY(bool ShowCalendar READ showCalendar WRITE setShowCalendar NOTIFY ShowCalendarChanged)
+    Q_PROPERTY(RYXDtRgCalPos CalendarPosition READ calendarPosition WRITE setCalendarPosition NOTIFY
+                   CalendarPositionChanged)
+    Q_PROPERTY(QString FootNote READ footNote WRITE setFootNote NOTIFY FootNoteChanged)
+    Q_PROPERTY(QString Caption READ caption WRITE setCaption NOTIFY CaptionChanged)
+    Q_PROPERTY(QDate startDate READ startDate WRITE setStartDate DESIGNABLE false STORED false)
+    Q_PROPERTY(QDate endDate READ endDate WRITE setEndDate DESIGNABLE false STORED false)
+
+  public:
+    explicit DateRangeWidget(QWidget* parent = nullptr, bool newInstance = true);
+
+    // The dates as the host reads them: StartDate and EndDate, which tidy and fill the boxes
+    // first, as QDates; a null QDate for a blank date. A null QDate set clears the box.
+    QDate startDate();
+    QDate endDate();
+    void setStartDate(const QDate& d);
+    void setEndDate(const QDate& d);
+    // The period a read would give now, leaving the boxes as they are.
+    QDate previewStartDate() const;
+    QDate previewEndDate() const;
+
+    int month() const { return control().Month(); }
+    void setMonth(int v) { set(&RYXDateRange::setMonth, v); }
+    int year() const { return control().Year(); }
+    void setYear(int v) { set(&RYXDateRange::setYear, v); }
+    // The month the financial year starts in (1 to 12; 4, April, by default). Any other value,
+    // as a property editor may give, is ignored.
+    int financialYearStart() const { return control().FinancialYearStart(); }
+    void setFinancialYearStart(int v) {
+        if (v >= 1 && v <= 12) set(&RYXDateRange::setFinancialYearStart, v);
+    }
+    RYXDtRgBlankDate allowBlank() const;
+    void setAllowBlank(RYXDtRgBlankDate v);
+    RYXDtRgStyle dateStyle() const;
+    void setDateStyle(RYXDtRgStyle v);
+    bool showCalendar() const { return control().ShowCalendar(); }
+    void setShowCalendar(bool v) { set(&RYXDateRange::setShowCalendar, v); }
+    RYXDtRgCalPos calendarPosition() const;
+    void setCalendarPosition(RYXDtRgCalPos v);
+    QString footNote() const;
+    void setFootNote(const QString& text);
+    QString caption() const;
+    void setCaption(const QString& text);
+
+  signals:
+    // The period a read would give changed: by the clerk's typing, a calendar, the host, a
+    // load or a change of the rules (DateStyle, AllowBlank, Month, Year).
+    void datesChanged(const QDate& start, const QDate& end);
+    void MonthChanged();
+    void YearChanged();
+    void FinancialYearStartChanged();
+    void AllowBlankChanged();
+    void DateStyleChanged();
+    void CrystalStyleChanged();
+    void EnabledChanged();
+    void LockedChanged();
+    void ForeColorChanged();
+    void BackColorChanged();
+    void TitleColorChanged();
+    void ShowCalendarChanged();
+    void CalendarPositionChanged();
+    void FootNoteChanged();
+    void CaptionChanged();
+
+  protected:
+    void announceCriterion() override;
+    void describeParts() override;
+
+  private:
+    void setDate(uint8_t index, const QDate& d);
+
+    QDate start_, end_;
+    bool crystal_ = true;
+};
+
+}  // namespace ryx::qt

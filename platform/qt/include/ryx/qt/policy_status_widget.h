@@ -1,0 +1,57 @@
+// RYXPolicyStatus in a QWidget of its own: its design-time properties as Qt properties, and the
+// statuses picked as a list of codes with a signal when they change.
+#pragma once
+
+#include <QColor>
+#include <QStringList>
+
+#include "ryx/policy_status.h"
+#include "ryx/qt/control_host.h"
+#include "ryx/qt_export.h"
+
+namespace ryx::qt {
+
+class RYX_QT_EXPORT PolicyStatusWidget : public ControlWidget<RYXPolicyStatus> {
+    Q_OBJECT
+    Q_PROPERTY(QColor TitleColor READ titleColor WRITE setTitleColor NOTIFY TitleColorChanged)
+    Q_PROPERTY(QColor BackColor READ backColor WRITE setBackColor NOTIFY BackColorChanged)
+    Q_PROPERTY(QColor ForeColor READ foreColor WRITE setForeColor NOTIFY ForeColorChanged)
+    Q_PROPERTY(bool Enabled READ controlEnabled WRITE setEnabled NOTIFY EnabledChanged)
+    Q_PROPERTY(bool Locked READ locked WRITE setLocked NOTIFY LockedChanged)
+    Q_PROPERTY(bool CrystalStyle READ crystalStyle WRITE setCrystalStyle NOTIFY CrystalStyleChanged)
+    Q_PROPERTY(QStringList selectedCodes READ selectedCodes NOTIFY selectionChanged
+                   DESIGNABLE false STORED false)
+
+  public:
+    explicit PolicyStatusWidget(QWidget* parent = nullptr, bool newInstance = true);
+
+    // The criterion as a list: {"+"} for every status, else the codes of the statuses picked
+    // ("I", "F"), in list order.
+    QStringList selectedCodes() const;
+    // ReturnedText, in the syntax CrystalStyle names.
+    QString returnedText();
+    // "+" for all statuses, else one letter per status picked; set, it picks them again.
+    QString defaultSetting() const;
+    void setDefaultSetting(const QString& setting);
+
+  signals:
+    // The statuses picked, or "All Policies", changed.
+    void selectionChanged();
+    void TitleColorChanged();
+    void BackColorChanged();
+    void ForeColorChanged();
+    void EnabledChanged();
+    void LockedChanged();
+    void CrystalStyleChanged();
+
+  protected:
+    void announceCriterion() override;
+    void describeParts() override;
+
+  private:
+    std::vector<std::string> codes_;
+    std::string setting_;
+    bool crystal_ = true;
+};
+
+}  // namespace ryx::qt

@@ -1,0 +1,85 @@
+// RYXRangeSelector in a QWidget of its own: its design-time properties as Qt properties, and
+// the range's two texts with a signal when either changes.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include "ryx/qt/control_host.h"
+#include "ryx/qt_export.h"
+#include "ryx/range_selector.h"
+
+namespace ryx::qt {
+
+class RYX_QT_EXPORT RangeSelectorWidget : public ControlWidget<RYXRangeSelector> {
+    Q_OBJECT
+  public:
+    // The values of TextType (those of RYXRgSelTxtType), as code generated from a form names
+    // them: RangeSelectorWidget::RYXANDigits.
+    enum RYXRgSelTxtType { RYXANUAlphaNumeric, RYXANDigits, RYXANUserKeys };
+    Q_ENUM(RYXRgSelTxtType)
+
+  private:
+    // In the order a saved form loads them: ControlType sets the captions, the length and the
+    // key filter that the properties after it replace.
+    Q_PROPERTY(QString ControlType READ controlType WRITE setControlType NOTIFY ControlTypeChanged)
+    Q_PROPERTY(
+        bool ButtonVisible READ buttonVisible WRITE setButtonVisible NOTIFY ButtonVisibleChanged)
+    Q_PROPERTY(bool Locked READ locked WRITE setLocked NOTIFY LockedChanged)
+    Q_PROPERTY(bool Enabled READ controlEnabled WRITE setEnabled NOTIFY EnabledChanged)
+    Q_PROPERTY(RYXRgSelTxtType TextType READ textType WRITE setTextType NOTIFY TextTypeChanged)
+    Q_PROPERTY(int MaxLength READ maxLength WRITE setMaxLength NOTIFY MaxLengthChanged)
+    Q_PROPERTY(QColor ForeColor READ foreColor WRITE setForeColor NOTIFY ForeColorChanged)
+    Q_PROPERTY(QColor TitleColor READ titleColor WRITE setTitleColor NOTIFY TitleColorChanged)
+    Q_PROPERTY(QColor BackColor READ backColor WRITE setBackColor NOTIFY BackColorChanged)
+    Q_PROPERTY(QString Caption READ caption WRITE setCaption NOTIFY CaptionChanged)
+    Q_PROPERTY(QString FootNote READ footNote WRITE setFootNote NOTIFY FootNoteChanged)
+    Q_PROPERTY(QString startText READ startText WRITE setStartText DESIGNABLE false STORED false)
+    Q_PROPERTY(QString endText READ endText WRITE setEndText DESIGNABLE false STORED false)
+
+  public:
+    explicit RangeSelectorWidget(QWidget* parent = nullptr, bool newInstance = true);
+
+    // StartText and EndText: as typed; empty for a range open at that side.
+    QString startText() const;
+    void setStartText(const QString& text);
+    QString endText() const;
+    void setEndText(const QString& text);
+
+    QString controlType() const;
+    void setControlType(const QString& type);
+    bool buttonVisible() const { return control().ButtonVisible(); }
+    void setButtonVisible(bool v) { set(&RYXRangeSelector::setButtonVisible, v); }
+    RYXRgSelTxtType textType() const;
+    void setTextType(RYXRgSelTxtType v);
+    int maxLength() const { return control().MaxLength().toInt32(); }
+    void setMaxLength(int v);
+    QString caption() const;
+    void setCaption(const QString& text);
+    QString footNote() const;
+    void setFootNote(const QString& text);
+
+  signals:
+    // StartText or EndText changed: by the clerk, the host, a pick from the list, ControlType.
+    void rangeChanged(const QString& start, const QString& end);
+    void ControlTypeChanged();
+    void ButtonVisibleChanged();
+    void LockedChanged();
+    void EnabledChanged();
+    void TextTypeChanged();
+    void MaxLengthChanged();
+    void ForeColorChanged();
+    void TitleColorChanged();
+    void BackColorChanged();
+    void CaptionChanged();
+    void FootNoteChanged();
+
+  protected:
+    void announceCriterion() override;
+    void describeParts() override;
+
+  private:
+    QString start_, end_;
+};
+
+}  // namespace ryx::qt

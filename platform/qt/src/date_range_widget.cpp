@@ -1,0 +1,144 @@
+#include "ryx/qt/date_range_widget.h"
+
+namespace ryx::qt {
+namespace {
+
+QDate toQDate(const std::optional<CivilDate>& d) {
+    return d ? QDate(d->year, d->month, d->day) : QDate();
+}
+
+// What the date boxes take: "dd/mm/yyyy", or the blank date that clears a box.
+std::string dateText(const QDate& d) {
+    if (!d.isValid()) return std::string(kBlankDate);
+    return formatDate({d.year(), d.month(), d.day()});
+}
+
+static_assert(DateRangeWidget::RYXDtRgFinancialYear ==
+              static_cast<int>(ryx::RYXDtRgStyle::RYXDtRgFinancialYear));
+static_assert(BlankDates::RYXDtRgBoth == static_cast<int>(ryx::RYXDtRgBlankDate::RYXDtRgBoth));
+static_assert(DateRangeWidget::RYXDtRgBottomRight ==
+              static_cast<int>(ryx::RYXDtRgCalPos::RYXDtRgBottomRight));
+
+}  // namespace
+
+DateRangeWidget::DateRangeWidget(QWidget* parent, bool newInstance)
+    : ControlWidget(parent, 2430, 1305, newInstance) {
+    startAnnouncing();
+}
+
+// A read tidies and fills the boxes; the date read is then the one the boxes hold.
+QDate DateRangeWidget::startDate() {
+    ChangeScope scope(*this);
+    control().StartDate();
+    return previewStartDate();
+}
+
+QDate DateRangeWidget::endDate() {
+    ChangeScope scope(*this);
+    control().EndDate();
+    return previewEndDate();
+}
+
+void DateRangeWidget::setStartDate(const QDate& d) {
+    setDate(0, d);
+}
+
+void DateRangeWidget::setEndDate(const QDate& d) {
+    setDate(1, d);
+}
+
+void DateRangeWidget::setDate(uint8_t index, const QDate& d) {
+    ChangeScope scope(*this);
+    if (index == 0)
+        control().setStartDate(dateText(d));
+    else
+        control().setEndDate(dateText(d));
+}
+
+QDate DateRangeWidget::previewStartDate() const {
+    return toQDate(control().previewPeriod().start);
+}
+
+QDate DateRangeWidget::previewEndDate() const {
+    return toQDate(control().previewPeriod().end);
+}
+
+DateRangeWidget::RYXDtRgBlankDate DateRangeWidget::allowBlank() const {
+    return static_cast<RYXDtRgBlankDate>(control().AllowBlank());
+}
+
+void DateRangeWidget::setAllowBlank(RYXDtRgBlankDate v) {
+    ChangeScope scope(*this);
+    stateChanged();
+    control().setAllowBlank(static_cast<int32_t>(v));
+}
+
+DateRangeWidget::RYXDtRgStyle DateRangeWidget::dateStyle() const {
+    return static_cast<RYXDtRgStyle>(control().DateStyle());
+}
+
+void DateRangeWidget::setDateStyle(RYXDtRgStyle v) {
+    ChangeScope scope(*this);
+    stateChanged();
+    control().setDateStyle(static_cast<int32_t>(v));
+}
+
+DateRangeWidget::RYXDtRgCalPos DateRangeWidget::calendarPosition() const {
+    return static_cast<RYXDtRgCalPos>(control().CalendarPosition());
+}
+
+void DateRangeWidget::setCalendarPosition(RYXDtRgCalPos v) {
+    ChangeScope scope(*this);
+    stateChanged();
+    control().setCalendarPosition(static_cast<int32_t>(v));
+}
+
+QString DateRangeWidget::footNote() const {
+    return QString::fromStdString(control().FootNote());
+}
+
+void DateRangeWidget::setFootNote(const QString& text) {
+    ChangeScope scope(*this);
+    control().setFootNote(text.toStdString());
+}
+
+QString DateRangeWidget::caption() const {
+    return QString::fromStdString(control().Caption());
+}
+
+void DateRangeWidget::setCaption(const QString& text) {
+    ChangeScope scope(*this);
+    control().setCaption(text.toStdString());
+}
+
+// The dates come from the control's preview, which changes no box: the signal may go while
+// the clerk is typing. The syntax shows only in a date, not in a blank.
+void DateRangeWidget::announceCriterion() {
+    const RYXDateRange::Period period = control().previewPeriod();
+    const QDate start = toQDate(period.start), end = toQDate(period.end);
+    const bool crystal = control().CrystalStyle();
+    const bool dates = start != start_ || end != end_;
+    const bool syntax = crystal != crystal_ && (start.isValid() || end.isValid());
+    start_ = start;
+    end_ = end;
+    crystal_ = crystal;
+    if (dates) emit datesChanged(start, end);
+    if (dates || syntax) emit criterionChanged();
+}
+
+void DateRangeWidget::describeParts() {
+    const QString period = frameCaption();
+    const QString of = period.isEmpty() ? QString() : period + ": ";
+    describePart("MskDate", 0, tr("Start date"),
+                 of + tr("the first day the report covers, as dd/mm/yyyy; F4 or Alt+Down opens "
+                         "the calendar"));
+    describePart("MskDate", 1, tr("End date"),
+                 of + tr("the last day the report covers, as dd/mm/yyyy; F4 or Alt+Down opens "
+                         "the calendar"));
+    describePart("ImgCalendar", 0, tr("Calendar for the start date"),
+                 tr("Opens a calendar to pick the start date"));
+    describePart("ImgCalendar", 1, tr("Calendar for the end date"),
+                 tr("Opens a calendar to pick the end date"));
+}
+
+}  // namespace ryx::qt

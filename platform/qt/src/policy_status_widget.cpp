@@ -1,0 +1,52 @@
+#include "ryx/qt/policy_status_widget.h"
+
+namespace ryx::qt {
+
+PolicyStatusWidget::PolicyStatusWidget(QWidget* parent, bool newInstance)
+    : ControlWidget(parent, 2905, 1580, newInstance) {
+    startAnnouncing();
+}
+
+QStringList PolicyStatusWidget::selectedCodes() const {
+    QStringList codes;
+    for (const std::string& code : control().criterionCodes())
+        codes << QString::fromStdString(code);
+    return codes;
+}
+
+QString PolicyStatusWidget::returnedText() {
+    return QString::fromStdString(control().ReturnedText());
+}
+
+QString PolicyStatusWidget::defaultSetting() const {
+    return QString::fromStdString(control().DefaultSetting().toString());
+}
+
+void PolicyStatusWidget::setDefaultSetting(const QString& setting) {
+    ChangeScope scope(*this);
+    control().setDefaultSetting(setting.toStdString());
+}
+
+// The syntax shows only in a list of codes: "+" reads the same in both.
+void PolicyStatusWidget::announceCriterion() {
+    std::vector<std::string> codes = control().criterionCodes();
+    std::string setting = control().DefaultSetting().toString();
+    const bool crystal = control().CrystalStyle();
+    const bool selection = codes != codes_ || setting != setting_;
+    const bool syntax = crystal != crystal_ && codes.front() != "+";
+    codes_ = std::move(codes);
+    setting_ = std::move(setting);
+    crystal_ = crystal;
+    if (selection) emit selectionChanged();
+    if (selection || syntax) emit criterionChanged();
+}
+
+void PolicyStatusWidget::describeParts() {
+    const QString caption = frameCaption();
+    describePart("LstPolicyStatus", -1, caption.isEmpty() ? tr("Policy statuses") : caption,
+                 tr("The statuses of the policies the report includes: a click or Space picks "
+                    "the current status"));
+    describePart("ChkAll", -1, buttonCaption("ChkAll"), tr("Includes policies of every status"));
+}
+
+}  // namespace ryx::qt

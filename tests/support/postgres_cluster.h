@@ -9,7 +9,10 @@
 #pragma once
 
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,9 +29,11 @@ class PostgresCluster {
     // `firstAccessRules`: lines put before the cluster's own in pg_hba.conf, such as
     // "local all clerk scram-sha-256" for a user who must give a password.
     explicit PostgresCluster(const std::string& firstAccessRules = "") {
+        stopServersOfEndedRuns();
         std::string pattern = (std::filesystem::temp_directory_path() / "ryx-pg-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
         folder_ = pattern;
+        std::ofstream(folder_ / "owner.pid") << getpid() << "\n";
         port_ = 20000 + getpid() % 20000;
         if (geteuid() == 0) {
             const passwd* user = getpwnam("postgres");
@@ -96,6 +101,30 @@ class PostgresCluster {
     }
 
   private:
+    // A run that crashed never stopped its server: the servers whose owner process has ended
+    // are stopped and their folders removed, so none outlives the next run.
+    void stopServersOfEndedRuns() {
+        std::error_code ignored;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::temp_directory_path(), ignored)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("ryx-pg-", 0) != 0) continue;
+            pid_t owner = 0;
+            std::ifstream(entry.path() / "owner.pid") >> owner;
+            if (owner <= 0 || kill(owner, 0) == 0 || errno != ESRCH) continue;
+            folder_ = entry.path();
+            asServer_ = geteuid() == 0 ? "runuser -u postgres -- " : "";
+            try {
+                server("pg_ctl -D " + (folder_ / "data").string() + " -m immediate -w stop",
+                       "pg_ctl.log");
+            } catch (const std::runtime_error&) {
+                // Stopped already.
+            }
+            std::filesystem::remove_all(folder_, ignored);
+        }
+        folder_.clear();
+    }
+
     // Runs a server program, as the postgres user when the test runs as root.
     void server(const std::string& command, const std::string& log) const {
         const std::string file = (folder_ / log).string();

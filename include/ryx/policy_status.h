@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "ryx/control.h"
 #include "ryx/core_export.h"
@@ -20,6 +22,14 @@ class RYX_CORE_EXPORT RYXPolicyStatus : public Control {
     // The criterion: "+" for every status, else the codes of the selected rows, as
     // ["I","F"] (CrystalStyle True) or I,F (False).
     std::string ReturnedText();
+
+    // A status as the list shows it and the criterion names it.
+    struct Status {
+        std::string_view text;  // "In - Force"
+        std::string_view code;  // "I"
+    };
+    // The statuses ReturnedText names, in list order; none when it is "+" (every status).
+    std::vector<Status> pickedStatuses() const;
 
     Color BackColor() const;  // frame and check box background
     void setBackColor(Color c);

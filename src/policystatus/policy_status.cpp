@@ -9,10 +9,7 @@ namespace {
 // The eight statuses in list order, with the code each gives in the criterion. The letter a
 // status has in DefaultSetting is the first letter of its text, so "Reduced PaidUp" is P in
 // the criterion but R in DefaultSetting; "Record" takes no part in DefaultSetting.
-struct Status {
-    std::string_view text;
-    std::string_view code;
-};
+using Status = RYXPolicyStatus::Status;
 constexpr std::array<Status, 8> kStatuses{{
     {"In - Force", "I"},
     {"Lapsed", "L"},
@@ -85,23 +82,15 @@ RYXPolicyStatus::RYXPolicyStatus(Container& site)
 // ---- criterion ---------------------------------------------------------------------------
 
 std::string RYXPolicyStatus::ReturnedText() {
-    returnedText_.clear();
-    if (ChkAll_.value() == 1) {
-        returnedText_ = "+";
-        return returnedText_;
-    }
     std::string text;
-    const int32_t rows = std::min<int32_t>(LstPolicyStatus_.listCount(), kStatuses.size());
-    for (int32_t row = 0; row < rows; ++row) {
-        if (!LstPolicyStatus_.selected(row)) continue;
+    for (const Status& status : pickedStatuses()) {
         if (!text.empty()) text += ',';
-        std::string_view code = kStatuses[static_cast<size_t>(row)].code;
         if (crystal_) {
             text += '"';
-            text += code;
+            text += status.code;
             text += '"';
         } else {
-            text += code;
+            text += status.code;
         }
     }
     if (text.empty())
@@ -110,6 +99,16 @@ std::string RYXPolicyStatus::ReturnedText() {
         text = "[" + text + "]";
     returnedText_ = text;
     return returnedText_;
+}
+
+// "All Policies" checked, or no row selected, covers every status.
+std::vector<RYXPolicyStatus::Status> RYXPolicyStatus::pickedStatuses() const {
+    std::vector<Status> picked;
+    if (ChkAll_.value() == 1) return picked;
+    const int32_t rows = std::min<int32_t>(LstPolicyStatus_.listCount(), kStatuses.size());
+    for (int32_t row = 0; row < rows; ++row)
+        if (LstPolicyStatus_.selected(row)) picked.push_back(kStatuses[static_cast<size_t>(row)]);
+    return picked;
 }
 
 Variant RYXPolicyStatus::DefaultSetting() const {

@@ -93,21 +93,34 @@ TEST_F(AgencySelectionTest, YourAgenciesWithOnlyTheOthersRow) {
 
 TEST_F(AgencySelectionTest, ReturnedTextAndDefaultSettingInEveryMode) {
     ag->setDatabaseName(db.string());
+    // The choice in no syntax: Every, TableAgencies, or Picked as "*" for the others and the
+    // codes after "|".
+    auto choice = [this] {
+        const RYXAgencySelection::Choice c = ag->choice();
+        if (c.kind != RYXAgencySelection::Choice::Kind::Picked)
+            return std::string(c.kind == RYXAgencySelection::Choice::Kind::Every ? "every"
+                                                                                 : "table");
+        std::string text = c.others ? "*" : "";
+        for (size_t i = 0; i < c.size(); ++i)
+            text += "|" + std::string(c.code(i));
+        return text;
+    };
     struct Case {
         Rows steps;
         const char *formula, *plain;
         Variant setting;
+        const char* choice;
     } cases[] = {
-        {{}, "+", "+", {}},
-        {{0, 1, 2}, R"(["*","A1","B2"])", "*A1B2", "*"},
-        {{2, 1}, R"(["A1","B2"])", "A1B2", {}},
-        {{0}, R"(["*"])", "*", "*"},
-        {{kAll}, "+", "+", "+"},
-        {{kYours}, "-", "-", "-"},
-        {{kYours, 2}, R"(["A1","C3"])", "A1C3", {}},
-        {{kAll, 0}, R"(["A1","B2","C3"])", "A1B2C3", {}},
-        {{kAll, kDeselect}, "+", "+", {}},
-        {{1, kYours, kAll}, "+", "+", "+"},
+        {{}, "+", "+", {}, "every"},
+        {{0, 1, 2}, R"(["*","A1","B2"])", "*A1B2", "*", "*|A1|B2"},
+        {{2, 1}, R"(["A1","B2"])", "A1B2", {}, "|A1|B2"},
+        {{0}, R"(["*"])", "*", "*", "*"},
+        {{kAll}, "+", "+", "+", "every"},
+        {{kYours}, "-", "-", "-", "table"},
+        {{kYours, 2}, R"(["A1","C3"])", "A1C3", {}, "|A1|C3"},
+        {{kAll, 0}, R"(["A1","B2","C3"])", "A1B2C3", {}, "|A1|B2|C3"},
+        {{kAll, kDeselect}, "+", "+", {}, "every"},
+        {{1, kYours, kAll}, "+", "+", "+", "every"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formula);
@@ -120,6 +133,7 @@ TEST_F(AgencySelectionTest, ReturnedTextAndDefaultSettingInEveryMode) {
         ag->setCrystalStyle(false);
         EXPECT_EQ(ag->ReturnedText(), c.plain);
         EXPECT_EQ(ag->DefaultSetting(), c.setting);
+        EXPECT_EQ(choice(), c.choice);
     }
 
     ryx::testing::runSql(tmp / "q.db",
@@ -138,18 +152,20 @@ TEST_F(AgencySelectionTest, ReturnedTextAndDefaultSettingInEveryMode) {
         Rows rows;
         const char* formula;
         const char* refused;  // nullptr: the plain text is given
-    } sets[] = {{{1}, R"([""])", "empty code"},
-                {{2}, R"(["+"])", R"("+" reads as every agency)"},
-                {{3}, R"(["-"])", R"("-" reads as the agencies of the table)"},
-                {{1, 4}, R"(["","A"])", "empty code"},
-                {{2, 4}, R"(["+","A"])", nullptr},
-                {{0, 2}, R"(["*","+"])", nullptr}};
+        const char* choice;   // which has no syntax to refuse it
+    } sets[] = {{{1}, R"([""])", "empty code", "|"},
+                {{2}, R"(["+"])", R"("+" reads as every agency)", "|+"},
+                {{3}, R"(["-"])", R"("-" reads as the agencies of the table)", "|-"},
+                {{1, 4}, R"(["","A"])", "empty code", "||A"},
+                {{2, 4}, R"(["+","A"])", nullptr, "|+|A"},
+                {{0, 2}, R"(["*","+"])", nullptr, "*|+"}};
     for (const SetCase& c : sets) {
         act({kDeselect});
         for (int r : c.rows)
             act({r});
         ag->setCrystalStyle(true);
         EXPECT_EQ(ag->ReturnedText(), c.formula);
+        EXPECT_EQ(choice(), c.choice);
         ag->setCrystalStyle(false);
         if (!c.refused) {
             EXPECT_NO_THROW(ag->ReturnedText());

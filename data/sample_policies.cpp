@@ -138,7 +138,8 @@ std::string policiesScript(const std::vector<SamplePolicy>& policies) {
         "CREATE INDEX PoliciesStatus ON Policies (StatusCd);\n"
         "CREATE INDEX PoliciesAgency ON Policies (AgencyCd);\n"
         "CREATE INDEX PoliciesCommenced ON Policies (Commenced);\n"
-        "COMMIT;\n";
+        "COMMIT;\n"
+        "ANALYZE;\n";  // the query planners' figures of the new table
     return sql;
 }
 

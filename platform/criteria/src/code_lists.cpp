@@ -1,113 +1,109 @@
 #include "code_lists.h"
 
 #include <cstring>
+#include <optional>
 
 #include "ryx/control.h"
 
 namespace ryx::criteria {
 namespace {
 
-// Tests of the eight bytes of a word at once: each is non-zero when some byte passes.
-constexpr uint64_t kOnes = 0x0101010101010101u;
-constexpr uint64_t kHighs = 0x8080808080808080u;
-uint64_t bytesBelow(uint64_t w, uint8_t n) {  // for n up to 128
-    return (w - kOnes * n) & ~w & kHighs;
-}
-uint64_t bytesEqual(uint64_t w, char c) {
-    return bytesBelow(w ^ (kOnes * static_cast<uint8_t>(c)), 1);
-}
+// Sixteen bytes at a time: a comparison gives all ones in each byte that passes.
+using Bytes = uint8_t __attribute__((vector_size(16)));
 
-// Whether no byte of `bytes` passes `test` (on a word) and `testByte` (on a byte).
-template <class WordTest, class ByteTest>
-bool noByte(std::string_view bytes, WordTest test, ByteTest testByte) {
-    size_t i = 0;
-    uint64_t found = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        uint64_t w;
-        std::memcpy(&w, bytes.data() + i, 8);
-        found |= test(w);
-    }
-    for (; i < bytes.size(); ++i)
-        found |= testByte(static_cast<unsigned char>(bytes[i]));
-    return found == 0;
-}
-
-// No byte that JSON escapes: control characters, '"' and '\'.
-bool plainForJson(std::string_view bytes) {
-    return noByte(
-        bytes,
-        [](uint64_t w) { return bytesBelow(w, 0x20) | bytesEqual(w, '"') | bytesEqual(w, '\\'); },
-        [](unsigned char c) { return uint64_t{c < 0x20 || c == '"' || c == '\\'}; });
-}
-
-// Basic Latin without a zero byte, '"' or '\': a PostgreSQL text that needs no escape.
-bool plainForServer(std::string_view bytes) {
-    return noByte(
-        bytes,
-        [](uint64_t w) {
-            return (w & kHighs) | bytesBelow(w, 1) | bytesEqual(w, '"') | bytesEqual(w, '\\');
-        },
-        [](unsigned char c) { return uint64_t{c >= 0x80 || c == 0 || c == '"' || c == '\\'}; });
-}
-
-// Writes a quoted list, ["A1","B2"] or {"A1","B2"}, into a small buffer that stays in the
-// cache and grows the text by a whole buffer at once: a million short codes cost a copy of
-// their bytes each, not a check of the text's room for every character.
-class QuotedList {
-  public:
-    QuotedList(std::string& text, size_t room, char open) : text_(text) {
-        text_.reserve(room);
-        buffer_[used_++] = open;
-    }
-    QuotedList(const QuotedList&) = delete;
-    QuotedList& operator=(const QuotedList&) = delete;
-
-    // A code that needs no escape.
-    void add(std::string_view code) {
-        if (code.size() + 3 > sizeof buffer_ - used_) {
-            flush();
-            if (code.size() + 3 > sizeof buffer_) return addLong(code);
-        }
-        char* out = buffer_ + used_;
-        if (items_++ > 0) *out++ = ',';
-        *out++ = '"';
-        std::memcpy(out, code.data(), code.size());
-        out += code.size();
-        *out++ = '"';
-        used_ = static_cast<size_t>(out - buffer_);
-    }
-    // A code written already escaped, quotes and all.
-    void addWritten(std::string_view written) {
-        flush();
-        if (items_++ > 0) text_ += ',';
-        text_ += written;
-    }
-    void close(char end) {
-        flush();
-        text_ += end;
-    }
-
-  private:
-    void flush() {
-        text_.append(buffer_, used_);
-        used_ = 0;
-    }
-    void addLong(std::string_view code) {
-        if (items_++ > 0) text_ += ',';
-        text_ += '"';
-        text_ += code;
-        text_ += '"';
-    }
-
-    std::string& text_;
-    size_t items_ = 0;
-    size_t used_ = 0;
-    char buffer_[4096];
+// The bytes a JSON string escapes: control characters, '"' and '\'.
+struct JsonEscaped {
+    static bool byte(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+    static Bytes bytes(Bytes b) { return (b < 0x20) | (b == '"') | (b == '\\'); }
 };
 
-// What a quoted list of the codes takes when nothing is escaped.
-size_t plainRoom(CodesView codes) {
-    return codes.bytes.size() + 3 * codes.size() + 2;
+// The bytes of a PostgreSQL array element that are escaped, or need a look whether a text can
+// hold them: '"', '\', a zero byte, and everything beyond basic Latin.
+struct ServerEscaped {
+    static bool byte(unsigned char c) { return c >= 0x80 || c == 0 || c == '"' || c == '\\'; }
+    static Bytes bytes(Bytes b) { return (b >= 0x80) | (b == 0) | (b == '"') | (b == '\\'); }
+};
+
+// Whether no byte of `text` is one that Escaped marks.
+template <class Escaped>
+bool noneEscaped(std::string_view text) {
+    size_t i = 0;
+    Bytes found = {};
+    for (; i + sizeof(Bytes) <= text.size(); i += sizeof(Bytes)) {
+        Bytes b;
+        std::memcpy(&b, text.data() + i, sizeof b);
+        found |= Escaped::bytes(b);
+    }
+    uint64_t halves[2];
+    std::memcpy(halves, &found, sizeof halves);
+    bool none = (halves[0] | halves[1]) == 0;
+    for (; i < text.size(); ++i)
+        none = none && !Escaped::byte(static_cast<unsigned char>(text[i]));
+    return none;
+}
+
+template <class W>
+void copyWords(char* out, const char* code, size_t n) {
+    W first, last;
+    std::memcpy(&first, code, sizeof(W));
+    std::memcpy(&last, code + n - sizeof(W), sizeof(W));
+    std::memcpy(out, &first, sizeof(W));
+    std::memcpy(out + n - sizeof(W), &last, sizeof(W));
+}
+
+// A code of 4 to 16 bytes is copied with two loads of a word that may overlap, as a short
+// memcpy does without the call: agency codes are a few bytes long, and a call would cost more
+// than the rest of the work on a code.
+[[gnu::always_inline]] inline void copyCode(char* out, std::string_view code) {
+    const size_t n = code.size();
+    if (n >= 8 && n <= 16)
+        copyWords<uint64_t>(out, code.data(), n);
+    else if (n >= 4 && n < 8)
+        copyWords<uint32_t>(out, code.data(), n);
+    else
+        std::memcpy(out, code.data(), n);
+}
+
+// The codes as a list, `open` "A1","B2" `close`: each code that has no byte Escaped marks as it
+// is between quotes, any other as `item` writes it, quotes and all, or left out where `item`
+// gives nothing. The text is made at its full size first and written through a pointer: a
+// million codes cost a copy of their bytes each, not a check of the text's room for every
+// piece. Where no code holds a marked byte, which one look at all of them tells, no code is
+// looked at again.
+template <class Escaped, class Item>
+std::string quotedList(CodesView codes, char open, char close, Item item) {
+    // A plain code takes its bytes, two quotes and a comma; the last comma becomes the close.
+    std::string text(codes.bytes.size() + 3 * codes.size() + 2, '\0');
+    char* out = text.data();
+    *out++ = open;
+    const bool plain = noneEscaped<Escaped>(codes.bytes);
+    size_t begin = 0;
+    for (const uint32_t end : codes.ends) {
+        const std::string_view code(codes.bytes.data() + begin, end - begin);
+        begin = end;
+        if (plain || noneEscaped<Escaped>(code)) {
+            *out++ = '"';
+            copyCode(out, code);
+            out += code.size();
+            *out++ = '"';
+            *out++ = ',';
+            continue;
+        }
+        const std::optional<std::string> written = item(code);
+        if (!written) continue;
+        if (written->size() > code.size() + 2) {  // beyond the room of a plain code
+            const auto at = static_cast<size_t>(out - text.data());
+            text.resize(text.size() + written->size() - code.size() - 2);
+            out = text.data() + at;
+        }
+        std::memcpy(out, written->data(), written->size());
+        out += written->size();
+        *out++ = ',';
+    }
+    if (out[-1] == ',') --out;
+    *out++ = close;
+    text.resize(static_cast<size_t>(out - text.data()));
+    return text;
 }
 
 std::string jsonString(std::string_view code) {
@@ -146,35 +142,21 @@ bool serverText(std::string_view text) {
 }
 
 std::string jsonArray(CodesView codes, std::vector<std::string_view>& withZero) {
-    std::string text;
-    QuotedList list(text, plainRoom(codes), '[');
-    const bool plain = plainForJson(codes.bytes);
-    for (size_t i = 0; i < codes.size(); ++i) {
-        const std::string_view code = codes[i];
-        if (plain || plainForJson(code))
-            list.add(code);
-        else if (code.find('\0') != std::string_view::npos)
-            withZero.push_back(code);
-        else
-            list.addWritten(jsonString(code));
-    }
-    list.close(']');
-    return text;
+    return quotedList<JsonEscaped>(codes, '[', ']',
+                                   [&](std::string_view code) -> std::optional<std::string> {
+                                       if (code.find('\0') == std::string_view::npos)
+                                           return jsonString(code);
+                                       withZero.push_back(code);
+                                       return std::nullopt;
+                                   });
 }
 
 std::string serverArray(CodesView codes) {
-    std::string text;
-    QuotedList list(text, plainRoom(codes), '{');
-    const bool plain = plainForServer(codes.bytes);
-    for (size_t i = 0; i < codes.size(); ++i) {
-        const std::string_view code = codes[i];
-        if (plain || plainForServer(code))
-            list.add(code);
-        else if (serverText(code))
-            list.addWritten(serverString(code));
-    }
-    list.close('}');
-    return text;
+    return quotedList<ServerEscaped>(codes, '{', '}',
+                                     [](std::string_view code) -> std::optional<std::string> {
+                                         if (!serverText(code)) return std::nullopt;
+                                         return serverString(code);
+                                     });
 }
 
 std::string inList(const std::string& column, CodesView codes, Dialect dialect,

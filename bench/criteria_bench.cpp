@@ -1,20 +1,19 @@
 // The agency control's criterion as an SQL condition, and a report query built on it.
 //
 // Condition: every agency row of the biggest table picked, read from the control as a criterion
-// and written as a condition with its parameters, against joining the same codes, quoted and
-// separated by commas, into one reserved string: the list a host would bind by hand.
+// and written as a condition with its parameters, against joining the same codes plainly into
+// one reserved string as the parameter holds them, quoted and separated by commas: the list a
+// host would bind by hand.
 //
 // Report: a million policies of the biggest table's agencies in an SQLite file made for the run,
 // a hundred thousand agencies picked on the control; the condition built and the query run to
 // its last row, against the best of the queries a developer would write by hand for SQLite with
 // the same codes: a list of literals, a temporary table, a JSON array with json_each.
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <random>
 #include <stdexcept>
 
 #include "benchmarks.h"
@@ -62,14 +61,19 @@ void conditionCriteria(benchmark::State& state, Dialect dialect) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
-// Not inlined, so that callgrind can count it beside the condition.
-[[gnu::noinline]] std::string quotedList(const std::vector<std::string>& codes, char open,
-                                         char close) {
-    size_t total = 2;
+// The room the list takes, found once.
+size_t listRoom(const std::vector<std::string>& codes) {
+    size_t room = 2;
     for (const std::string& c : codes)
-        total += c.size() + 3;
+        room += c.size() + 3;
+    return room;
+}
+
+// Not inlined, so that callgrind can count it beside the condition.
+[[gnu::noinline]] std::string quotedList(const std::vector<std::string>& codes, size_t room,
+                                         char open, char close) {
     std::string text;
-    text.reserve(total);
+    text.reserve(room);
     text += open;
     for (const std::string& c : codes) {
         if (text.size() > 1) text += ',';
@@ -82,21 +86,9 @@ void conditionCriteria(benchmark::State& state, Dialect dialect) {
 }
 
 void conditionJoin(benchmark::State& state) {
+    const size_t room = listRoom(everyCode);  // known beforehand, as for the criterion text
     for (auto _ : state) {
-        std::string text = quotedList(everyCode, '[', ']');
-        benchmark::DoNotOptimize(text.data());
-    }
-}
-
-void conditionPlainJoin(benchmark::State& state) {
-    size_t total = 0;
-    for (const std::string& c : everyCode)
-        total += c.size();
-    for (auto _ : state) {
-        std::string text;
-        text.reserve(total);
-        for (const std::string& c : everyCode)
-            text += c;
+        std::string text = quotedList(everyCode, room, '[', ']');
         benchmark::DoNotOptimize(text.data());
     }
 }
@@ -204,7 +196,8 @@ void reportTemporaryTable(benchmark::State& state) {
 void reportJson(benchmark::State& state, const char* how) {
     size_t rows = 0;
     for (auto _ : state)
-        rows = runReport(std::string(kReportColumns) + how, {quotedList(pickedCodes, '[', ']')});
+        rows = runReport(std::string(kReportColumns) + how,
+                         {quotedList(pickedCodes, listRoom(pickedCodes), '[', ']')});
     checkRows(state, rows);
 }
 
@@ -232,8 +225,7 @@ void registerCriteriaBenchmarks(const AgencyTables& tables, std::vector<Pair>& p
             pairs, std::string("Condition/") + name,
             "Condition " + rowsText(big.rows) + " agencies, " + name, 1.5,
             {{"subject", [dialect](benchmark::State& s) { conditionCriteria(s, dialect); }},
-             {"baseline", conditionJoin},
-             {"baseline/plain", conditionPlainJoin}});
+             {"baseline", conditionJoin}});
     }
 
     report = std::make_unique<ReportDatabase>(big);

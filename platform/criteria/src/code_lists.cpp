@@ -64,6 +64,16 @@ void copyWords(char* out, const char* code, size_t n) {
         std::memcpy(out, code.data(), n);
 }
 
+// Writes a code that needs no escape, between quotes and followed by a comma.
+[[gnu::always_inline]] inline char* writePlain(char* out, std::string_view code) {
+    const size_t n = code.size();
+    out[0] = '"';
+    copyCode(out + 1, code);
+    out[n + 1] = '"';
+    out[n + 2] = ',';
+    return out + n + 3;
+}
+
 // The codes as a list, `open` "A1","B2" `close`: each code that has no byte Escaped marks as it
 // is between quotes, any other as `item` writes it, quotes and all, or left out where `item`
 // gives nothing. The text is made at its full size first and written through a pointer: a
@@ -76,29 +86,30 @@ std::string quotedList(CodesView codes, char open, char close, Item item) {
     std::string text(codes.bytes.size() + 3 * codes.size() + 2, '\0');
     char* out = text.data();
     *out++ = open;
-    const bool plain = noneEscaped<Escaped>(codes.bytes);
-    size_t begin = 0;
-    for (const uint32_t end : codes.ends) {
-        const std::string_view code(codes.bytes.data() + begin, end - begin);
-        begin = end;
-        if (plain || noneEscaped<Escaped>(code)) {
-            *out++ = '"';
-            copyCode(out, code);
-            out += code.size();
-            *out++ = '"';
+    if (noneEscaped<Escaped>(codes.bytes)) {
+        size_t begin = 0;
+        for (const uint32_t end : codes.ends) {
+            out = writePlain(out, std::string_view(codes.bytes.data() + begin, end - begin));
+            begin = end;
+        }
+    } else {
+        for (size_t i = 0; i < codes.size(); ++i) {
+            const std::string_view code = codes[i];
+            if (noneEscaped<Escaped>(code)) {
+                out = writePlain(out, code);
+                continue;
+            }
+            const std::optional<std::string> written = item(code);
+            if (!written) continue;
+            if (written->size() > code.size() + 2) {  // beyond the room of a plain code
+                const auto at = static_cast<size_t>(out - text.data());
+                text.resize(text.size() + written->size() - code.size() - 2);
+                out = text.data() + at;
+            }
+            std::memcpy(out, written->data(), written->size());
+            out += written->size();
             *out++ = ',';
-            continue;
         }
-        const std::optional<std::string> written = item(code);
-        if (!written) continue;
-        if (written->size() > code.size() + 2) {  // beyond the room of a plain code
-            const auto at = static_cast<size_t>(out - text.data());
-            text.resize(text.size() + written->size() - code.size() - 2);
-            out = text.data() + at;
-        }
-        std::memcpy(out, written->data(), written->size());
-        out += written->size();
-        *out++ = ',';
     }
     if (out[-1] == ',') --out;
     *out++ = close;

@@ -59,9 +59,10 @@ class Connection {
         SQLFreeHandle(SQL_HANDLE_ENV, env_);
     }
 
-    // The first column of each row, as a number; texts bound as text, numbers as doubles, dates
-    // as dates.
-    std::vector<int64_t> rows(const std::string& sql, const std::vector<Parameter>& parameters) {
+    // Runs a statement and gives the first column of its rows, if any, as numbers; texts are
+    // bound as text, numbers as doubles, dates as dates.
+    std::vector<int64_t> query(const std::string& sql,
+                               const std::vector<Parameter>& parameters = {}) {
         SQLHSTMT st = nullptr;
         SQLAllocHandle(SQL_HANDLE_STMT, dbc_, &st);
         std::vector<SQLLEN> lengths(parameters.size());
@@ -90,29 +91,15 @@ class Connection {
             SQLExecDirect(st, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS),
             SQL_HANDLE_STMT, st, sql);
         std::vector<int64_t> rows;
+        SQLSMALLINT columns = 0;
+        SQLNumResultCols(st, &columns);
         SQLBIGINT value = 0;
         SQLLEN indicator = 0;
-        SQLBindCol(st, 1, SQL_C_SBIGINT, &value, 0, &indicator);
-        while (SQL_SUCCEEDED(SQLFetch(st)))
+        if (columns > 0) SQLBindCol(st, 1, SQL_C_SBIGINT, &value, 0, &indicator);
+        while (columns > 0 && SQL_SUCCEEDED(SQLFetch(st)))
             rows.push_back(value);
         SQLFreeHandle(SQL_HANDLE_STMT, st);
         return rows;
-    }
-    void run(const std::string& sql, const std::vector<Parameter>& parameters = {}) {
-        SQLHSTMT st = nullptr;
-        SQLAllocHandle(SQL_HANDLE_STMT, dbc_, &st);
-        std::vector<SQLLEN> lengths(parameters.size());
-        for (size_t i = 0; i < parameters.size(); ++i) {
-            const std::string& t = std::get<std::string>(parameters[i]);
-            lengths[i] = static_cast<SQLLEN>(t.size());
-            SQLBindParameter(st, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR,
-                             SQL_VARCHAR, std::max<SQLULEN>(t.size(), 1), 0,
-                             const_cast<char*>(t.data()), lengths[i], &lengths[i]);
-        }
-        check(
-            SQLExecDirect(st, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS),
-            SQL_HANDLE_STMT, st, sql);
-        SQLFreeHandle(SQL_HANDLE_STMT, st);
     }
 
   private:
@@ -147,7 +134,7 @@ TEST(PostgresCriteria, RandomScreensSelectThePoliciesTheirTextsCover) {
         SCOPED_TRACE("screen " + std::to_string(i) + ": " + t.statuses + " " + t.agencies + " " +
                      t.start.describe() + " " + t.end.describe() + " [" + t.from + "," + t.to +
                      "] " + where.sql.substr(0, 300));
-        ASSERT_EQ(server.rows(policiesWhere(where), where.parameters), coveredPolicies(t));
+        ASSERT_EQ(server.query(policiesWhere(where), where.parameters), coveredPolicies(t));
         longLists += where.sql.find("ANY") != std::string::npos;
     }
     EXPECT_GT(longLists, 10);
@@ -175,16 +162,16 @@ TEST(PostgresCriteria, HostileCodesAndRangeTextsSelectExactlyThePickedRows) {
     const HostileData data;
     cluster().createDatabase("hostile");
     Connection db(cluster().connectionString("hostile"));
-    db.run("CREATE TABLE AgMast (AgencyCd text, Name text)");
-    db.run("CREATE TABLE Policies (PolicyNo integer PRIMARY KEY, AgencyCd text)");
+    db.query("CREATE TABLE AgMast (AgencyCd text, Name text)");
+    db.query("CREATE TABLE Policies (PolicyNo integer PRIMARY KEY, AgencyCd text)");
     for (const std::string& code : data.table)
-        if (serverHolds(code)) db.run("INSERT INTO AgMast VALUES (?, 'name')", {code});
+        if (serverHolds(code)) db.query("INSERT INTO AgMast VALUES (?, 'name')", {code});
     for (size_t i = 0; i < data.agencies.size(); ++i) {
         const std::optional<std::string>& agency = data.agencies[i];
         if (!agency)
-            db.run("INSERT INTO Policies VALUES (" + std::to_string(i + 1) + ", NULL)");
+            db.query("INSERT INTO Policies VALUES (" + std::to_string(i + 1) + ", NULL)");
         else if (serverHolds(*agency))
-            db.run("INSERT INTO Policies VALUES (" + std::to_string(i + 1) + ", ?)", {*agency});
+            db.query("INSERT INTO Policies VALUES (" + std::to_string(i + 1) + ", ?)", {*agency});
     }
 
     for (bool plainToo : {false, true}) {
@@ -193,7 +180,7 @@ TEST(PostgresCriteria, HostileCodesAndRangeTextsSelectExactlyThePickedRows) {
                          (others ? " and the others" : ""));
             const AgencyCriterion picked = pick(plainToo ? data.table : kHostileCodes, others);
             const Condition where = sqlCondition(picked, "AgencyCd", Dialect::PostgreSQL);
-            EXPECT_EQ(db.rows(policiesWhere(where), where.parameters),
+            EXPECT_EQ(db.query(policiesWhere(where), where.parameters),
                       data.picked(picked, serverHolds));
         }
     }
@@ -201,7 +188,7 @@ TEST(PostgresCriteria, HostileCodesAndRangeTextsSelectExactlyThePickedRows) {
         SCOPED_TRACE("from \"" + from + "\" to \"" + to + "\"");
         const Condition where =
             sqlCondition(RangeCriterion{from, to, false, ""}, "AgencyCd", Dialect::PostgreSQL);
-        EXPECT_EQ(db.rows(policiesWhere(where), where.parameters),
+        EXPECT_EQ(db.query(policiesWhere(where), where.parameters),
                   data.inRange(from, to, serverHolds));
     }
 }
@@ -218,13 +205,13 @@ TEST(PostgresCriteria, AMillionCodesRunAsOneParameter) {
 
     cluster().createDatabase("million");
     Connection db(cluster().connectionString("million"));
-    db.run(
+    db.query(
         "CREATE TABLE Policies AS SELECT i AS PolicyNo, 'C' || lpad((i * 977)::text, 7, '0') "
         "AS AgencyCd FROM generate_series(0, 2999) AS i");
     std::vector<int64_t> expected;
     for (int64_t i = 0; i < 3000; ++i)
         if (i * 977 % 2 == 0 && i * 977 < 2000000) expected.push_back(i);
-    EXPECT_EQ(db.rows(policiesWhere(where), where.parameters), expected);
+    EXPECT_EQ(db.query(policiesWhere(where), where.parameters), expected);
 }
 
 }  // namespace

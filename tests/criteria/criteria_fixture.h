@@ -288,7 +288,7 @@ class ReportScreen {
         dates->setAllowBlank(below(4));
         for (uint8_t box = 0; box < 2; ++box) {
             const int how = below(4);
-            char date[32];
+            char date[40];  // room for any three numbers
             std::snprintf(date, sizeof date, "%02d/%02d/%04d", 1 + below(28), 1 + below(12),
                           1994 + below(27));
             if (how == 1) (box == 0 ? dates->setStartDate(date) : dates->setEndDate(date));

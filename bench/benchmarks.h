@@ -7,6 +7,7 @@
 
 #include "agency_tables.h"
 #include "ratio_table.h"
+#include "ryx/agency_selection.h"
 
 namespace ryx::bench {
 
@@ -30,6 +31,20 @@ void registerQtBenchmarks(const AgencyTables& tables, std::vector<Pair>& pairs);
 // query, for the tables of 100,000 rows or more: copies of them on a server of its own that
 // runs until stopServer(). No-ops without ODBC and libpq.
 void registerServerBenchmarks(const AgencyTables& tables, std::vector<Pair>& pairs);
+// The criteria of the agency control as an SQL condition, for every agency of the biggest table
+// picked, against joining the same codes; and a report query over a million policies with a
+// hundred thousand agencies picked, against the best hand-written query for the engine, on
+// SQLite (a file made for the run) and on PostgreSQL where the server benchmarks run.
+void registerCriteriaBenchmarks(const AgencyTables& tables, std::vector<Pair>& pairs);
+void stopCriteriaBenchmarks();
+// The report query on a copy of the report database on the run's server, through ODBC; a no-op
+// without ODBC and libpq.
+void registerReportServerBenchmarks(const std::filesystem::path& report,
+                                    const RYXAgencySelection& picked,
+                                    const std::vector<std::string>& codes, size_t policies,
+                                    std::vector<Pair>& pairs);
+void stopReportServerBenchmarks();
+
 // The memory rows of the biggest table on the server.
 void addServerMemoryRows(const std::string& self, std::vector<RatioRow>& rows);
 void stopServer();

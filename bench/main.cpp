@@ -75,13 +75,14 @@ int main(int argc, char** argv) {
     registerAgencyBenchmarks(tables, pairs);
     registerQtBenchmarks(tables, pairs);
     registerServerBenchmarks(tables, pairs);
+    registerCriteriaBenchmarks(tables, pairs);
     MedianCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
 
     std::vector<RatioRow> rows;
     for (const Pair& p : pairs)
         rows.push_back({p.what, collector.median(p.name + "/subject", p.realTime) * 1e3,
-                        collector.median(p.name + "/baseline", p.realTime) * 1e3, p.target, "ms"});
+                        collector.best(p.name + "/baseline", p.realTime) * 1e3, p.target, "ms"});
     const AgencyTable& big = tables.get(sizes.back(), false);
     for (bool covering : {false, true}) {
         const AgencyTable& t = tables.get(big.rows, covering);
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
                         static_cast<double>(t.rawBytes) / 1e6, 0, "MB"});
     }
     addServerMemoryRows(argv[0], rows);
+    stopCriteriaBenchmarks();
     stopServer();
     printRatioTable(rows);
     std::printf(

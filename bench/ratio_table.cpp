@@ -30,6 +30,16 @@ double MedianCollector::median(const std::string& name, bool realTime) const {
     return realTime ? found->second.second : found->second.first;
 }
 
+double MedianCollector::best(const std::string& name, bool realTime) const {
+    double least = 0;
+    for (const auto& [run, times] : medians_) {
+        if (run != name && !run.starts_with(name + "/")) continue;
+        const double time = realTime ? times.second : times.first;
+        if (least == 0 || (time > 0 && time < least)) least = time;
+    }
+    return least;
+}
+
 namespace {
 
 // A figure in a unit that shows it well: times below a millisecond in microseconds.

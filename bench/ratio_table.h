@@ -17,6 +17,9 @@ class MedianCollector : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override;
     // Seconds per iteration, of CPU time or of real time; 0 when the benchmark did not run.
     double median(const std::string& name, bool realTime = false) const;
+    // The least median of `name` and of the benchmarks named "<name>/...": the best of several
+    // ways of doing the same work; 0 when none ran.
+    double best(const std::string& name, bool realTime = false) const;
 
   private:
     std::map<std::string, std::pair<double, double>> medians_;  // CPU time, real time

@@ -15,28 +15,37 @@
 #include <memory>
 #include <stdexcept>
 
+#include "bench_server.h"
 #include "benchmarks.h"
-#include "postgres_cluster.h"
 #include "ryx/agency_selection.h"
 #include "ryx/headless/form.h"
 #include "ryx/sources/database_record_source.h"
 
 namespace ryx::bench {
 namespace {
+std::unique_ptr<testing::PostgresCluster> server;
+}  // namespace
+
+testing::PostgresCluster& benchServer() {
+    if (!server) server = std::make_unique<testing::PostgresCluster>();
+    return *server;
+}
+
+std::string libpqConnection(const std::string& database) {
+    return "host=" + benchServer().folder().string() +
+           " port=" + std::to_string(benchServer().port()) + " dbname=" + database +
+           " user=postgres";
+}
+
+namespace {
 
 constexpr size_t kSmallestServerTable = 100000;
 
-std::unique_ptr<testing::PostgresCluster> server;
 struct ServerTable {
     std::string database;
     size_t rawBytes;
 };
 std::map<size_t, ServerTable> serverTables;  // by rows
-
-std::string libpqConnection(const std::string& database) {
-    return "host=" + server->folder().string() + " port=" + std::to_string(server->port()) +
-           " dbname=" + database + " user=postgres";
-}
 
 // Copies an SQLite agency table into a new database on the server, with an index on the code
 // as the sample table has its key.
@@ -143,7 +152,7 @@ void registerServerBenchmarks(const AgencyTables& tables, std::vector<Pair>& pai
     for (const AgencyTable& t : tables.all())
         if (!t.covering && t.rows >= kSmallestServerTable) big.push_back(&t);
     if (big.empty()) return;
-    server = std::make_unique<testing::PostgresCluster>();
+    benchServer();
     for (const AgencyTable* t : big) {
         const std::string database = "agencies_" + std::to_string(t->rows);
         copyTable(*t, database);

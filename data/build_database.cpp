@@ -1,7 +1,9 @@
 // Builds an SQLite database file from an SQL script:
-//   ryx-build-database <script.sql> <database.db>
-// The database is written under a temporary name and renamed into place when the whole
-// script has run, so a failed build never leaves a half-made file behind.
+//   ryx-build-database <script.sql> <database.db> [<policies.sql>]
+// With a third name, it also writes the sample policies of the agencies the script made, as an
+// SQL script that SQLite and PostgreSQL both run, and runs it on the database.
+// The database is written under a temporary name and renamed into place when everything has
+// run, so a failed build never leaves a half-made file behind.
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -9,11 +11,54 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "sample_policies.h"
+
+namespace {
+
+// The seed and size of the sample policies: changing either changes every sample report.
+constexpr uint64_t kPoliciesSeed = 20010515;
+constexpr size_t kPolicies = 100000;
+
+void run(sqlite3* db, const std::string& sql, const std::string& what) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = what + ": " + (error ? error : sqlite3_errmsg(db));
+        sqlite3_free(error);
+        throw std::runtime_error(message);
+    }
+}
+
+std::vector<std::string> agencyCodes(sqlite3* db) {
+    std::vector<std::string> codes;
+    sqlite3_stmt* query = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT AgencyCd FROM AgMast WHERE AgencyCd <> '*' ORDER BY 1", -1,
+                           &query, nullptr) != SQLITE_OK)
+        throw std::runtime_error(std::string("reading the agencies: ") + sqlite3_errmsg(db));
+    while (sqlite3_step(query) == SQLITE_ROW)
+        codes.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
+    sqlite3_finalize(query);
+    return codes;
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + temp.string());
+    std::filesystem::rename(temp, file);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: ryx-build-database <script.sql> <database.db>\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: ryx-build-database <script.sql> <database.db> [<policies.sql>]\n";
         return 2;
     }
     const std::filesystem::path script = argv[1], target = argv[2];
@@ -29,13 +74,19 @@ int main(int argc, char** argv) {
     temp += ".tmp";
     std::filesystem::remove(temp);
     sqlite3* db = nullptr;
-    int rc =
-        sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    char* error = nullptr;
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db, sql.str().c_str(), nullptr, nullptr, &error);
-    if (rc != SQLITE_OK) {
-        std::cerr << script.string() << ": " << (error ? error : sqlite3_errmsg(db)) << "\n";
-        sqlite3_free(error);
+    try {
+        if (sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+        run(db, sql.str(), script.string());
+        if (argc == 4) {
+            const std::string policies = ryx::data::policiesScript(
+                ryx::data::samplePolicies(agencyCodes(db), kPolicies, kPoliciesSeed));
+            writeFile(argv[3], policies);
+            run(db, policies, argv[3]);
+        }
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
         sqlite3_close(db);
         std::filesystem::remove(temp);
         return 1;

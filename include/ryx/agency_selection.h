@@ -43,6 +43,30 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     // decides the criterion. Valid until the list or its selection changes.
     std::span<const uint8_t> pickedRows() const;
 
+    // The choice ReturnedText writes, in no syntax: what a report's query and heading need.
+    struct Choice {
+        enum class Kind : uint8_t {
+            Every,          // "+": every agency, the others included
+            TableAgencies,  // "-": the agencies of the table
+            Picked,         // the picked rows below
+        };
+        Kind kind = Kind::Every;
+        bool others = false;  // "*   Others", every agency not in the table, is picked
+        // The codes of the picked agency rows in list order, end to end: code i ends at ends[i].
+        // A null code is empty, as in ReturnedText.
+        std::string codes;
+        std::vector<uint32_t> ends;
+
+        size_t size() const { return ends.size(); }
+        std::string_view code(size_t i) const {
+            const size_t begin = i == 0 ? 0 : ends[i - 1];
+            return std::string_view(codes).substr(begin, ends[i] - begin);
+        }
+    };
+    // Read when and as ReturnedText reads it, in either syntax; the same errors, but none for a
+    // pick the plain syntax cannot write.
+    Choice choice() const;
+
     // "+", "-", "*" when "*   Others" is picked, else Empty. Setting "+", "-" or "*" makes
     // that choice again; any other value does nothing.
     Variant DefaultSetting() const;
@@ -71,7 +95,7 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
   private:
     void applyEnabled(bool v) override;
     void fillList();
-    std::optional<std::string_view> boxCriterion() const;
+    Choice::Kind boxChoice() const;
     std::string pickedCodes(const RecordSet& records, std::span<const uint8_t> picked) const;
     void onCheck(int16_t index, Notify what, EventArgs& args);
     void onList(Notify what, EventArgs& args);

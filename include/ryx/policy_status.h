@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ryx/control.h"
@@ -24,6 +25,14 @@ class RYX_CORE_EXPORT RYXPolicyStatus : public Control {
     // The criterion as a list, read as ReturnedText reads it but without keeping the text for
     // the form file: {"+"} for every status, else the codes of the selected rows in list order.
     std::vector<std::string> criterionCodes() const;
+
+    // A status as the list shows it and the criterion names it.
+    struct Status {
+        std::string_view text;  // "In - Force"
+        std::string_view code;  // "I"
+    };
+    // The statuses ReturnedText names, in list order; none when it is "+" (every status).
+    std::vector<Status> pickedStatuses() const;
 
     Color BackColor() const;  // frame and check box background
     void setBackColor(Color c);

@@ -59,6 +59,12 @@ class RYX_CORE_EXPORT RYXRangeSelector : public Control {
     // text (the range open at its end) is always taken.
     std::string EndText() const;
     void setEndText(std::string_view V);
+    // Whether the two texts compare as numbers (leadingNumber), as for policy numbers and
+    // plans, rather than character code by character code.
+    bool comparesAsNumbers() const;
+    // The plural noun of ControlType's row of the catalogue ("Policies"); empty for a text
+    // that names no row.
+    std::string_view itemWord() const;
 
     using Control::Enabled;
     using Control::setEnabled;

@@ -201,6 +201,51 @@ void reserveForCodes(std::string& text, std::span<const std::optional<std::strin
     text.reserve(text.size() + 1 + std::min(room, kMostReserved));
 }
 
+// Calls visit(code) for each picked agency row (row 1 on) in list order, a null code read as
+// empty. The codes come from the records, never from the rows, a batch of records at a time;
+// before the first, reserve(codes of the first batch, number of agency rows picked) can take
+// room for all of them. Nothing is called when no agency row is picked.
+template <class Reserve, class Visit>
+void forEachPickedCode(const RecordSet& records, std::span<const uint8_t> picked, Reserve&& reserve,
+                       Visit&& visit) {
+    std::array<std::optional<std::string_view>, 256> codes;
+    for (size_t row = 1; row < picked.size();) {
+        const size_t batch = std::min(codes.size(), picked.size() - row);
+        const size_t read = records.readField(0, row - 1, std::span(codes).first(batch));
+        if (row == 1) {
+            const size_t rows = countPicked(picked.subspan(1));
+            if (rows == 0) return;
+            reserve(std::span<const std::optional<std::string_view>>(codes).first(read), rows);
+        }
+        const uint8_t* const flags = picked.data() + row;
+        for (size_t i = 0; i < read; ++i)
+            if (flags[i]) visit(codes[i] ? *codes[i] : std::string_view());
+        row += read;
+    }
+}
+
+// Codes that lie one after another in the records are copied as one.
+class JoinedCodes {
+  public:
+    explicit JoinedCodes(std::string& text) : text_(text) {}
+    void add(std::string_view code) {
+        if (joined_.data() && joined_.data() + joined_.size() == code.data()) {
+            joined_ = {joined_.data(), joined_.size() + code.size()};
+        } else {
+            text_ += joined_;
+            joined_ = code;
+        }
+    }
+    void flush() {
+        text_ += joined_;
+        joined_ = {};
+    }
+
+  private:
+    std::string& text_;
+    std::string_view joined_;
+};
+
 // The plain syntax joins the picked codes with nothing between them, and "+" (or nothing) and
 // "-" stand for every agency and for the table's agencies. A pick that cannot be written so
 // without naming another set (an empty code, or a code "+" or "-" picked alone) would make the
@@ -214,6 +259,11 @@ void reserveForCodes(std::string& text, std::span<const std::optional<std::strin
               (joined == "-" ? "the agencies of the table" : "every agency") +
               " in the plain criterion";
     throw CriterionError(why + ": read the criterion with CrystalStyle True");
+}
+
+[[noreturn]] void refuseTooLong(std::string_view what, std::span<const uint8_t> picked) {
+    throw OverflowError(std::string(what) + " of " + std::to_string(countPicked(picked)) +
+                        " picked rows is too long to hold in memory");
 }
 
 }  // namespace
@@ -274,82 +324,72 @@ void RYXAgencySelection::fillList() {
 
 // ---- criterion -----------------------------------------------------------------------------
 
-// The criterion the boxes decide: "+" for "All Agencies" (or a box in neither state), "-" for
-// "Your Agencies"; nothing while both are clear and the picked rows decide.
-std::optional<std::string_view> RYXAgencySelection::boxCriterion() const {
+// The boxes decide first: "All Agencies" checked (or either box in a third state) is every
+// agency, "Your Agencies" the table's; with both clear the picked rows decide.
+RYXAgencySelection::Choice::Kind RYXAgencySelection::boxChoice() const {
     const int16_t all = chkAgmast_[kAllAgencies]->value();
     const int16_t yours = chkAgmast_[kYourAgencies]->value();
-    if (all == 1) return "+";
-    if (yours == 1) return "-";
-    if (all != 0 || yours != 0) return "+";
-    return std::nullopt;
+    if (all == 1) return Choice::Kind::Every;
+    if (yours == 1) return Choice::Kind::TableAgencies;
+    if (all != 0 || yours != 0) return Choice::Kind::Every;
+    return Choice::Kind::Picked;
 }
 
 std::span<const uint8_t> RYXAgencySelection::pickedRows() const {
-    if (boxCriterion()) return {};
+    if (boxChoice() != Choice::Kind::Picked) return {};
     return LstAgMast_.selectedFlags();
 }
 
 std::string RYXAgencySelection::ReturnedText() {
-    if (const auto decided = boxCriterion()) return std::string(*decided);
-
+    switch (boxChoice()) {
+        case Choice::Kind::Every:
+            return "+";
+        case Choice::Kind::TableAgencies:
+            return "-";
+        case Choice::Kind::Picked:
+            break;
+    }
     RecordSet& records = DatAgMast_.recordset();
     if (!records.bof()) records.moveFirst();
     const std::span<const uint8_t> picked = LstAgMast_.selectedFlags();
     try {
         return pickedCodes(records, picked);
     } catch (const std::bad_alloc&) {
-        throw OverflowError("the criterion text of " + std::to_string(countPicked(picked)) +
-                            " picked rows is too long to hold in memory");
+        refuseTooLong("the criterion text", picked);
     }
 }
 
-// Row i (from 1) shows record i - 1: the codes come from the records, never from the rows,
-// a batch of records at a time.
 std::string RYXAgencySelection::pickedCodes(const RecordSet& records,
                                             std::span<const uint8_t> picked) const {
     const bool formula = crystal_;
     std::string text = formula ? "[" : "";
     FormulaList list(text);
+    JoinedCodes joined(text);  // plain form: joined with nothing between, as host reports split it
     if (!picked.empty() && picked[0]) {
         if (formula)
             list.add("*");
         else
             text += '*';
     }
-    std::array<std::optional<std::string_view>, 256> codes;
-    std::string_view joined;  // plain form: codes lying one after another, copied as one
     bool emptyCode = false;
-    for (size_t row = 1; row < picked.size();) {
-        const size_t batch = std::min(codes.size(), picked.size() - row);
-        const size_t read = records.readField(0, row - 1, std::span(codes).first(batch));
-        if (row == 1) {
-            const size_t rows = countPicked(picked.subspan(1));
-            if (rows == 0) break;
-            reserveForCodes(text, std::span(codes).first(read), rows, formula ? 3 : 0);
-        }
-        const uint8_t* const flags = picked.data() + row;
-        for (size_t i = 0; i < read; ++i) {
-            if (!flags[i]) continue;
-            const std::string_view code = codes[i] ? *codes[i] : std::string_view();
+    forEachPickedCode(
+        records, picked,
+        [&](std::span<const std::optional<std::string_view>> first, size_t rows) {
+            reserveForCodes(text, first, rows, formula ? 3 : 0);
+        },
+        [&](std::string_view code) {
             emptyCode = emptyCode || code.empty();
-            if (formula) {
+            if (formula)
                 list.add(code);
-            } else if (joined.data() && joined.data() + joined.size() == code.data()) {
-                joined = {joined.data(), joined.size() + code.size()};
-            } else {
-                text += joined;  // joined with nothing between, as host reports split it
-                joined = code;
-            }
-        }
-        row += read;
-    }
+            else
+                joined.add(code);
+        });
     if (formula) {
         if (list.empty()) return "+";
         list.flush();
         text += ']';
     } else {
-        text += joined;
+        joined.flush();
         if (emptyCode || text == "+" || text == "-") refusePlainPick(text, emptyCode);
         if (text.empty()) return "+";
     }
@@ -357,24 +397,50 @@ std::string RYXAgencySelection::pickedCodes(const RecordSet& records,
     return text;
 }
 
-std::vector<std::string> RYXAgencySelection::criterionCodes() const {
-    if (const auto decided = boxCriterion()) return {std::string(*decided)};
+// Nothing picked reads as every agency, as "+" does.
+RYXAgencySelection::Choice RYXAgencySelection::choice() const {
+    Choice choice;
+    choice.kind = boxChoice();
+    if (choice.kind != Choice::Kind::Picked) return choice;
+    const RecordSet& records = DatAgMast_.recordset();
     const std::span<const uint8_t> picked = LstAgMast_.selectedFlags();
-    std::vector<std::string> codes;
-    if (!picked.empty() && picked[0]) codes.emplace_back("*");
-    if (countPicked(picked.subspan(std::min<size_t>(1, picked.size()))) > 0) {
-        const RecordSet& records = DatAgMast_.recordset();
-        std::array<std::optional<std::string_view>, 256> batch;
-        for (size_t row = 1; row < picked.size();) {
-            const size_t want = std::min(batch.size(), picked.size() - row);
-            const size_t read = records.readField(0, row - 1, std::span(batch).first(want));
-            for (size_t i = 0; i < read; ++i)
-                if (picked[row + i]) codes.emplace_back(batch[i].value_or(std::string_view()));
-            if (read == 0) break;
-            row += read;
-        }
+    choice.others = !picked.empty() && picked[0];
+    try {
+        JoinedCodes joined(choice.codes);
+        uint64_t end = 0;
+        forEachPickedCode(
+            records, picked,
+            [&](std::span<const std::optional<std::string_view>> first, size_t rows) {
+                reserveForCodes(choice.codes, first, rows, 0);
+                choice.ends.reserve(rows);
+            },
+            [&](std::string_view code) {
+                end += code.size();
+                if (end > std::numeric_limits<uint32_t>::max()) throw std::bad_alloc();
+                choice.ends.push_back(static_cast<uint32_t>(end));
+                joined.add(code);
+            });
+        joined.flush();
+    } catch (const std::bad_alloc&) {
+        refuseTooLong("the list of codes", picked);
     }
-    if (codes.empty()) codes.emplace_back("+");
+    if (!choice.others && choice.ends.empty()) choice.kind = Choice::Kind::Every;
+    return choice;
+}
+
+std::vector<std::string> RYXAgencySelection::criterionCodes() const {
+    // No agency row picked needs no records: a list never filled lists the others or "+".
+    const std::span<const uint8_t> rows = pickedRows();
+    if (boxChoice() == Choice::Kind::Picked &&
+        (rows.size() <= 1 || std::find(rows.begin() + 1, rows.end(), 1) == rows.end()))
+        return {!rows.empty() && rows[0] ? "*" : "+"};
+    const Choice picked = choice();
+    if (picked.kind == Choice::Kind::Every) return {"+"};
+    if (picked.kind == Choice::Kind::TableAgencies) return {"-"};
+    std::vector<std::string> codes;
+    if (picked.others) codes.emplace_back("*");
+    for (size_t i = 0; i < picked.size(); ++i)
+        codes.emplace_back(picked.code(i));
     return codes;
 }
 

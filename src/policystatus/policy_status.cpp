@@ -9,10 +9,7 @@ namespace {
 // The eight statuses in list order, with the code each gives in the criterion. The letter a
 // status has in DefaultSetting is the first letter of its text, so "Reduced PaidUp" is P in
 // the criterion but R in DefaultSetting; "Record" takes no part in DefaultSetting.
-struct Status {
-    std::string_view text;
-    std::string_view code;
-};
+using Status = RYXPolicyStatus::Status;
 constexpr std::array<Status, 8> kStatuses{{
     {"In - Force", "I"},
     {"Lapsed", "L"},
@@ -85,28 +82,39 @@ RYXPolicyStatus::RYXPolicyStatus(Container& site)
 // ---- criterion ---------------------------------------------------------------------------
 
 std::string RYXPolicyStatus::ReturnedText() {
-    const std::vector<std::string> codes = criterionCodes();
     std::string text;
-    if (codes.front() == "+") {
-        text = "+";
-    } else {
-        for (const std::string& code : codes) {
-            if (!text.empty()) text += ',';
-            text += crystal_ ? '"' + code + '"' : code;
+    for (const Status& status : pickedStatuses()) {
+        if (!text.empty()) text += ',';
+        if (crystal_) {
+            text += '"';
+            text += status.code;
+            text += '"';
+        } else {
+            text += status.code;
         }
-        if (crystal_) text = "[" + text + "]";
     }
+    if (text.empty())
+        text = "+";
+    else if (crystal_)
+        text = "[" + text + "]";
     returnedText_ = text;
     return returnedText_;
 }
 
-std::vector<std::string> RYXPolicyStatus::criterionCodes() const {
-    if (ChkAll_.value() == 1) return {"+"};
-    std::vector<std::string> codes;
+// "All Policies" checked, or no row selected, covers every status.
+std::vector<RYXPolicyStatus::Status> RYXPolicyStatus::pickedStatuses() const {
+    std::vector<Status> picked;
+    if (ChkAll_.value() == 1) return picked;
     const int32_t rows = std::min<int32_t>(LstPolicyStatus_.listCount(), kStatuses.size());
     for (int32_t row = 0; row < rows; ++row)
-        if (LstPolicyStatus_.selected(row))
-            codes.emplace_back(kStatuses[static_cast<size_t>(row)].code);
+        if (LstPolicyStatus_.selected(row)) picked.push_back(kStatuses[static_cast<size_t>(row)]);
+    return picked;
+}
+
+std::vector<std::string> RYXPolicyStatus::criterionCodes() const {
+    std::vector<std::string> codes;
+    for (const Status& status : pickedStatuses())
+        codes.emplace_back(status.code);
     if (codes.empty()) codes.emplace_back("+");
     return codes;
 }

@@ -275,13 +275,21 @@ void RYXRangeSelector::setEndText(std::string_view V) {
     const std::string S = RYXT_[0]->text();
     bool accepted = V.empty() || S.empty();
     if (!accepted) {
-        const std::string kind = lowerBasicLatin(controlType_);
-        if (kind == "policyno" || kind == "plan")
+        if (comparesAsNumbers())
             accepted = leadingNumber(V) >= leadingNumber(S);
         else
             accepted = std::string_view(S) <= V;  // char_traits<char> compares bytes unsigned
     }
     if (accepted) RYXT_[1]->setText(V);
+}
+
+bool RYXRangeSelector::comparesAsNumbers() const {
+    const std::string kind = lowerBasicLatin(controlType_);
+    return kind == "policyno" || kind == "plan";
+}
+
+std::string_view RYXRangeSelector::itemWord() const {
+    return controlTypeRow(controlType_).itemWord;
 }
 
 TextBox& RYXRangeSelector::boxAt(const Variant& Index, std::string_view member) const {

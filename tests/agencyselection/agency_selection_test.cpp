@@ -93,21 +93,34 @@ TEST_F(AgencySelectionTest, YourAgenciesWithOnlyTheOthersRow) {
 
 TEST_F(AgencySelectionTest, ReturnedTextAndDefaultSettingInEveryMode) {
     ag->setDatabaseName(db.string());
+    // The choice in no syntax: Every, TableAgencies, or Picked as "*" for the others and the
+    // codes after "|".
+    auto choice = [this] {
+        const RYXAgencySelection::Choice c = ag->choice();
+        if (c.kind != RYXAgencySelection::Choice::Kind::Picked)
+            return std::string(c.kind == RYXAgencySelection::Choice::Kind::Every ? "every"
+                                                                                 : "table");
+        std::string text = c.others ? "*" : "";
+        for (size_t i = 0; i < c.size(); ++i)
+            text += "|" + std::string(c.code(i));
+        return text;
+    };
     struct Case {
         Rows steps;
         const char *formula, *plain;
         Variant setting;
+        const char* choice;
     } cases[] = {
-        {{}, "+", "+", {}},
-        {{0, 1, 2}, R"(["*","A1","B2"])", "*A1B2", "*"},
-        {{2, 1}, R"(["A1","B2"])", "A1B2", {}},
-        {{0}, R"(["*"])", "*", "*"},
-        {{kAll}, "+", "+", "+"},
-        {{kYours}, "-", "-", "-"},
-        {{kYours, 2}, R"(["A1","C3"])", "A1C3", {}},
-        {{kAll, 0}, R"(["A1","B2","C3"])", "A1B2C3", {}},
-        {{kAll, kDeselect}, "+", "+", {}},
-        {{1, kYours, kAll}, "+", "+", "+"},
+        {{}, "+", "+", {}, "every"},
+        {{0, 1, 2}, R"(["*","A1","B2"])", "*A1B2", "*", "*|A1|B2"},
+        {{2, 1}, R"(["A1","B2"])", "A1B2", {}, "|A1|B2"},
+        {{0}, R"(["*"])", "*", "*", "*"},
+        {{kAll}, "+", "+", "+", "every"},
+        {{kYours}, "-", "-", "-", "table"},
+        {{kYours, 2}, R"(["A1","C3"])", "A1C3", {}, "|A1|C3"},
+        {{kAll, 0}, R"(["A1","B2","C3"])", "A1B2C3", {}, "|A1|B2|C3"},
+        {{kAll, kDeselect}, "+", "+", {}, "every"},
+        {{1, kYours, kAll}, "+", "+", "+", "every"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formula);
@@ -120,10 +133,7 @@ TEST_F(AgencySelectionTest, ReturnedTextAndDefaultSettingInEveryMode) {
         ag->setCrystalStyle(false);
         EXPECT_EQ(ag->ReturnedText(), c.plain);
         EXPECT_EQ(ag->DefaultSetting(), c.setting);
-        std::string listed;
-        for (const std::string& code : ag->criterionCodes())
-            listed += code;
-        EXPECT_EQ(listed, c.plain);
+        EXPECT_EQ(choice(), c.choice);
         // The boxes decide "+" and "-"; otherwise the list's flags are the picked rows.
         EXPECT_EQ(ag->pickedRows().empty(),
                   c.plain[0] == '-' || (c.plain[0] == '+' && all->value()));
@@ -146,13 +156,14 @@ TEST_F(AgencySelectionTest, ReturnedTextAndDefaultSettingInEveryMode) {
         Rows rows;
         const char* formula;
         const char* refused;  // nullptr: the plain text is given
+        const char* choice;   // which has no syntax to refuse it
         std::vector<std::string> codes;
-    } sets[] = {{{1}, R"([""])", "empty code", {""}},
-                {{2}, R"(["+"])", R"("+" reads as every agency)", {"+"}},
-                {{3}, R"(["-"])", R"("-" reads as the agencies of the table)", {"-"}},
-                {{1, 4}, R"(["","A"])", "empty code", {"", "A"}},
-                {{2, 4}, R"(["+","A"])", nullptr, {"+", "A"}},
-                {{0, 2}, R"(["*","+"])", nullptr, {"*", "+"}}};
+    } sets[] = {{{1}, R"([""])", "empty code", "|", {""}},
+                {{2}, R"(["+"])", R"("+" reads as every agency)", "|+", {"+"}},
+                {{3}, R"(["-"])", R"("-" reads as the agencies of the table)", "|-", {"-"}},
+                {{1, 4}, R"(["","A"])", "empty code", "||A", {"", "A"}},
+                {{2, 4}, R"(["+","A"])", nullptr, "|+|A", {"+", "A"}},
+                {{0, 2}, R"(["*","+"])", nullptr, "*|+", {"*", "+"}}};
     for (const SetCase& c : sets) {
         act({kDeselect});
         for (int r : c.rows)
@@ -160,6 +171,7 @@ TEST_F(AgencySelectionTest, ReturnedTextAndDefaultSettingInEveryMode) {
         EXPECT_EQ(ag->criterionCodes(), c.codes);
         ag->setCrystalStyle(true);
         EXPECT_EQ(ag->ReturnedText(), c.formula);
+        EXPECT_EQ(choice(), c.choice);
         ag->setCrystalStyle(false);
         if (!c.refused) {
             EXPECT_NO_THROW(ag->ReturnedText());

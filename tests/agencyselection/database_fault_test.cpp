@@ -108,6 +108,7 @@ TEST_F(DatabaseFaultTest, EachFaultIsReportedAndTheControlReadsTheFileAgainOnceI
         form.click(*deselect);
         EXPECT_EQ(all->value() + yours->value(), 0);
         EXPECT_THROW(ag->ReturnedText(), DataSourceError);
+        EXPECT_THROW(ag->choice(), DataSourceError);
 
         writer.reset();
         replaceWith(kTable);

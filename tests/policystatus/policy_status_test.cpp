@@ -80,10 +80,10 @@ TEST_F(PolicyStatusTest, CriterionTextsInBothSyntaxes) {
         control.setCrystalStyle(false);
         EXPECT_EQ(control.ReturnedText(), c.plain);
         EXPECT_EQ(control.DefaultSetting(), Variant(c.setting));
-        std::string listed;
-        for (const std::string& code : control.criterionCodes())
-            listed += (listed.empty() ? "" : ",") + code;
-        EXPECT_EQ(listed, c.plain);
+        std::string picked;  // the same statuses in no syntax
+        for (const RYXPolicyStatus::Status& status : control.pickedStatuses())
+            picked += std::string(status.code) + ",";
+        EXPECT_EQ(picked, c.plain == std::string("+") ? "" : c.plain + std::string(","));
     }
 }
 

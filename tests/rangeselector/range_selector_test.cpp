@@ -194,6 +194,8 @@ TEST_F(RangeSelectorTest, StartAndEndTexts) {
         EXPECT_EQ(form.focused(), &box(1));
         rs->setEndText(c.end);
         EXPECT_EQ(rs->EndText(), c.taken ? c.end : "old") << c.type << " " << c.start;
+        const std::string type = c.type;
+        EXPECT_EQ(rs->comparesAsNumbers(), type == "policyno" || type == "PLAN" || type == "plan");
     }
     rs->setControlType("date");
     form.setFocus(*after);
@@ -238,6 +240,7 @@ TEST_F(RangeSelectorTest, EveryControlTypeSetsCaptionsLengthAndFilter) {
             box(0).setText("typed");
             rs->setControlType(text);
             EXPECT_EQ(rs->ControlType(), text);
+            EXPECT_EQ(rs->itemWord(), word);
             EXPECT_EQ(frame->caption(), word.empty() ? "" : "&Range of " + word);
             EXPECT_EQ(footer->caption(), word.empty() ? "" : " Leave it Blank for all " + word);
             EXPECT_EQ(footer->isVisible(), !word.empty());

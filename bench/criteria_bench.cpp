@@ -1,0 +1,273 @@
+// The agency control's criterion as an SQL condition, and a report query built on it.
+//
+// Condition: every agency row of the biggest table picked, read from the control as a criterion
+// and written as a condition with its parameters, against joining the same codes plainly into
+// one reserved string as the parameter holds them, quoted and separated by commas: the list a
+// host would bind by hand.
+//
+// Report: a million policies of the biggest table's agencies in an SQLite file made for the run,
+// a hundred thousand agencies picked on the control; the condition built and the query run to
+// its last row, against the best of the queries a developer would write by hand for SQLite with
+// the same codes: a list of literals, a temporary table, a JSON array with json_each.
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "benchmarks.h"
+#include "report_database.h"
+#include "ryx/agency_selection.h"
+#include "ryx/criteria/criterion.h"
+#include "ryx/criteria/sql_condition.h"
+#include "ryx/headless/form.h"
+#include "ryx/sqlite/sqlite_record_source.h"
+
+namespace ryx::bench {
+namespace {
+
+using criteria::Condition;
+using criteria::Dialect;
+
+constexpr size_t kPickedAgencies = 100000;
+
+// An agency control on a headless form over a database.
+struct AgencyForm {
+    explicit AgencyForm(const std::filesystem::path& database) {
+        form.setRecordSourceFactory(sqlite::makeRecordSource);
+        control = &form.add<RYXAgencySelection>("ag", 2820, 1740);
+        control->setDatabaseName(database.string());
+        list = &form.site("ag").child<headless::HListBox>("LstAgMast");
+    }
+    headless::Form form;
+    RYXAgencySelection* control;
+    headless::HListBox* list;
+};
+
+// ---- condition -------------------------------------------------------------------------------
+
+std::unique_ptr<AgencyForm> everyAgency;  // every agency row of the biggest table picked
+std::vector<std::string> everyCode;
+
+void conditionCriteria(benchmark::State& state, Dialect dialect) {
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const Condition where =
+            sqlCondition(criteria::criterionOf(*everyAgency->control), "AgencyCd", dialect);
+        bytes = std::get<std::string>(where.parameters.front()).size();
+        benchmark::DoNotOptimize(where.parameters.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+// The room the list takes, found once.
+size_t listRoom(const std::vector<std::string>& codes) {
+    size_t room = 2;
+    for (const std::string& c : codes)
+        room += c.size() + 3;
+    return room;
+}
+
+// Not inlined, so that callgrind can count it beside the condition.
+[[gnu::noinline]] std::string quotedList(const std::vector<std::string>& codes, size_t room,
+                                         char open, char close) {
+    std::string text;
+    text.reserve(room);
+    text += open;
+    for (const std::string& c : codes) {
+        if (text.size() > 1) text += ',';
+        text += '"';
+        text += c;
+        text += '"';
+    }
+    text += close;
+    return text;
+}
+
+void conditionJoin(benchmark::State& state) {
+    const size_t room = listRoom(everyCode);  // known beforehand, as for the criterion text
+    for (auto _ : state) {
+        std::string text = quotedList(everyCode, room, '[', ']');
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+
+// ---- report on SQLite ------------------------------------------------------------------------
+
+std::unique_ptr<ReportDatabase> report;
+std::unique_ptr<AgencyForm> pickedAgencies;  // a hundred thousand agency rows picked
+std::vector<std::string> pickedCodes;
+sqlite3* reportDb = nullptr;
+
+constexpr const char* kReportColumns =
+    "SELECT PolicyNo, StatusCd, AgencyCd, Commenced, Premium FROM Policies";
+
+// Runs the query to its last row, reading every column as a report would, and gives the
+// number of policies.
+size_t runReport(const std::string& sql, const std::vector<criteria::Parameter>& parameters) {
+    sqlite3_stmt* query = nullptr;
+    if (sqlite3_prepare_v2(reportDb, sql.c_str(), static_cast<int>(sql.size()), &query, nullptr) !=
+        SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(reportDb));
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        const std::string& text = std::get<std::string>(parameters[i]);
+        sqlite3_bind_text64(query, static_cast<int>(i + 1), text.data(), text.size(), SQLITE_STATIC,
+                            SQLITE_UTF8);
+    }
+    size_t rows = 0;
+    double premium = 0;
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        ++rows;
+        benchmark::DoNotOptimize(sqlite3_column_int64(query, 0));
+        for (int column = 1; column <= 3; ++column)
+            benchmark::DoNotOptimize(sqlite3_column_text(query, column));
+        premium += sqlite3_column_double(query, 4);
+    }
+    sqlite3_finalize(query);
+    benchmark::DoNotOptimize(premium);
+    return rows;
+}
+
+void checkRows(benchmark::State& state, size_t rows) {
+    if (rows != report->policiesOf(pickedCodes))
+        state.SkipWithError("the query did not give the policies of the picked agencies");
+    state.counters["policies"] = static_cast<double>(rows);
+}
+
+void reportCriteria(benchmark::State& state) {
+    size_t rows = 0;
+    for (auto _ : state) {
+        const Condition where = sqlCondition(criteria::criterionOf(*pickedAgencies->control),
+                                             "AgencyCd", Dialect::SQLite);
+        rows = runReport(std::string(kReportColumns) + " WHERE " + where.sql, where.parameters);
+    }
+    checkRows(state, rows);
+}
+
+std::string sqlLiteral(const std::string& code) {
+    std::string literal = "'";
+    for (const char c : code) {
+        if (c == '\'') literal += '\'';
+        literal += c;
+    }
+    return literal + "'";
+}
+
+void reportLiterals(benchmark::State& state) {
+    size_t rows = 0;
+    for (auto _ : state) {
+        std::string sql = std::string(kReportColumns) + " WHERE AgencyCd IN (";
+        sql.reserve(sql.size() + 10 * pickedCodes.size());
+        for (size_t i = 0; i < pickedCodes.size(); ++i) {
+            if (i > 0) sql += ',';
+            sql += sqlLiteral(pickedCodes[i]);
+        }
+        rows = runReport(sql + ")", {});
+    }
+    checkRows(state, rows);
+}
+
+void exec(const char* sql) {
+    if (sqlite3_exec(reportDb, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(reportDb));
+}
+
+void reportTemporaryTable(benchmark::State& state) {
+    size_t rows = 0;
+    for (auto _ : state) {
+        exec("CREATE TEMP TABLE Picked (AgencyCd TEXT PRIMARY KEY) WITHOUT ROWID; BEGIN");
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(reportDb, "INSERT INTO Picked VALUES (?)", -1, &insert, nullptr);
+        for (const std::string& code : pickedCodes) {
+            sqlite3_bind_text(insert, 1, code.data(), static_cast<int>(code.size()), SQLITE_STATIC);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        exec("COMMIT");
+        rows = runReport(
+            std::string(kReportColumns) + " WHERE AgencyCd IN (SELECT AgencyCd FROM Picked)", {});
+        exec("DROP TABLE Picked");
+    }
+    checkRows(state, rows);
+}
+
+void reportJson(benchmark::State& state, const char* how) {
+    size_t rows = 0;
+    for (auto _ : state)
+        rows = runReport(std::string(kReportColumns) + how,
+                         {quotedList(pickedCodes, listRoom(pickedCodes), '[', ']')});
+    checkRows(state, rows);
+}
+
+void registerPair(
+    std::vector<Pair>& pairs, const std::string& name, const std::string& what, double target,
+    std::vector<std::pair<std::string, std::function<void(benchmark::State&)>>> runs) {
+    for (auto& [suffix, run] : runs)
+        benchmark::RegisterBenchmark((name + "/" + suffix).c_str(), run)
+            ->Unit(benchmark::kMillisecond);
+    pairs.push_back({name, what, target});
+}
+
+}  // namespace
+
+void registerCriteriaBenchmarks(const AgencyTables& tables, std::vector<Pair>& pairs) {
+    const AgencyTable& big = tables.get(tables.all().back().rows, false);
+    everyAgency = std::make_unique<AgencyForm>(big.file);
+    everyAgency->form.click(
+        everyAgency->form.site("ag").child<headless::HCheckBox>("chkAgmast", 0));
+    everyAgency->form.clickRow(*everyAgency->list, 0);  // every agency row, "*   Others" not
+    everyCode = readCodes(big.file);
+    for (const auto& [dialect, name] :
+         {std::pair{Dialect::SQLite, "SQLite"}, std::pair{Dialect::PostgreSQL, "PostgreSQL"}}) {
+        registerPair(
+            pairs, std::string("Condition/") + name,
+            "Condition " + rowsText(big.rows) + " agencies, " + name, 1.5,
+            {{"subject", [dialect](benchmark::State& s) { conditionCriteria(s, dialect); }},
+             {"baseline", conditionJoin}});
+    }
+
+    report = std::make_unique<ReportDatabase>(big);
+    if (sqlite3_open_v2(report->file().c_str(), &reportDb, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK)
+        throw std::runtime_error("cannot open the report database");
+    exec("PRAGMA cache_size = -262144");  // the whole file
+    pickedAgencies = std::make_unique<AgencyForm>(report->file());
+    // Agencies evenly spread over the list; a random code that two agencies share is passed
+    // over, so that every hand-written query may take the codes as a set.
+    const size_t picked = std::min(kPickedAgencies, big.rows / 2);
+    for (size_t i = 0; i < picked; ++i) {
+        size_t code = i * big.rows / picked;
+        while ((code > 0 && everyCode[code] == everyCode[code - 1]) ||
+               (code + 1 < everyCode.size() && everyCode[code] == everyCode[code + 1]))
+            ++code;
+        pickedAgencies->form.clickRow(*pickedAgencies->list, static_cast<int32_t>(code + 1));
+        pickedCodes.push_back(everyCode[code]);
+    }
+    pickedAgencies->form.clearEvents();
+    registerPair(pairs, "Report/SQLite", "Report, " + rowsText(picked) + " agencies, SQLite", 1.2,
+                 {{"subject", reportCriteria},
+                  {"baseline/literals", reportLiterals},
+                  {"baseline/temporary-table", reportTemporaryTable},
+                  {"baseline/json-in",
+                   [](benchmark::State& s) {
+                       reportJson(s, " WHERE AgencyCd IN (SELECT value FROM json_each(?))");
+                   }},
+                  {"baseline/json-join", [](benchmark::State& s) {
+                       reportJson(s, " JOIN json_each(?) ON AgencyCd = value");
+                   }}});
+    registerReportServerBenchmarks(report->file(), *pickedAgencies->control, pickedCodes,
+                                   report->policiesOf(pickedCodes), pairs);
+}
+
+void stopCriteriaBenchmarks() {
+    stopReportServerBenchmarks();
+    sqlite3_close(reportDb);
+    reportDb = nullptr;
+    pickedAgencies.reset();
+    everyAgency.reset();
+    report.reset();
+}
+
+}  // namespace ryx::bench

@@ -1,0 +1,212 @@
+#include "ryx/criteria/sql_condition.h"
+
+#include <cstdio>
+#include <span>
+
+#include "code_lists.h"
+#include "ryx/control.h"
+#include "ryx/errors.h"
+
+namespace ryx::criteria {
+namespace {
+
+bool isNameStart(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+bool isNameChar(char c) {
+    return isNameStart(c) || (c >= '0' && c <= '9');
+}
+
+// The length of the name part at the start of `text`: plain, or in double quotes with a quote
+// inside written twice; 0 when it is neither.
+size_t namePart(std::string_view text) {
+    if (text.empty()) return 0;
+    if (text[0] != '"') {
+        if (!isNameStart(text[0])) return 0;
+        size_t i = 1;
+        while (i < text.size() && isNameChar(text[i]))
+            ++i;
+        return i;
+    }
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (text[i] == '\0') return 0;
+        if (text[i] != '"') continue;
+        if (i + 1 < text.size() && text[i + 1] == '"') {
+            ++i;
+            continue;
+        }
+        return i > 1 ? i + 1 : 0;  // "" names nothing
+    }
+    return 0;
+}
+
+// The column goes into the SQL text as it is, so it must be a name and nothing else: parts
+// joined by dots, each a plain SQL name or a name in double quotes.
+std::string columnName(std::string_view column) {
+    std::string_view rest = column;
+    bool name = invalidUtf8At(column) == std::string_view::npos;
+    while (name) {
+        const size_t part = namePart(rest);
+        name = part > 0;
+        rest.remove_prefix(part);
+        if (rest.empty() || rest[0] != '.') break;
+        rest.remove_prefix(1);
+    }
+    if (!name || !rest.empty())
+        throw CriterionError("the column name \"" + std::string(column) +
+                             "\" is not an SQL name: give a plain name such as AgencyCd or "
+                             "p.AgencyCd, or a name in double quotes");
+    return std::string(column);
+}
+
+// The codes of the agency table as the agency list reads them, "*" left out.
+constexpr std::string_view kTableCodes = "SELECT AgencyCd FROM AgMast WHERE AgencyCd <> '*'";
+
+// The others: no agency of the table has the code, or there is none (a null code). The
+// subquery shows the table's codes under a name of its own and no other column, so that an
+// unqualified column of the host's names its own table's column, never AgMast's.
+constexpr std::string_view kCodeAlias = "ryx_agency_code";
+constexpr std::string_view kOthersStart =
+    "NOT EXISTS (SELECT 1 FROM (SELECT AgencyCd AS ryx_agency_code FROM AgMast "
+    "WHERE AgencyCd <> '*') AS ryx_agency_table WHERE ryx_agency_table.ryx_agency_code = ";
+
+std::string othersCondition(const std::string& column) {
+    std::string last = column.substr(column.rfind('.') + 1);  // npos + 1 is 0
+    if (last.size() > 2 && last.front() == '"') last = last.substr(1, last.size() - 2);
+    for (char& c : last)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (last == kCodeAlias)
+        throw CriterionError("the column name \"" + column +
+                             "\" is the name the agency table's codes take in the condition");
+    return std::string(kOthersStart) + column + ")";
+}
+
+std::string join(const std::vector<std::string>& parts, std::string_view between) {
+    std::string text;
+    for (const std::string& part : parts) {
+        if (!text.empty()) text += between;
+        text += part;
+    }
+    return text;
+}
+
+std::string hexOf(std::string_view bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(2 * bytes.size());
+    for (const char c : bytes) {
+        hex += kDigits[static_cast<unsigned char>(c) >> 4];
+        hex += kDigits[static_cast<unsigned char>(c) & 15];
+    }
+    return hex;
+}
+
+// One end of a range of texts, compared byte by byte whatever the column's collation. On
+// PostgreSQL a text its texts cannot hold is compared as bytes with the column's UTF-8 bytes.
+std::string textBound(const std::string& column, std::string_view op, std::string_view value,
+                      Dialect dialect, std::vector<Parameter>& parameters) {
+    if (dialect == Dialect::SQLite) {
+        parameters.emplace_back(std::string(value));
+        return column + " COLLATE BINARY " + std::string(op) + " ?";
+    }
+    if (serverText(value)) {
+        parameters.emplace_back(std::string(value));
+        return column + " COLLATE \"C\" " + std::string(op) + " ?";
+    }
+    parameters.emplace_back(hexOf(value));
+    return "convert_to(" + column + ", 'UTF8') " + std::string(op) + " decode(?, 'hex')";
+}
+
+}  // namespace
+
+Condition sqlCondition(const StatusCriterion& criterion, std::string_view column, Dialect dialect) {
+    const std::string name = columnName(column);
+    if (criterion.everything()) return {};
+    CodeList codes;
+    for (const StatusCriterion::Status& status : criterion.statuses)
+        codes.add(status.code);
+    Condition condition;
+    condition.sql = inList(name, codes.view(), dialect, condition.parameters);
+    return condition;
+}
+
+Condition sqlCondition(const AgencyCriterion& criterion, std::string_view column, Dialect dialect) {
+    const std::string name = columnName(column);
+    Condition condition;
+    switch (criterion.kind) {
+        case AgencyCriterion::Kind::Every:
+            return condition;
+        case AgencyCriterion::Kind::TableAgencies:
+            condition.sql = name + " IN (" + std::string(kTableCodes) + ")";
+            return condition;
+        case AgencyCriterion::Kind::Picked:
+            break;
+    }
+    std::vector<std::string> parts;
+    if (criterion.size() > 0)
+        parts.push_back(inList(name, CodesView{criterion.codes, criterion.ends}, dialect,
+                               condition.parameters));
+    if (criterion.others) parts.push_back(othersCondition(name));
+    if (parts.size() > 1)
+        condition.sql = "(" + join(parts, " OR ") + ")";
+    else if (!parts.empty())
+        condition.sql = parts.front();
+    return condition;
+}
+
+Condition sqlCondition(const DateCriterion& criterion, std::string_view column, Dialect dialect) {
+    const std::string name = columnName(column);
+    const std::string value = dialect == Dialect::SQLite ? "?" : "CAST(? AS date)";
+    Condition condition;
+    std::vector<std::string> parts;
+    if (criterion.start) {
+        parts.push_back(name + " >= " + value);
+        condition.parameters.emplace_back(*criterion.start);
+    }
+    if (criterion.end) {
+        parts.push_back(name + " <= " + value);
+        condition.parameters.emplace_back(*criterion.end);
+    }
+    condition.sql = join(parts, " AND ");
+    return condition;
+}
+
+Condition sqlCondition(const RangeCriterion& criterion, std::string_view column, Dialect dialect) {
+    const std::string name = columnName(column);
+    Condition condition;
+    std::vector<std::string> parts;
+    auto bound = [&](std::string_view op, const std::string& text) {
+        if (text.empty()) return;
+        if (criterion.numeric) {
+            parts.push_back(name + " " + std::string(op) + " ?");
+            condition.parameters.emplace_back(leadingNumber(text));
+        } else {
+            parts.push_back(textBound(name, op, text, dialect, condition.parameters));
+        }
+    };
+    bound(">=", criterion.start);
+    bound("<=", criterion.end);
+    condition.sql = join(parts, " AND ");
+    return condition;
+}
+
+Condition allOf(std::vector<Condition> conditions) {
+    Condition all;
+    for (Condition& condition : conditions) {
+        if (condition.empty()) continue;
+        if (!all.sql.empty()) all.sql += " AND ";
+        all.sql += condition.sql;
+        for (Parameter& parameter : condition.parameters)
+            all.parameters.push_back(std::move(parameter));
+    }
+    return all;
+}
+
+std::string isoDate(const CivilDate& date) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+}  // namespace ryx::criteria

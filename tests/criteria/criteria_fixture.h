@@ -1,0 +1,359 @@
+// What the criteria tests share: a report screen of the four controls on a headless form over
+// the sample database, set at random as a clerk would set them; the sample policies, and which
+// of them the screen's criterion texts cover by what the texts say; codes and range texts that
+// would break SQL were they spliced into it.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "ryx/criteria/sql_condition.h"
+#include "ryx/headless/form.h"
+#include "ryx/sqlite/sqlite_record_source.h"
+
+namespace ryx::testing {
+
+using namespace std::string_literals;
+
+// Codes that would end a literal, a statement or a list, or start a comment, were they spliced
+// into SQL; a zero byte; bytes that are not UTF-8; the empty code.
+inline const std::vector<std::string> kHostileCodes = {
+    "A'B",         "x\"y",     "a;b",   "--c", "';DROP TABLE Policies;--",
+    "' OR '1'='1", "[d]",      "(e)",   "{f}", "g\\h",
+    "%_",          "\"]",      "a\0b"s, "\0"s, "\xff\xfe",
+    "\xc3(",       "\xc3\xa9", ""};
+// Codes of policies whose agencies are not in the table.
+inline const std::vector<std::string> kOutsideCodes = {"Z'1", "Z\0"s, "\xfe"};
+// Ranges of texts with the same bytes at either end.
+inline const std::vector<std::pair<std::string, std::string>> kHostileRanges = {
+    {"'", "A'B"},     {"\0"s, "a\0c"s}, {"[", "{"},   {"--", ";"},
+    {"\xc3\xa9", ""}, {"", "\"]"},      {"\xff", ""}, {"A", "\xc3("}};
+
+struct Policy {
+    int64_t number;
+    std::string status;
+    std::optional<std::string> agency;
+    std::string commenced;  // yyyy-mm-dd
+    bool inTable = false;   // of an agency of the table
+};
+
+// The agency table of the hostile tests: 150 plain codes, then the hostile ones; and the agency
+// of each policy, numbered from 1: each code of the table, each outside code, then none.
+struct HostileData {
+    HostileData() {
+        for (int i = 0; i < 150; ++i)
+            table.push_back("N" + std::to_string(1000 + i));
+        table.insert(table.end(), kHostileCodes.begin(), kHostileCodes.end());
+        agencies.assign(table.begin(), table.end());
+        agencies.insert(agencies.end(), kOutsideCodes.begin(), kOutsideCodes.end());
+        agencies.emplace_back();
+    }
+    // The policies whose agency passes `keep`, among those whose agency `holds` can be kept.
+    template <class Keep, class Holds>
+    std::vector<int64_t> policies(Keep keep, Holds holds) const {
+        std::vector<int64_t> numbers;
+        for (size_t i = 0; i < agencies.size(); ++i)
+            if ((!agencies[i] || holds(*agencies[i])) && keep(agencies[i]))
+                numbers.push_back(static_cast<int64_t>(i + 1));
+        return numbers;
+    }
+    // The policies an agency criterion covers: the picked codes, or, with the others, an
+    // agency not in the table or none.
+    template <class Holds>
+    std::vector<int64_t> picked(const criteria::AgencyCriterion& c, Holds holds) const {
+        std::set<std::string> codes;
+        for (size_t i = 0; i < c.size(); ++i)
+            codes.emplace(c.code(i));
+        const std::set<std::string> inTable(table.begin(), table.end());
+        return policies(
+            [&](const std::optional<std::string>& agency) {
+                return agency ? codes.count(*agency) || (c.others && !inTable.count(*agency))
+                              : c.others;
+            },
+            holds);
+    }
+    // The policies whose agency lies in the range, byte by byte.
+    template <class Holds>
+    std::vector<int64_t> inRange(const std::string& from, const std::string& to,
+                                 Holds holds) const {
+        return policies(
+            [&](const std::optional<std::string>& agency) {
+                return agency && (from.empty() || *agency >= from) && (to.empty() || *agency <= to);
+            },
+            holds);
+    }
+
+    std::vector<std::string> table;
+    std::vector<std::optional<std::string>> agencies;
+};
+
+// The rows of a query's first column, as numbers, after binding the parameters in order.
+inline std::vector<int64_t> sqliteRows(sqlite3* db, const std::string& sql,
+                                       const std::vector<criteria::Parameter>& parameters) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) !=
+        SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db) + (": " + sql.substr(0, 500)));
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        const int at = static_cast<int>(i + 1);
+        if (const auto* text = std::get_if<std::string>(&parameters[i]))
+            sqlite3_bind_text64(statement, at, text->data(), text->size(), SQLITE_STATIC,
+                                SQLITE_UTF8);
+        else if (const auto* number = std::get_if<double>(&parameters[i]))
+            sqlite3_bind_double(statement, at, *number);
+        else
+            sqlite3_bind_text(statement, at,
+                              criteria::isoDate(std::get<CivilDate>(parameters[i])).c_str(), -1,
+                              SQLITE_TRANSIENT);
+    }
+    std::vector<int64_t> rows;
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+        rows.push_back(sqlite3_column_int64(statement, 0));
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
+    return rows;
+}
+
+// The sample database, read once.
+struct Sample {
+    std::vector<Policy> policies;
+    std::set<std::string> agencies;  // the table's codes, "*" left out
+
+    static const Sample& get() {
+        static const Sample sample = read();
+        return sample;
+    }
+
+  private:
+    static Sample read() {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(RYX_SAMPLE_DATABASE, &db, SQLITE_OPEN_READONLY, nullptr);
+        Sample s;
+        sqlite3_stmt* q = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT PolicyNo, StatusCd, AgencyCd, Commenced FROM Policies "
+                           "ORDER BY PolicyNo",
+                           -1, &q, nullptr);
+        auto text = [&](int column) {
+            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(q, column)));
+        };
+        while (sqlite3_step(q) == SQLITE_ROW) {
+            Policy p{sqlite3_column_int64(q, 0), text(1), std::nullopt, text(3)};
+            if (sqlite3_column_type(q, 2) != SQLITE_NULL) p.agency = text(2);
+            s.policies.push_back(std::move(p));
+        }
+        sqlite3_finalize(q);
+        sqlite3_prepare_v2(db, "SELECT AgencyCd FROM AgMast WHERE AgencyCd <> '*'", -1, &q,
+                           nullptr);
+        while (sqlite3_step(q) == SQLITE_ROW)
+            s.agencies.insert(text(0));
+        sqlite3_finalize(q);
+        sqlite3_close(db);
+        for (Policy& p : s.policies)
+            p.inTable = p.agency && s.agencies.count(*p.agency);
+        return s;
+    }
+};
+
+// What the host reads from a screen, in the syntaxes the controls are set to.
+struct CriterionTexts {
+    std::string statuses;
+    std::string agencies;
+    Variant start, end;
+    std::string from, to;
+    bool numeric;  // the range is of policy numbers, else of agency codes (as branches)
+};
+
+// The items of a formula list, ["A","B""C"]: A and B"C.
+inline std::vector<std::string> formulaItems(std::string_view text) {
+    std::vector<std::string> items;
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (text[i] != '"') continue;
+        std::string item;
+        for (++i; i < text.size(); ++i) {
+            if (text[i] == '"' && (i + 1 >= text.size() || text[i + 1] != '"')) break;
+            if (text[i] == '"') ++i;
+            item += text[i];
+        }
+        items.push_back(item);
+    }
+    return items;
+}
+
+// "Date( 2001,05,15)" or "15/05/2001" as "2001-05-15"; nothing for a blank date.
+inline std::optional<std::string> isoOf(const Variant& date) {
+    if (date.isEmpty()) return std::nullopt;
+    const std::string t = date.toString();
+    if (t.starts_with("Date( "))
+        return t.substr(6, 4) + "-" + t.substr(11, 2) + "-" + t.substr(14, 2);
+    return t.substr(6, 4) + "-" + t.substr(3, 2) + "-" + t.substr(0, 2);
+}
+
+// What the texts say, read once: which statuses and agencies, which days, which range.
+class TextMeaning {
+  public:
+    explicit TextMeaning(const CriterionTexts& t)
+        : t_(t), from_(isoOf(t.start)), to_(isoOf(t.end)) {
+        if (t.statuses != "+") {
+            if (t.statuses.starts_with("[")) {
+                statuses_ = formulaItems(t.statuses);
+            } else {
+                for (size_t i = 0; i < t.statuses.size(); i += 2)
+                    statuses_.push_back(t.statuses.substr(i, 1));  // I,F
+            }
+        }
+        if (t.agencies == "+" || t.agencies == "-") return;
+        std::vector<std::string> codes;
+        if (t.agencies.starts_with("[")) {
+            codes = formulaItems(t.agencies);
+        } else {
+            size_t i = 0;
+            if (t.agencies.starts_with("*")) codes.push_back("*"), i = 1;
+            for (; i < t.agencies.size(); i += 6)  // the sample's codes have six characters
+                codes.push_back(t.agencies.substr(i, 6));
+        }
+        agencies_.insert(codes.begin(), codes.end());
+    }
+
+    bool covers(const Policy& p) const {
+        if (!statuses_.empty() &&
+            std::find(statuses_.begin(), statuses_.end(), p.status) == statuses_.end())
+            return false;
+        if (t_.agencies == "-" && !p.inTable) return false;
+        if (!agencies_.empty() && !(p.agency && agencies_.count(*p.agency)) &&
+            !(!p.inTable && agencies_.count("*")))
+            return false;
+        if ((from_ && p.commenced < *from_) || (to_ && p.commenced > *to_)) return false;
+        if (t_.numeric) {
+            const auto n = static_cast<double>(p.number);
+            return (t_.from.empty() || n >= leadingNumber(t_.from)) &&
+                   (t_.to.empty() || n <= leadingNumber(t_.to));
+        }
+        if (t_.from.empty() && t_.to.empty()) return true;
+        return p.agency && (t_.from.empty() || *p.agency >= t_.from) &&
+               (t_.to.empty() || *p.agency <= t_.to);
+    }
+
+  private:
+    const CriterionTexts& t_;
+    std::optional<std::string> from_, to_;
+    std::vector<std::string> statuses_;
+    std::unordered_set<std::string> agencies_;
+};
+
+// The four controls over the sample database, today being 15 August 2001.
+class ReportScreen {
+  public:
+    ReportScreen() {
+        form.setToday({2001, 8, 15});
+        form.setRecordSourceFactory(sqlite::makeRecordSource);
+        statuses = &form.add<RYXPolicyStatus>("PolicyStatus1");
+        agencies = &form.add<RYXAgencySelection>("AgencySelection1", 2820, 1740);
+        dates = &form.add<RYXDateRange>("DateRange1");
+        range = &form.add<RYXRangeSelector>("RangeSelector1");
+        agencies->setDatabaseName(RYX_SAMPLE_DATABASE);
+    }
+
+    // Picks, modes, dates and ranges as a clerk might leave them, in either syntax.
+    void shuffle(std::mt19937& random) {
+        auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+        auto below = [&](size_t n) { return static_cast<int32_t>(random() % n); };
+
+        auto& statusList = child<headless::HListBox>("PolicyStatus1", "LstPolicyStatus");
+        if (chance(20)) form.click(child<headless::HCheckBox>("PolicyStatus1", "ChkAll"));
+        for (int clicks = below(5); clicks > 0; --clicks)
+            form.clickRow(statusList, below(8));
+        statuses->setCrystalStyle(chance(50));
+
+        auto& agencyList = child<headless::HListBox>("AgencySelection1", "LstAgMast");
+        const int mode = below(10);
+        if (mode == 0) form.click(child<headless::HCheckBox>("AgencySelection1", "chkAgmast", 0));
+        if (mode == 1) form.click(child<headless::HCheckBox>("AgencySelection1", "chkAgmast", 1));
+        const size_t counts[] = {0, 1, 2, 3, 5, 40, 150, 300};
+        for (size_t clicks = counts[below(std::size(counts))]; clicks > 0; --clicks)
+            form.clickRow(agencyList, below(static_cast<size_t>(agencyList.listCount())));
+        agencies->setCrystalStyle(chance(50));
+
+        dates->setDateStyle(below(4));
+        dates->setAllowBlank(below(4));
+        for (uint8_t box = 0; box < 2; ++box) {
+            const int how = below(4);
+            char date[40];  // room for any three numbers
+            std::snprintf(date, sizeof date, "%02d/%02d/%04d", 1 + below(28), 1 + below(12),
+                          1994 + below(27));
+            if (how == 1) (box == 0 ? dates->setStartDate(date) : dates->setEndDate(date));
+            if (how == 2) {  // typed, maybe half, and not left
+                form.setFocus(child<headless::HMaskedEdit>("DateRange1", "MskDate", box));
+                form.type(std::string_view(date).substr(0, 1 + below(10)));
+            }
+        }
+        dates->ImageClick = chance(10);
+        dates->setCrystalStyle(chance(50));
+
+        range->setControlType(chance(50) ? "policyno" : "branchno");
+        const bool numeric = range->comparesAsNumbers();
+        auto rangeText = [&] {
+            if (chance(30)) return std::string();
+            if (numeric) return std::to_string(1000001 + below(100000));
+            static const char* const kBranches[] = {"AH", "BG5", "HY", "KC8440", "M", "PN9", "Z"};
+            return std::string(kBranches[below(std::size(kBranches))]);
+        };
+        range->setStartText(rangeText());
+        if (numeric && chance(70) && !range->StartText().empty())
+            range->setEndText(std::to_string(std::stoll(range->StartText()) + below(5000)));
+        else
+            range->setEndText(rangeText());
+    }
+
+    // The structured criteria, read first, as one condition on the sample's columns.
+    criteria::Condition condition(criteria::Dialect dialect) const {
+        using criteria::criterionOf;
+        using criteria::sqlCondition;
+        return criteria::allOf(
+            {sqlCondition(criterionOf(*statuses), "StatusCd", dialect),
+             sqlCondition(criterionOf(*agencies), "AgencyCd", dialect),
+             sqlCondition(criterionOf(*dates), "Commenced", dialect),
+             sqlCondition(criterionOf(*range), range->comparesAsNumbers() ? "PolicyNo" : "AgencyCd",
+                          dialect)});
+    }
+
+    CriterionTexts texts() {
+        return {statuses->ReturnedText(),  agencies->ReturnedText(), dates->StartDate(),
+                dates->EndDate(),          range->StartText(),       range->EndText(),
+                range->comparesAsNumbers()};
+    }
+
+    headless::Form form;
+    RYXPolicyStatus* statuses;
+    RYXAgencySelection* agencies;
+    RYXDateRange* dates;
+    RYXRangeSelector* range;
+
+  private:
+    template <class W>
+    W& child(std::string_view control, std::string_view name, int16_t index = -1) {
+        return form.site(control).child<W>(name, index);
+    }
+};
+
+// The sample policies the texts cover, in number order.
+inline std::vector<int64_t> coveredPolicies(const CriterionTexts& texts) {
+    const Sample& sample = Sample::get();
+    std::vector<int64_t> numbers;
+    const TextMeaning meaning(texts);
+    for (const Policy& p : sample.policies)
+        if (meaning.covers(p)) numbers.push_back(p.number);
+    return numbers;
+}
+
+}  // namespace ryx::testing

@@ -1,0 +1,217 @@
+// The SQL of the criteria run on a PostgreSQL server through ODBC: the sample policies that
+// random screens select, the same as their criterion texts say; codes and range texts that
+// would break SQL, or that no PostgreSQL text can hold; a million codes.
+#include <gtest/gtest.h>
+#include <sql.h>
+#include <sqlext.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "criteria_fixture.h"
+#include "postgres_cluster.h"
+#include "ryx/criteria/criterion.h"
+
+using namespace ryx;
+using namespace ryx::criteria;
+using namespace ryx::testing;
+
+namespace {
+
+std::string contents(const char* file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A server of the test program's own, stopped and removed at its end.
+PostgresCluster& cluster() {
+    static const std::unique_ptr<PostgresCluster> server = std::make_unique<PostgresCluster>();
+    return *server;
+}
+
+// The connection string of the sample database on the server, "report", made once.
+std::string reportDatabase() {
+    static const bool loaded = [] {
+        cluster().createDatabase("report");
+        cluster().sql("report", contents(RYX_SAMPLE_SQL));
+        cluster().sql("report", contents(RYX_SAMPLE_POLICIES_SQL));
+        return true;
+    }();
+    return loaded ? cluster().connectionString("report") : "";
+}
+
+// One ODBC connection, running queries with bound parameters.
+class Connection {
+  public:
+    explicit Connection(const std::string& connectionString) {
+        SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env_);
+        SQLSetEnvAttr(env_, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc_);
+        SQLCHAR* text = reinterpret_cast<SQLCHAR*>(const_cast<char*>(connectionString.c_str()));
+        check(SQLDriverConnect(dbc_, nullptr, text, SQL_NTS, nullptr, 0, nullptr,
+                               SQL_DRIVER_NOPROMPT),
+              SQL_HANDLE_DBC, dbc_);
+    }
+    ~Connection() {
+        SQLDisconnect(dbc_);
+        SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+        SQLFreeHandle(SQL_HANDLE_ENV, env_);
+    }
+
+    // Runs a statement and gives the first column of its rows, if any, as numbers; texts are
+    // bound as text, numbers as doubles, dates as dates.
+    std::vector<int64_t> query(const std::string& sql,
+                               const std::vector<Parameter>& parameters = {}) {
+        SQLHSTMT st = nullptr;
+        SQLAllocHandle(SQL_HANDLE_STMT, dbc_, &st);
+        std::vector<SQLLEN> lengths(parameters.size());
+        std::vector<SQL_DATE_STRUCT> dates(parameters.size());
+        for (size_t i = 0; i < parameters.size(); ++i) {
+            const auto at = static_cast<SQLUSMALLINT>(i + 1);
+            SQLRETURN rc;
+            if (const auto* t = std::get_if<std::string>(&parameters[i])) {
+                lengths[i] = static_cast<SQLLEN>(t->size());
+                rc = SQLBindParameter(st, at, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_LONGVARCHAR,
+                                      std::max<SQLULEN>(t->size(), 1), 0,
+                                      const_cast<char*>(t->data()), lengths[i], &lengths[i]);
+            } else if (const auto* n = std::get_if<double>(&parameters[i])) {
+                rc = SQLBindParameter(st, at, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0,
+                                      const_cast<double*>(n), 0, nullptr);
+            } else {
+                const CivilDate& d = std::get<CivilDate>(parameters[i]);
+                dates[i] = {static_cast<SQLSMALLINT>(d.year), static_cast<SQLUSMALLINT>(d.month),
+                            static_cast<SQLUSMALLINT>(d.day)};
+                rc = SQLBindParameter(st, at, SQL_PARAM_INPUT, SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10,
+                                      0, &dates[i], 0, nullptr);
+            }
+            check(rc, SQL_HANDLE_STMT, st);
+        }
+        check(
+            SQLExecDirect(st, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS),
+            SQL_HANDLE_STMT, st, sql);
+        std::vector<int64_t> rows;
+        SQLSMALLINT columns = 0;
+        SQLNumResultCols(st, &columns);
+        SQLBIGINT value = 0;
+        SQLLEN indicator = 0;
+        if (columns > 0) SQLBindCol(st, 1, SQL_C_SBIGINT, &value, 0, &indicator);
+        while (columns > 0 && SQL_SUCCEEDED(SQLFetch(st)))
+            rows.push_back(value);
+        SQLFreeHandle(SQL_HANDLE_STMT, st);
+        return rows;
+    }
+
+  private:
+    static void check(SQLRETURN rc, SQLSMALLINT kind, SQLHANDLE handle,
+                      const std::string& sql = "") {
+        if (SQL_SUCCEEDED(rc) || rc == SQL_NO_DATA) return;
+        SQLCHAR state[6] = {}, message[1024] = {};
+        SQLINTEGER native = 0;
+        SQLSMALLINT length = 0;
+        SQLGetDiagRec(kind, handle, 1, state, &native, message, sizeof message, &length);
+        throw std::runtime_error(std::string(reinterpret_cast<char*>(message)) + " in " +
+                                 sql.substr(0, 300));
+    }
+    SQLHENV env_ = nullptr;
+    SQLHDBC dbc_ = nullptr;
+};
+
+std::string policiesWhere(const Condition& where) {
+    return "SELECT PolicyNo FROM Policies" + (where.empty() ? "" : " WHERE " + where.sql) +
+           " ORDER BY PolicyNo";
+}
+
+TEST(PostgresCriteria, RandomScreensSelectThePoliciesTheirTextsCover) {
+    Connection server(reportDatabase());
+    std::mt19937 random(16);
+    int longLists = 0;
+    for (int i = 0; i < 300; ++i) {
+        ReportScreen screen;
+        screen.shuffle(random);
+        const Condition where = screen.condition(Dialect::PostgreSQL);
+        const CriterionTexts t = screen.texts();
+        SCOPED_TRACE("screen " + std::to_string(i) + ": " + t.statuses + " " + t.agencies + " " +
+                     t.start.describe() + " " + t.end.describe() + " [" + t.from + "," + t.to +
+                     "] " + where.sql.substr(0, 300));
+        ASSERT_EQ(server.query(policiesWhere(where), where.parameters), coveredPolicies(t));
+        longLists += where.sql.find("ANY") != std::string::npos;
+    }
+    EXPECT_GT(longLists, 10);
+}
+
+// What a PostgreSQL text holds: UTF-8 without a zero byte.
+bool serverHolds(std::string_view code) {
+    return code.find('\0') == std::string_view::npos && invalidUtf8At(code) == std::string::npos;
+}
+
+AgencyCriterion pick(const std::vector<std::string>& codes, bool others) {
+    AgencyCriterion c;
+    c.kind = AgencyCriterion::Kind::Picked;
+    c.others = others;
+    for (const std::string& code : codes) {
+        c.codes += code;
+        c.ends.push_back(static_cast<uint32_t>(c.codes.size()));
+    }
+    return c;
+}
+
+// The hostile data as far as PostgreSQL holds it; criteria made by the host, holding codes and
+// range ends it cannot hold as well.
+TEST(PostgresCriteria, HostileCodesAndRangeTextsSelectExactlyThePickedRows) {
+    const HostileData data;
+    cluster().createDatabase("hostile");
+    Connection db(cluster().connectionString("hostile"));
+    db.query("CREATE TABLE AgMast (AgencyCd text, Name text)");
+    db.query("CREATE TABLE Policies (PolicyNo integer PRIMARY KEY, AgencyCd text)");
+    for (const std::string& code : data.table)
+        if (serverHolds(code)) db.query("INSERT INTO AgMast VALUES (?, 'name')", {code});
+    for (size_t i = 0; i < data.agencies.size(); ++i) {
+        const std::optional<std::string>& agency = data.agencies[i];
+        if (!agency)
+            db.query("INSERT INTO Policies VALUES (" + std::to_string(i + 1) + ", NULL)");
+        else if (serverHolds(*agency))
+            db.query("INSERT INTO Policies VALUES (" + std::to_string(i + 1) + ", ?)", {*agency});
+    }
+
+    for (bool plainToo : {false, true}) {
+        for (bool others : {false, true}) {
+            SCOPED_TRACE(std::string(plainToo ? "every code" : "hostile codes") +
+                         (others ? " and the others" : ""));
+            const AgencyCriterion picked = pick(plainToo ? data.table : kHostileCodes, others);
+            const Condition where = sqlCondition(picked, "AgencyCd", Dialect::PostgreSQL);
+            EXPECT_EQ(db.query(policiesWhere(where), where.parameters),
+                      data.picked(picked, serverHolds));
+        }
+    }
+    for (const auto& [from, to] : kHostileRanges) {
+        SCOPED_TRACE("from \"" + from + "\" to \"" + to + "\"");
+        const Condition where =
+            sqlCondition(RangeCriterion{from, to, false, ""}, "AgencyCd", Dialect::PostgreSQL);
+        EXPECT_EQ(db.query(policiesWhere(where), where.parameters),
+                  data.inRange(from, to, serverHolds));
+    }
+}
+
+TEST(PostgresCriteria, AMillionCodesRunAsOneParameter) {
+    std::vector<std::string> codes;
+    char code[16];
+    for (int i = 0; i < 1000000; ++i) {
+        std::snprintf(code, sizeof code, "C%07d", 2 * i);
+        codes.push_back(code);
+    }
+    const Condition where = sqlCondition(pick(codes, false), "AgencyCd", Dialect::PostgreSQL);
+    ASSERT_EQ(where.parameters.size(), 1u);
+
+    cluster().createDatabase("million");
+    Connection db(cluster().connectionString("million"));
+    db.query(
+        "CREATE TABLE Policies AS SELECT i AS PolicyNo, 'C' || lpad((i * 977)::text, 7, '0') "
+        "AS AgencyCd FROM generate_series(0, 2999) AS i");
+    std::vector<int64_t> expected;
+    for (int64_t i = 0; i < 3000; ++i)
+        if (i * 977 % 2 == 0 && i * 977 < 2000000) expected.push_back(i);
+    EXPECT_EQ(db.query(policiesWhere(where), where.parameters), expected);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// The SQL of the criteria run on SQLite: the sample policies that random screens select, the
+// same as their criterion texts say; codes and range texts that would break SQL spliced into
+// it; column names that are not names; a million codes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "criteria_fixture.h"
+#include "form_fixture.h"
+#include "ryx/criteria/criterion.h"
+#include "ryx/errors.h"
+
+using namespace ryx;
+using namespace ryx::criteria;
+using namespace ryx::testing;
+
+namespace {
+
+std::string policiesWhere(const Condition& where) {
+    return "SELECT PolicyNo FROM Policies" + (where.empty() ? "" : " WHERE " + where.sql) +
+           " ORDER BY PolicyNo";
+}
+
+TEST(SqliteCriteria, RandomScreensSelectThePoliciesTheirTextsCover) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(RYX_SAMPLE_DATABASE, &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_exec(db, "PRAGMA cache_size = -32000", nullptr, nullptr, nullptr);  // the whole file
+    std::mt19937 random(14);
+    int longLists = 0, empty = 0;
+    for (int i = 0; i < 300; ++i) {
+        ReportScreen screen;
+        screen.shuffle(random);
+        const Condition where = screen.condition(Dialect::SQLite);
+        const CriterionTexts t = screen.texts();
+        SCOPED_TRACE("screen " + std::to_string(i) + ": " + t.statuses + " " + t.agencies + " " +
+                     t.start.describe() + " " + t.end.describe() + " [" + t.from + "," + t.to +
+                     "] " + where.sql.substr(0, 300));
+        const std::vector<int64_t> rows = sqliteRows(db, policiesWhere(where), where.parameters);
+        ASSERT_EQ(rows, coveredPolicies(t));
+        longLists += where.sql.find("json_each") != std::string::npos;
+        empty += rows.empty();
+    }
+    sqlite3_close(db);
+    // The screens reach the long lists, and most select something.
+    EXPECT_GT(longLists, 10);
+    EXPECT_LT(empty, 150);
+}
+
+// ---- hostile values ------------------------------------------------------------------------
+
+// The hostile data in an SQLite file, the codes' bytes as they are.
+class HostileDatabase : public HostileData {
+  public:
+    explicit HostileDatabase(const std::filesystem::path& file) {
+        sqlite3_open(file.c_str(), &db);
+        exec(
+            "BEGIN; CREATE TABLE AgMast (AgencyCd TEXT, Name TEXT);"
+            "CREATE TABLE Policies (PolicyNo INTEGER PRIMARY KEY, AgencyCd TEXT);");
+        for (const std::string& code : table)
+            insert("INSERT INTO AgMast VALUES (?, 'name')", code);
+        for (const std::optional<std::string>& agency : agencies)
+            insert("INSERT INTO Policies (AgencyCd) VALUES (?)", agency);
+        exec("COMMIT");
+    }
+    ~HostileDatabase() { sqlite3_close(db); }
+
+    std::vector<int64_t> select(const Condition& where) const {
+        return sqliteRows(db, policiesWhere(where), where.parameters);
+    }
+    static bool holds(std::string_view) { return true; }
+
+  private:
+    void exec(const char* sql) { ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), 0); }
+    void insert(const char* sql, const std::optional<std::string>& code) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+        if (code) sqlite3_bind_text64(s, 1, code->data(), code->size(), SQLITE_STATIC, SQLITE_UTF8);
+        EXPECT_EQ(sqlite3_step(s), SQLITE_DONE);
+        sqlite3_finalize(s);
+    }
+    sqlite3* db = nullptr;
+};
+
+TEST(SqliteCriteria, HostileCodesAndRangeTextsSelectExactlyThePickedRows) {
+    TempFolder folder;
+    const HostileDatabase data(folder / "hostile.db");
+    headless::Form form;
+    form.setRecordSourceFactory(sqlite::makeRecordSource);
+    auto& agencies = form.add<RYXAgencySelection>("ag", 2820, 1740);
+    agencies.setDatabaseName((folder / "hostile.db").string());
+    auto& list = form.site("ag").child<headless::HListBox>("LstAgMast");
+    ASSERT_EQ(list.listCount(), 1 + static_cast<int32_t>(data.table.size()));
+
+    // Rows of the hostile codes alone (a parameter each), then with every plain code as well
+    // (one list parameter, the codes with a zero byte beside it), each with and without the
+    // others.
+    for (bool plainToo : {false, true}) {
+        for (bool others : {false, true}) {
+            SCOPED_TRACE(std::string(plainToo ? "every code" : "hostile codes") +
+                         (others ? " and the others" : ""));
+            form.click(form.site("ag").child<headless::HCommandButton>("cmdDeselect"));
+            for (int32_t row = 0; row < list.listCount(); ++row)
+                if (row == 0 ? others : plainToo || !list.list(row).starts_with("N1"))
+                    form.clickRow(list, row);
+            const AgencyCriterion picked = criterionOf(agencies);
+            ASSERT_EQ(picked.size(), plainToo ? data.table.size() : kHostileCodes.size());
+            EXPECT_EQ(data.select(sqlCondition(picked, "AgencyCd", Dialect::SQLite)),
+                      data.picked(picked, HostileDatabase::holds));
+        }
+    }
+
+    // Ranges of texts, set by the range selector, or made by the host where the range selector
+    // refuses them (texts that are not UTF-8).
+    auto& range = form.add<RYXRangeSelector>("range");
+    range.setControlType("name");
+    for (const auto& [from, to] : kHostileRanges) {
+        SCOPED_TRACE("from \"" + from + "\" to \"" + to + "\"");
+        RangeCriterion bounds{from, to, false, "Clients"};
+        if (invalidUtf8At(from + to) == std::string::npos) {
+            range.setStartText(from);
+            range.setEndText(to);
+            bounds = criterionOf(range);
+            ASSERT_EQ(bounds.start + "|" + bounds.end, from + "|" + to);
+        }
+        EXPECT_EQ(data.select(sqlCondition(bounds, "AgencyCd", Dialect::SQLite)),
+                  data.inRange(from, to, HostileDatabase::holds));
+    }
+}
+
+// A column name goes into the SQL text, so only a name is taken.
+TEST(SqliteCriteria, ColumnNamesMustBeNames) {
+    const DateCriterion since{CivilDate{2001, 5, 15}, std::nullopt};
+    for (const char* name :
+         {"AgencyCd", "p.AgencyCd", "_x1", "\"Agency Cd\"", "s.\"a\"\"b\"", "\"é\""})
+        EXPECT_NO_THROW(sqlCondition(since, name, Dialect::SQLite)) << name;
+    for (const char* name : {"", "1x", "a b", "a;", "a--", "a.", ".a", "a..b", "\"\"", "\"a",
+                             "\"a\"b", "a)", "(a", "a'", "x\xff", "\"\xff\""})
+        EXPECT_THROW(sqlCondition(since, name, Dialect::PostgreSQL), CriterionError) << name;
+    AgencyCriterion others;
+    others.kind = AgencyCriterion::Kind::Picked;
+    others.others = true;
+    EXPECT_THROW(sqlCondition(others, "p.RYX_AGENCY_CODE", Dialect::SQLite), CriterionError);
+}
+
+// A million codes are one parameter; a policy table of codes on either side of them.
+TEST(SqliteCriteria, AMillionCodesRunAsOneParameter) {
+    AgencyCriterion picked;
+    picked.kind = AgencyCriterion::Kind::Picked;
+    char code[16];
+    for (int i = 0; i < 1000000; ++i) {
+        std::snprintf(code, sizeof code, "C%07d", 2 * i);
+        picked.codes += code;
+        picked.ends.push_back(static_cast<uint32_t>(picked.codes.size()));
+    }
+    const Condition where = sqlCondition(picked, "AgencyCd", Dialect::SQLite);
+    ASSERT_EQ(where.parameters.size(), 1u);
+
+    sqlite3* db = nullptr;
+    sqlite3_open(":memory:", &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE Policies (PolicyNo INTEGER PRIMARY KEY, AgencyCd TEXT);"
+                 "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 2999) "
+                 "INSERT INTO Policies SELECT i, printf('C%07d', i * 977) FROM n;",
+                 nullptr, nullptr, nullptr);
+    std::vector<int64_t> expected;
+    for (int64_t i = 0; i < 3000; ++i)
+        if (i * 977 % 2 == 0 && i * 977 < 2000000) expected.push_back(i);
+    EXPECT_EQ(sqliteRows(db, policiesWhere(where), where.parameters), expected);
+    sqlite3_close(db);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// The report headings: everything, nothing, one, many, open ends, long lists, and texts a
+// heading could not show.
+#include "ryx/criteria/summary.h"
+
+#include <gtest/gtest.h>
+
+using namespace ryx;
+using namespace ryx::criteria;
+using namespace std::string_literals;
+
+namespace {
+
+AgencyCriterion picked(std::vector<std::string> codes, bool others) {
+    AgencyCriterion c;
+    c.kind = AgencyCriterion::Kind::Picked;
+    c.others = others;
+    for (const std::string& code : codes) {
+        c.codes += code;
+        c.ends.push_back(static_cast<uint32_t>(c.codes.size()));
+    }
+    return c;
+}
+
+TEST(Summary, StatusesAndAgencies) {
+    EXPECT_EQ(summary(StatusCriterion{}), "All policies");
+    EXPECT_EQ(summary(StatusCriterion{{{"I", "In - Force"}, {"F", "Fully PaidUp"}}}),
+              "Policies: In - Force, Fully PaidUp");
+
+    std::vector<std::string> many;
+    for (int i = 0; i < 1206; ++i)
+        many.push_back("AH" + std::to_string(1300 + i));
+    AgencyCriterion every, table;
+    table.kind = AgencyCriterion::Kind::TableAgencies;
+    const std::vector<std::pair<AgencyCriterion, std::string>> cases = {
+        {every, "All agencies"},
+        {table, "Agencies in the table"},
+        {picked({}, false), "All agencies"},  // a pick of nothing, as "+" reads
+        {picked({}, true), "Agencies not in the table"},
+        {picked({"AH2944"}, false), "Agencies: AH2944"},
+        {picked({"AH2944", "AH3605"}, true),
+         "Agencies: AH2944, AH3605 and agencies not in the table"},
+        {picked({"A1", "B2", "C3"}, false), "Agencies: A1, B2 and C3"},
+        {picked({"A1", "B2", "C3", "D4"}, false), "Agencies: A1, B2 and 2 more"},
+        {picked(many, false), "Agencies: AH1300, AH1301 and 1,204 more"},
+        {picked(many, true), "Agencies: AH1300, AH1301, 1,204 more and agencies not in the table"},
+        {picked({"", "a\0b"s, "\xff", "\xc3\xa9"}, false),
+         "Agencies: (no code), a\uFFFDb and 2 more"},
+        {picked({"\xff", "x\ny", "\xc3\xa9"}, false), "Agencies: \uFFFD, x\uFFFDy and \xc3\xa9"},
+    };
+    for (const auto& [criterion, heading] : cases)
+        EXPECT_EQ(summary(criterion), heading);
+}
+
+TEST(Summary, DatesAndRanges) {
+    const CivilDate from{2001, 5, 15}, to{2002, 2, 10};
+    EXPECT_EQ(summary(DateCriterion{from, to}), "15 May 2001 to 10 February 2002");
+    EXPECT_EQ(summary(DateCriterion{from, std::nullopt}), "From 15 May 2001");
+    EXPECT_EQ(summary(DateCriterion{std::nullopt, CivilDate{2000, 12, 1}}),
+              "Up to 1 December 2000");
+    EXPECT_EQ(summary(DateCriterion{}), "Any date");
+
+    const std::vector<std::pair<RangeCriterion, std::string>> ranges = {
+        {{"1000100", "1000500", true, "Policies"}, "Policy numbers 1000100 to 1000500"},
+        {{"1000100", "", true, "Policies"}, "Policy numbers from 1000100"},
+        {{"", "42", true, "Plans"}, "Plans up to 42"},
+        {{"", "", false, "PinCodes"}, "All pin codes"},
+        {{"A", "M", false, ""}, "Items A to M"},
+        {{"{end}", "x\ty", false, "Clients"}, "Clients {end} to x\uFFFDy"},
+    };
+    for (const auto& [criterion, heading] : ranges)
+        EXPECT_EQ(summary(criterion), heading);
+}
+
+// Another language's words go in the same places.
+TEST(Summary, TextsOfAnotherLanguage) {
+    SummaryTexts texts;
+    texts.period = "du {start} au {end}";
+    texts.date = "{day} {month} {year}";
+    texts.months[4] = "mai";
+    texts.months[1] = "février";
+    texts.agencies = "Agences : {list}";
+    texts.lastSeparator = " et ";
+    texts.moreAgencies = "{count} autres";
+    texts.thousandsSeparator = "\u202F";
+    EXPECT_EQ(summary(DateCriterion{CivilDate{2001, 5, 15}, CivilDate{2002, 2, 10}}, texts),
+              "du 15 mai 2001 au 10 février 2002");
+    std::vector<std::string> many(1206, "A1");
+    EXPECT_EQ(summary(picked(many, false), texts), "Agences : A1, A1 et 1\u202F204 autres");
+}
+
+}  // namespace

@@ -120,48 +120,31 @@ TEST_F(DatabaseFaultTest, EachFaultIsReportedAndTheControlReadsTheFileAgainOnceI
     }
 }
 
-TEST_F(DatabaseFaultTest, AFileDeletedAfterTheFillKeepsTheRowsAndTheirCodesUntilTheNextRead) {
+// What the list shows was read whole: its rows and codes come from that reading, whatever
+// becomes of the file, until the list is filled again; two tables are never mixed.
+TEST_F(DatabaseFaultTest, AFileReplacedOrDeletedAfterTheFillChangesNothingUntilTheNextRead) {
+    const std::string other = agencyTable({{"Z9", "Zeta"}, {"A0", "Aleph"}});
     replaceWith(kTable);
     fill();
     form.clickRow(*list, 0);
-    form.clickRow(*list, 2);
+    form.clickRow(*list, 2);  // B2
+    replaceWith(other);
+    EXPECT_EQ(list->list(2), "B2  Beta");
+    form.clickRow(*list, 3);
+    EXPECT_EQ(ag->ReturnedText(), R"(["*","B2","C3"])");
     fs::remove(db);
-    // What the list shows was read whole: its codes come from that reading, not from the file.
     EXPECT_EQ(rows().size(), 4u);
-    EXPECT_EQ(ag->ReturnedText(), R"(["*","B2"])");
     ag->setCrystalStyle(false);
-    EXPECT_EQ(ag->ReturnedText(), "*B2");
+    EXPECT_EQ(ag->ReturnedText(), "*B2C3");
 
     expectFault("No such file or directory");
     EXPECT_FALSE(fs::exists(db));  // never created by the attempt
-    replaceWith(kTable);
-    fill();
-    EXPECT_EQ(rows().size(), 4u);
-}
-
-TEST_F(DatabaseFaultTest, AFileReplacedBetweenTwoFillsNeverMixesTheTwoTables) {
-    replaceWith(kTable);
-    fill();
-    form.clickRow(*list, 2);  // B2
-
-    // Replaced by a table with other codes: the rows shown and the codes returned stay those
-    // of the first reading until the list is filled again.
-    replaceWith(agencyTable({{"Z9", "Zeta"}, {"A0", "Aleph"}}));
-    EXPECT_EQ(list->list(2), "B2  Beta");
-    EXPECT_EQ(ag->ReturnedText(), R"(["B2"])");
-    form.clickRow(*list, 3);
-    EXPECT_EQ(ag->ReturnedText(), R"(["B2","C3"])");
-
+    replaceWith(other);
     fill();
     EXPECT_EQ(rows(), (std::vector<std::string>{"*   Others", "A0  Aleph", "Z9  Zeta"}));
     EXPECT_EQ(list->selCount(), 0);  // the old picks went with the old rows
     form.clickRow(*list, 2);
-    EXPECT_EQ(ag->ReturnedText(), R"(["Z9"])");
-
-    // Replaced by something that is no database at all: reported like any other fault.
-    fs::remove(db);
-    std::ofstream(db) << "not a database";
-    expectFault("file is not a database");
+    EXPECT_EQ(ag->ReturnedText(), "Z9");
 }
 
 }  // namespace

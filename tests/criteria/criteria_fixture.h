@@ -4,10 +4,12 @@
 // would break SQL were they spliced into it.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <random>
 #include <set>
@@ -95,6 +97,38 @@ struct HostileData {
     std::vector<std::string> table;
     std::vector<std::optional<std::string>> agencies;
 };
+
+// A pick of these codes in this order, with or without the others.
+inline criteria::AgencyCriterion pickOf(const std::vector<std::string>& codes, bool others) {
+    criteria::AgencyCriterion c;
+    c.kind = criteria::AgencyCriterion::Kind::Picked;
+    c.others = others;
+    for (const std::string& code : codes) {
+        c.codes += code;
+        c.ends.push_back(static_cast<uint32_t>(c.codes.size()));
+    }
+    return c;
+}
+
+// A million codes, C0000000 and every second one on, and which of 3,000 policies, numbered
+// from 0 and of agency C(977 times their number), they pick.
+inline std::pair<criteria::AgencyCriterion, std::vector<int64_t>> aMillionCodes() {
+    std::vector<std::string> codes;
+    char code[16];
+    for (int i = 0; i < 1000000; ++i) {
+        std::snprintf(code, sizeof code, "C%07d", 2 * i);
+        codes.push_back(code);
+    }
+    std::vector<int64_t> picked;
+    for (int64_t i = 0; i < 3000; ++i)
+        if (i * 977 % 2 == 0 && i * 977 < 2000000) picked.push_back(i);
+    return {pickOf(codes, false), picked};
+}
+
+inline std::string policiesWhere(const criteria::Condition& where) {
+    return "SELECT PolicyNo FROM Policies" + (where.empty() ? "" : " WHERE " + where.sql) +
+           " ORDER BY PolicyNo";
+}
 
 // The rows of a query's first column, as numbers, after binding the parameters in order.
 inline std::vector<int64_t> sqliteRows(sqlite3* db, const std::string& sql,
@@ -354,6 +388,31 @@ inline std::vector<int64_t> coveredPolicies(const CriterionTexts& texts) {
     for (const Policy& p : sample.policies)
         if (meaning.covers(p)) numbers.push_back(p.number);
     return numbers;
+}
+
+// Three hundred random screens: the policies that `select` gives for each screen's condition
+// are those its criterion texts cover. Returns how many conditions hold `longList`, the mark
+// of a list of codes in one parameter, and how many select nothing.
+template <class Select>
+std::pair<int, int> checkRandomScreens(unsigned seed, criteria::Dialect dialect,
+                                       std::string_view longList, Select select) {
+    std::mt19937 random(seed);
+    int longLists = 0, empty = 0;
+    for (int i = 0; i < 300; ++i) {
+        ReportScreen screen;
+        screen.shuffle(random);
+        const criteria::Condition where = screen.condition(dialect);
+        const CriterionTexts t = screen.texts();
+        SCOPED_TRACE("screen " + std::to_string(i) + ": " + t.statuses + " " + t.agencies + " " +
+                     t.start.describe() + " " + t.end.describe() + " [" + t.from + "," + t.to +
+                     "] " + where.sql.substr(0, 300));
+        const std::vector<int64_t> rows = select(policiesWhere(where), where.parameters);
+        EXPECT_EQ(rows, coveredPolicies(t));
+        if (::testing::Test::HasFailure()) break;
+        longLists += where.sql.find(longList) != std::string::npos;
+        empty += rows.empty();
+    }
+    return {longLists, empty};
 }
 
 }  // namespace ryx::testing

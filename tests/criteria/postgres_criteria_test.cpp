@@ -117,43 +117,17 @@ class Connection {
     SQLHDBC dbc_ = nullptr;
 };
 
-std::string policiesWhere(const Condition& where) {
-    return "SELECT PolicyNo FROM Policies" + (where.empty() ? "" : " WHERE " + where.sql) +
-           " ORDER BY PolicyNo";
-}
-
 TEST(PostgresCriteria, RandomScreensSelectThePoliciesTheirTextsCover) {
     Connection server(reportDatabase());
-    std::mt19937 random(16);
-    int longLists = 0;
-    for (int i = 0; i < 300; ++i) {
-        ReportScreen screen;
-        screen.shuffle(random);
-        const Condition where = screen.condition(Dialect::PostgreSQL);
-        const CriterionTexts t = screen.texts();
-        SCOPED_TRACE("screen " + std::to_string(i) + ": " + t.statuses + " " + t.agencies + " " +
-                     t.start.describe() + " " + t.end.describe() + " [" + t.from + "," + t.to +
-                     "] " + where.sql.substr(0, 300));
-        ASSERT_EQ(server.query(policiesWhere(where), where.parameters), coveredPolicies(t));
-        longLists += where.sql.find("ANY") != std::string::npos;
-    }
-    EXPECT_GT(longLists, 10);
+    const auto select = [&](const std::string& sql, const std::vector<Parameter>& parameters) {
+        return server.query(sql, parameters);
+    };
+    EXPECT_GT(checkRandomScreens(16, Dialect::PostgreSQL, "ANY", select).first, 10);
 }
 
 // What a PostgreSQL text holds: UTF-8 without a zero byte.
 bool serverHolds(std::string_view code) {
     return code.find('\0') == std::string_view::npos && invalidUtf8At(code) == std::string::npos;
-}
-
-AgencyCriterion pick(const std::vector<std::string>& codes, bool others) {
-    AgencyCriterion c;
-    c.kind = AgencyCriterion::Kind::Picked;
-    c.others = others;
-    for (const std::string& code : codes) {
-        c.codes += code;
-        c.ends.push_back(static_cast<uint32_t>(c.codes.size()));
-    }
-    return c;
 }
 
 // The hostile data as far as PostgreSQL holds it; criteria made by the host, holding codes and
@@ -178,7 +152,7 @@ TEST(PostgresCriteria, HostileCodesAndRangeTextsSelectExactlyThePickedRows) {
         for (bool others : {false, true}) {
             SCOPED_TRACE(std::string(plainToo ? "every code" : "hostile codes") +
                          (others ? " and the others" : ""));
-            const AgencyCriterion picked = pick(plainToo ? data.table : kHostileCodes, others);
+            const AgencyCriterion picked = pickOf(plainToo ? data.table : kHostileCodes, others);
             const Condition where = sqlCondition(picked, "AgencyCd", Dialect::PostgreSQL);
             EXPECT_EQ(db.query(policiesWhere(where), where.parameters),
                       data.picked(picked, serverHolds));
@@ -194,23 +168,14 @@ TEST(PostgresCriteria, HostileCodesAndRangeTextsSelectExactlyThePickedRows) {
 }
 
 TEST(PostgresCriteria, AMillionCodesRunAsOneParameter) {
-    std::vector<std::string> codes;
-    char code[16];
-    for (int i = 0; i < 1000000; ++i) {
-        std::snprintf(code, sizeof code, "C%07d", 2 * i);
-        codes.push_back(code);
-    }
-    const Condition where = sqlCondition(pick(codes, false), "AgencyCd", Dialect::PostgreSQL);
+    const auto [picked, expected] = aMillionCodes();
+    const Condition where = sqlCondition(picked, "AgencyCd", Dialect::PostgreSQL);
     ASSERT_EQ(where.parameters.size(), 1u);
-
     cluster().createDatabase("million");
     Connection db(cluster().connectionString("million"));
     db.query(
         "CREATE TABLE Policies AS SELECT i AS PolicyNo, 'C' || lpad((i * 977)::text, 7, '0') "
         "AS AgencyCd FROM generate_series(0, 2999) AS i");
-    std::vector<int64_t> expected;
-    for (int64_t i = 0; i < 3000; ++i)
-        if (i * 977 % 2 == 0 && i * 977 < 2000000) expected.push_back(i);
     EXPECT_EQ(db.query(policiesWhere(where), where.parameters), expected);
 }
 

@@ -16,30 +16,15 @@ using namespace ryx::testing;
 
 namespace {
 
-std::string policiesWhere(const Condition& where) {
-    return "SELECT PolicyNo FROM Policies" + (where.empty() ? "" : " WHERE " + where.sql) +
-           " ORDER BY PolicyNo";
-}
-
 TEST(SqliteCriteria, RandomScreensSelectThePoliciesTheirTextsCover) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(RYX_SAMPLE_DATABASE, &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     sqlite3_exec(db, "PRAGMA cache_size = -32000", nullptr, nullptr, nullptr);  // the whole file
-    std::mt19937 random(14);
-    int longLists = 0, empty = 0;
-    for (int i = 0; i < 300; ++i) {
-        ReportScreen screen;
-        screen.shuffle(random);
-        const Condition where = screen.condition(Dialect::SQLite);
-        const CriterionTexts t = screen.texts();
-        SCOPED_TRACE("screen " + std::to_string(i) + ": " + t.statuses + " " + t.agencies + " " +
-                     t.start.describe() + " " + t.end.describe() + " [" + t.from + "," + t.to +
-                     "] " + where.sql.substr(0, 300));
-        const std::vector<int64_t> rows = sqliteRows(db, policiesWhere(where), where.parameters);
-        ASSERT_EQ(rows, coveredPolicies(t));
-        longLists += where.sql.find("json_each") != std::string::npos;
-        empty += rows.empty();
-    }
+    const auto [longLists, empty] =
+        checkRandomScreens(14, Dialect::SQLite, "json_each",
+                           [&](const std::string& sql, const std::vector<Parameter>& parameters) {
+                               return sqliteRows(db, sql, parameters);
+                           });
     sqlite3_close(db);
     // The screens reach the long lists, and most select something.
     EXPECT_GT(longLists, 10);
@@ -136,25 +121,15 @@ TEST(SqliteCriteria, ColumnNamesMustBeNames) {
     for (const char* name : {"", "1x", "a b", "a;", "a--", "a.", ".a", "a..b", "\"\"", "\"a",
                              "\"a\"b", "a)", "(a", "a'", "x\xff", "\"\xff\""})
         EXPECT_THROW(sqlCondition(since, name, Dialect::PostgreSQL), CriterionError) << name;
-    AgencyCriterion others;
-    others.kind = AgencyCriterion::Kind::Picked;
-    others.others = true;
-    EXPECT_THROW(sqlCondition(others, "p.RYX_AGENCY_CODE", Dialect::SQLite), CriterionError);
+    EXPECT_THROW(sqlCondition(pickOf({}, true), "p.RYX_AGENCY_CODE", Dialect::SQLite),
+                 CriterionError);
 }
 
 // A million codes are one parameter; a policy table of codes on either side of them.
 TEST(SqliteCriteria, AMillionCodesRunAsOneParameter) {
-    AgencyCriterion picked;
-    picked.kind = AgencyCriterion::Kind::Picked;
-    char code[16];
-    for (int i = 0; i < 1000000; ++i) {
-        std::snprintf(code, sizeof code, "C%07d", 2 * i);
-        picked.codes += code;
-        picked.ends.push_back(static_cast<uint32_t>(picked.codes.size()));
-    }
+    const auto [picked, expected] = aMillionCodes();
     const Condition where = sqlCondition(picked, "AgencyCd", Dialect::SQLite);
     ASSERT_EQ(where.parameters.size(), 1u);
-
     sqlite3* db = nullptr;
     sqlite3_open(":memory:", &db);
     sqlite3_exec(db,
@@ -162,9 +137,6 @@ TEST(SqliteCriteria, AMillionCodesRunAsOneParameter) {
                  "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 2999) "
                  "INSERT INTO Policies SELECT i, printf('C%07d', i * 977) FROM n;",
                  nullptr, nullptr, nullptr);
-    std::vector<int64_t> expected;
-    for (int64_t i = 0; i < 3000; ++i)
-        if (i * 977 % 2 == 0 && i * 977 < 2000000) expected.push_back(i);
     EXPECT_EQ(sqliteRows(db, policiesWhere(where), where.parameters), expected);
     sqlite3_close(db);
 }

@@ -4,22 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "criteria_fixture.h"
+
 using namespace ryx;
 using namespace ryx::criteria;
+using ryx::testing::pickOf;
 using namespace std::string_literals;
 
 namespace {
-
-AgencyCriterion picked(std::vector<std::string> codes, bool others) {
-    AgencyCriterion c;
-    c.kind = AgencyCriterion::Kind::Picked;
-    c.others = others;
-    for (const std::string& code : codes) {
-        c.codes += code;
-        c.ends.push_back(static_cast<uint32_t>(c.codes.size()));
-    }
-    return c;
-}
 
 TEST(Summary, StatusesAndAgencies) {
     EXPECT_EQ(summary(StatusCriterion{}), "All policies");
@@ -34,18 +26,18 @@ TEST(Summary, StatusesAndAgencies) {
     const std::vector<std::pair<AgencyCriterion, std::string>> cases = {
         {every, "All agencies"},
         {table, "Agencies in the table"},
-        {picked({}, false), "All agencies"},  // a pick of nothing, as "+" reads
-        {picked({}, true), "Agencies not in the table"},
-        {picked({"AH2944"}, false), "Agencies: AH2944"},
-        {picked({"AH2944", "AH3605"}, true),
+        {pickOf({}, false), "All agencies"},  // a pick of nothing, as "+" reads
+        {pickOf({}, true), "Agencies not in the table"},
+        {pickOf({"AH2944"}, false), "Agencies: AH2944"},
+        {pickOf({"AH2944", "AH3605"}, true),
          "Agencies: AH2944, AH3605 and agencies not in the table"},
-        {picked({"A1", "B2", "C3"}, false), "Agencies: A1, B2 and C3"},
-        {picked({"A1", "B2", "C3", "D4"}, false), "Agencies: A1, B2 and 2 more"},
-        {picked(many, false), "Agencies: AH1300, AH1301 and 1,204 more"},
-        {picked(many, true), "Agencies: AH1300, AH1301, 1,204 more and agencies not in the table"},
-        {picked({"", "a\0b"s, "\xff", "\xc3\xa9"}, false),
+        {pickOf({"A1", "B2", "C3"}, false), "Agencies: A1, B2 and C3"},
+        {pickOf({"A1", "B2", "C3", "D4"}, false), "Agencies: A1, B2 and 2 more"},
+        {pickOf(many, false), "Agencies: AH1300, AH1301 and 1,204 more"},
+        {pickOf(many, true), "Agencies: AH1300, AH1301, 1,204 more and agencies not in the table"},
+        {pickOf({"", "a\0b"s, "\xff", "\xc3\xa9"}, false),
          "Agencies: (no code), a\uFFFDb and 2 more"},
-        {picked({"\xff", "x\ny", "\xc3\xa9"}, false), "Agencies: \uFFFD, x\uFFFDy and \xc3\xa9"},
+        {pickOf({"\xff", "x\ny", "\xc3\xa9"}, false), "Agencies: \uFFFD, x\uFFFDy and \xc3\xa9"},
     };
     for (const auto& [criterion, heading] : cases)
         EXPECT_EQ(summary(criterion), heading);
@@ -85,7 +77,7 @@ TEST(Summary, TextsOfAnotherLanguage) {
     EXPECT_EQ(summary(DateCriterion{CivilDate{2001, 5, 15}, CivilDate{2002, 2, 10}}, texts),
               "du 15 mai 2001 au 10 février 2002");
     std::vector<std::string> many(1206, "A1");
-    EXPECT_EQ(summary(picked(many, false), texts), "Agences : A1, A1 et 1\u202F204 autres");
+    EXPECT_EQ(summary(pickOf(many, false), texts), "Agences : A1, A1 et 1\u202F204 autres");
 }
 
 }  // namespace

@@ -11,9 +11,8 @@ using namespace ryx::headless;
 
 namespace {
 
-// A small control with two text boxes that follows the shared conventions: it relays the
-// boxes' keys first, then Enter and the arrows move the focus. It records what the host
-// delivers to it.
+// A small control with two text boxes that relays the boxes' events to the host and may
+// inject keys. It records what the host delivers to it.
 class Probe : public Control {
   public:
     explicit Probe(Container& s)
@@ -44,11 +43,7 @@ class Probe : public Control {
     void applyEnabled(bool v) override { frame_.setEnabled(v); }
     void onBox(int index, Notify n, EventArgs& a) {
         relay(n, a, Variant(static_cast<int16_t>(index)));
-        if (n == Notify::KeyPress) {
-            if (!injectOnKey.empty() && a.KeyAscii == 'x') inject(injectOnKey);
-            enterMovesFocus(a.KeyAscii);
-        }
-        if (n == Notify::KeyDown) arrowMovesFocus(a.KeyCode);
+        if (n == Notify::KeyPress && !injectOnKey.empty() && a.KeyAscii == 'x') inject(injectOnKey);
     }
     Frame& frame_;
     TextBox& first_;
@@ -177,36 +172,6 @@ TEST_F(FormTest, AHandlerThatThrowsDropsTheKeysInjectedDuringItsAction) {
     site->onEvent = nullptr;
     form.deliverInjected();
     EXPECT_EQ(first->text(), "xk");
-}
-
-TEST_F(FormTest, EnterAndArrowsMoveTheFocusByInjectedTabs) {
-    form.setFocus(*second);
-    form.type("a\r");
-    EXPECT_EQ(second->text(), "a");  // the Enter never reaches the box
-    EXPECT_EQ(focusedName(), "txt(0)");
-    form.press(vk::Down);
-    EXPECT_EQ(focusedName(), "after");
-    form.press(vk::Up);  // a plain box of the host does nothing with arrows
-    EXPECT_EQ(focusedName(), "after");
-    form.setFocus(*first);
-    form.press(vk::Up);
-    EXPECT_EQ(focusedName(), "txt(1)");
-}
-
-TEST_F(FormTest, HostHandlersChangeTheKeyBeforeTheControlActs) {
-    site->onEvent = [](EventId id, EventArgs& a) {
-        if (id == EventId::KeyPress && a.KeyAscii == 'a') a.KeyAscii = 'b';
-        if (id == EventId::KeyPress && a.KeyAscii == 13) a.KeyAscii = 0;
-        if (id == EventId::KeyDown && a.KeyCode == vk::Down) a.KeyCode = 0;
-    };
-    form.setFocus(*first);
-    form.type("aa\r");
-    form.press(vk::Down);
-    EXPECT_EQ(first->text(), "bb");
-    EXPECT_EQ(focusedName(), "txt(0)");
-    const auto& e = form.events().back();
-    EXPECT_EQ(e.id, EventId::KeyUp);
-    EXPECT_EQ(e.args.Index, Variant(int16_t{0}));
 }
 
 TEST_F(FormTest, GivingFocusToAWidgetThatCannotTakeItFailsWithItsName) {

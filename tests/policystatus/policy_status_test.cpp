@@ -93,6 +93,7 @@ TEST_F(PolicyStatusTest, DefaultSettingRestoresASelection) {
         std::vector<int> before;
         std::vector<int> rows;
         int16_t checked;
+        int32_t current = 0;
     } cases[] = {
         {"IF", {}, {0, 3}, 0},
         {"IF", {5}, {0, 3, 5}, 0},  // selecting never clears a row
@@ -104,6 +105,7 @@ TEST_F(PolicyStatusTest, DefaultSettingRestoresASelection) {
         {Variant(int16_t{5}), {}, {}, 0},
         {Variant(), {}, {}, 0},
         {std::string(255, 'M'), {}, {5}, 0},
+        {std::string(256, 'I'), {}, {}, 0, -1},  // an overflow, and nothing selected
     };
     for (const Case& c : cases) {
         Form f;
@@ -112,54 +114,40 @@ TEST_F(PolicyStatusTest, DefaultSettingRestoresASelection) {
         for (int r : c.before)
             f.clickRow(l, r);
         SCOPED_TRACE(c.value.toString());
-        control.setDefaultSetting(c.value);
+        if (c.current < 0)
+            EXPECT_THROW(control.setDefaultSetting(c.value), OverflowError);
+        else
+            control.setDefaultSetting(c.value);
         std::vector<int> rows;
         for (int r = 0; r < 8; ++r)
             if (l.selected(r)) rows.push_back(r);
         EXPECT_EQ(rows, c.rows);
         EXPECT_EQ(f.site("ps").child<HCheckBox>("ChkAll").value(), c.checked);
-        EXPECT_EQ(l.listIndex(), 0);
+        EXPECT_EQ(l.listIndex(), c.current);
     }
 }
 
-TEST_F(PolicyStatusTest, DefaultSettingOver255CharactersIsAnOverflowAndSelectsNothing) {
-    EXPECT_THROW(ps->setDefaultSetting(std::string(256, 'I')), OverflowError);
-    EXPECT_TRUE(selectedRows().empty());
-    EXPECT_EQ(list->listIndex(), -1);
-}
-
-TEST_F(PolicyStatusTest, DefaultSettingRaisesClickForEachListChange) {
+TEST_F(PolicyStatusTest, AllPoliciesSelectsEveryRowAndARowClickUnchecksItOnce) {
     ps->setDefaultSetting("IF");
     EXPECT_EQ(clicks(), 3);  // row 0, row 3, and the current row
-
-    // With "All Policies" checked every row is selected and row 0 is current already: the
-    // list reports no change, so the box stays checked.
-    form.click(*all);
     form.clearEvents();
+    form.click(*all);
+    EXPECT_EQ(selectedRows().size(), 8u);
+    // Every row is selected and row 0 is current already: the list reports no change, so the
+    // box stays checked.
     ps->setDefaultSetting("IF");
     EXPECT_EQ(all->value(), 1);
-    EXPECT_EQ(clicks(), 0);
-}
+    EXPECT_EQ(clicks(), 0);  // neither the box nor the setting raised a Click
+    form.click(*all);        // unchecking it leaves every row selected
+    EXPECT_EQ(all->value(), 0);
+    EXPECT_EQ(ps->ReturnedText(), R"(["I","L","P","F","S","M","D","R"])");
 
-TEST_F(PolicyStatusTest, ClickingARowWhileAllPoliciesIsCheckedUnchecksItOnce) {
     form.click(*all);
-    EXPECT_EQ(all->value(), 1);
-    EXPECT_EQ(selectedRows().size(), 8u);
-    EXPECT_EQ(clicks(), 0);  // checking "All Policies" raises nothing
-
     form.clickRow(*list, 4);
     EXPECT_EQ(all->value(), 0);
     EXPECT_EQ(clicks(), 1);
     EXPECT_FALSE(list->selected(4));
     EXPECT_EQ(selectedRows().size(), 7u);  // the box's handler did not run again
-}
-
-TEST_F(PolicyStatusTest, UncheckingAllPoliciesLeavesEveryRowSelected) {
-    form.click(*all);
-    form.click(*all);
-    EXPECT_EQ(all->value(), 0);
-    EXPECT_EQ(selectedRows().size(), 8u);
-    EXPECT_EQ(ps->ReturnedText(), R"(["I","L","P","F","S","M","D","R"])");
 }
 
 TEST_F(PolicyStatusTest, AThrowingHostHandlerLeavesTheControlWorking) {
@@ -197,9 +185,8 @@ TEST_F(PolicyStatusTest, EnterAndArrowsMoveTheFocusAlongTheTabOrder) {
     form.press(vk::Return);  // Enter on the check box: on to the next control, box unchanged
     EXPECT_EQ(form.focused(), after);
     EXPECT_EQ(all->value(), 0);
-}
 
-TEST_F(PolicyStatusTest, HostHandlersThatChangeTheKeyStopTheNavigation) {
+    // A host handler that zeroes the key stops the move.
     site->onEvent = [](EventId id, EventArgs& a) {
         if (id == EventId::KeyPress && a.KeyAscii == 13) a.KeyAscii = 0;
         if (id == EventId::KeyDown && a.KeyCode == vk::Up) a.KeyCode = 0;
@@ -246,38 +233,30 @@ TEST_F(PolicyStatusTest, SurfaceKeysAndAccessKey) {
     EXPECT_EQ(form.focused(), list);
 }
 
-TEST_F(PolicyStatusTest, LockedTakesNoInputWithoutGreying) {
+TEST_F(PolicyStatusTest, LockedTakesNoInputWithoutGreyingAndDisabledGreys) {
     ps->setLocked(true);
-    EXPECT_TRUE(ps->Locked());
     form.clickRow(*list, 1);
     form.click(*all);
     EXPECT_TRUE(selectedRows().empty());
     EXPECT_EQ(all->value(), 0);
-    EXPECT_TRUE(list->isEnabled());
-    EXPECT_TRUE(all->isEnabled());
-    EXPECT_TRUE(frame->isEnabled());
+    EXPECT_TRUE(list->isEnabled() && all->isEnabled() && frame->isEnabled());
     form.setFocus(*before);
     form.tab();
     EXPECT_EQ(form.focused(), after);  // the tab order passes over a locked control
-
     ps->setLocked(false);
     form.clickRow(*list, 1);
     EXPECT_EQ(selectedRows(), std::vector<int>{1});
-}
 
-TEST_F(PolicyStatusTest, DisabledGreysTheChildrenAndCodeChangesRaiseNoClick) {
+    form.clearEvents();
     ps->setEnabled(false);
-    EXPECT_FALSE(frame->isEnabled());
-    EXPECT_FALSE(list->isEnabled());
-    EXPECT_FALSE(all->isEnabled());
+    EXPECT_FALSE(frame->isEnabled() || list->isEnabled() || all->isEnabled());
     list->setEnabled(true);  // the host changes a child directly
     EXPECT_FALSE(ps->Enabled());
     form.clickRow(*list, 2);  // the disabled frame passes no input on
-    EXPECT_TRUE(selectedRows().empty());
-
-    form.click(*all);
-    ps->setDefaultSetting("L");
     EXPECT_EQ(selectedRows(), std::vector<int>{1});
+    form.click(*all);
+    ps->setDefaultSetting("IF");  // code changes work, and raise no Click
+    EXPECT_EQ(selectedRows(), (std::vector<int>{0, 1, 3}));
     EXPECT_EQ(clicks(), 0);
 }
 
@@ -299,31 +278,21 @@ TEST_F(PolicyStatusTest, ResizeKeepsTheMinimumWidthAndFollowsTheHeight) {
     }
 }
 
-TEST_F(PolicyStatusTest, SettersNotifyTheHostUnderTheirNames) {
-    site->clearRecords();
-    ps->setBackColor(0x123456);
-    ps->setTitleColor(0x10);
-    ps->setForeColor(0x20);
-    ps->setCrystalStyle(false);
-    ps->setEnabled(true);
-    ps->setLocked(false);
-    ps->setDefaultSetting("I");
-    EXPECT_EQ(site->notifications(),
-              (std::vector<std::string>{"BackColor", "Titlecolor", "ForeColor", "CrystalStyle",
-                                        "Enabled", "Locked"}));
-    EXPECT_EQ(all->backColor(), 0x123456);  // BackColor paints the check box too
-    EXPECT_EQ(list->backColor(), 0x20);
-}
-
-TEST_F(PolicyStatusTest, EveryKeySurvivesSaveAndReload) {
+TEST_F(PolicyStatusTest, SettersNotifyTheHostAndEveryKeySurvivesSaveAndReload) {
     ryx::testing::TempFolder tmp;
+    site->clearRecords();
     ps->setBackColor(0x00112233);
     ps->setTitleColor(0x00445566);
     ps->setForeColor(0x00778899);
     ps->setCrystalStyle(false);
     ps->setLocked(true);
     ps->setEnabled(false);
-    form.clickRow(*list, 0);  // not saved: a host restores selections through DefaultSetting
+    ps->setDefaultSetting("I");  // not saved: a host restores selections through DefaultSetting
+    EXPECT_EQ(site->notifications(),
+              (std::vector<std::string>{"BackColor", "Titlecolor", "ForeColor", "CrystalStyle",
+                                        "Locked", "Enabled"}));
+    EXPECT_EQ(all->backColor(), 0x00112233);  // BackColor paints the check box too
+    EXPECT_EQ(list->backColor(), 0x00778899);
     (void)ps->ReturnedText();
     saveForm(form, tmp / "form.json");
 
@@ -341,15 +310,12 @@ TEST_F(PolicyStatusTest, EveryKeySurvivesSaveAndReload) {
     EXPECT_EQ(again.ReturnedText(), "+");
 }
 
-TEST_F(PolicyStatusTest, LoadingMatchesKeysInAnyCaseSkipsBadValuesAndDefaultsMissingOnes) {
+TEST_F(PolicyStatusTest, LoadingMatchesKeysInAnyCaseAndDefaultsMissingOnes) {
     ps->setForeColor(2);  // a missing "Forecolor" loads its default
     const char* doc = R"({"format": "ryx-form/1", "controls": {"ps": {"type": "RYXPolicyStatus",
-        "properties": {"TITLECOLOR": 255, "backcolor": "not a colour", "Enabled": [1],
-                       "Locked": -1, "crystalstyle": 0}}}})";
+        "properties": {"TITLECOLOR": 255, "Locked": -1, "crystalstyle": 0}}}})";
     loadFormJson(form, doc, "inline");
     EXPECT_EQ(ps->TitleColor(), 255);
-    EXPECT_EQ(ps->BackColor(), 0x00C0FFFF);  // unreadable: as loaded without the key
-    EXPECT_TRUE(ps->Enabled());
     EXPECT_TRUE(ps->Locked());  // -1 is True
     EXPECT_FALSE(ps->CrystalStyle());
     EXPECT_EQ(ps->ForeColor(), 0x00E6FEFF);

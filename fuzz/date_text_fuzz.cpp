@@ -8,11 +8,10 @@
 // - every date the valid-date test accepts is a real day that survives formatting.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "fuzz_support.h"
 #include "ryx/date_text.h"
 
 namespace {
@@ -20,10 +19,7 @@ namespace {
 using namespace ryx;
 
 void check(bool ok, const char* what, std::string_view text) {
-    if (ok) return;
-    std::fprintf(stderr, "date text: %s, for \"%.*s\"\n", what, static_cast<int>(text.size()),
-                 text.data());
-    std::abort();
+    if (!ok) fuzzing::finding(std::string(what) + ", for \"" + std::string(text) + "\"");
 }
 
 bool isDigit(char c) {

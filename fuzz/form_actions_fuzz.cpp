@@ -1,8 +1,8 @@
 // Random sequences of what a user does on a report-criteria screen holding all four controls
-// (clicks, keys with modifiers, typed and pasted text, focus moves) and of what its host does (Locked and
-// Enabled, property sets with odd values and texts that are not UTF-8, agency databases that
-// break, change or are pipes, event handlers that change their arguments or the controls, save
-// and reload), with the screen's invariants checked after every step:
+// (clicks, keys with modifiers, typed and pasted text, focus moves) and of what its host does
+// (Locked and Enabled, property sets with odd values and texts that are not UTF-8, agency
+// databases that break, change or are pipes, event handlers that change their arguments or the
+// controls, save and reload), with the screen's invariants checked after every step:
 // - the criterion texts are well formed in both syntaxes: "+", "-", or the picked items, each
 //   one of the listed codes, in brackets and quotes that balance in the formula syntax;
 // - the agency list shows "*   Others" and the rows of the table last read, or nothing after a
@@ -13,21 +13,19 @@
 // - both range boxes share one maximum length;
 // - a user's action never fails, and a host's call fails only with the library's own errors;
 // - a saved form loads into a new screen that saves the same document.
-#include <fuzzer/FuzzedDataProvider.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "fuzz_support.h"
 #include "ryx/agency_selection.h"
 #include "ryx/date_range.h"
 #include "ryx/errors.h"
@@ -41,17 +39,8 @@ namespace {
 
 using namespace ryx;
 using namespace ryx::headless;
+using namespace ryx::fuzzing;
 namespace fs = std::filesystem;
-
-[[noreturn]] void finding(const std::string& what) {
-    std::fprintf(stderr, "form actions: %s\n", what.c_str());
-    std::abort();
-}
-
-#define CHECK(ok, what)           \
-    do {                          \
-        if (!(ok)) finding(what); \
-    } while (0)
 
 // ---- the agency databases ------------------------------------------------------------------
 
@@ -70,13 +59,6 @@ void runSql(const fs::path& file, const char* sql) {
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
         finding("cannot make " + file.string());
     sqlite3_close(db);
-}
-
-std::string readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // Database files of every kind a host may name, made once for the whole run. "live.db" is
@@ -105,8 +87,6 @@ class Databases {
                                             << std::string(300, 'x');
         fs::create_directory(folder_ / "folder.db");
         if (mkfifo((folder_ / "pipe.db").c_str(), 0600) != 0) finding("cannot make a pipe");
-        for (const char* source : {"a.db", "b.db", "notes.db"})
-            sources_.push_back(readText(folder_ / source));
         replaceLive(0);
         for (const char* name : {"a.db", "b.db", "empty.db", "branches.db", "codes.db", "notes.db",
                                  "folder.db", "missing.db", "live.db", "pipe.db"})
@@ -123,13 +103,13 @@ class Databases {
 
     // Replaces live.db whole (table a, table b, a text file) or deletes it.
     void replaceLive(size_t which) {
-        const fs::path live = folder_ / "live.db";
-        if (which >= sources_.size()) {
+        static const char* kSources[] = {"a.db", "b.db", "notes.db"};
+        const fs::path live = folder_ / "live.db", next = folder_ / "live.db.next";
+        if (which >= std::size(kSources)) {
             fs::remove(live);
             return;
         }
-        const fs::path next = folder_ / "live.db.next";
-        std::ofstream(next, std::ios::binary) << sources_[which];
+        fs::copy_file(folder_ / kSources[which], next, fs::copy_options::overwrite_existing);
         fs::rename(next, live);
     }
 
@@ -163,7 +143,6 @@ class Databases {
 
   private:
     fs::path folder_;
-    std::vector<std::string> sources_;
     std::vector<std::string> names_;
 };
 
@@ -173,42 +152,6 @@ Databases& databases() {
 }
 
 // ---- odd values ----------------------------------------------------------------------------
-
-std::string dateLike(FuzzedDataProvider& in) {
-    static constexpr std::string_view kChars = "0123456789/_ -";
-    std::string s;
-    const size_t n = in.ConsumeIntegralInRange<size_t>(0, 12);
-    for (size_t i = 0; i < n; ++i)
-        s += kChars[in.ConsumeIntegralInRange<size_t>(0, kChars.size() - 1)];
-    return s;
-}
-
-Variant oddVariant(FuzzedDataProvider& in) {
-    static const char* kTexts[] = {"",           "+",          "-",          "*",         "12",
-                                   " 3 ",        "2.5",        "-1",         "1e10",      "&H7FFF",
-                                   "&HFFFFFFFF", "&O17",       "1D3",        "True",      "ILRFSMD",
-                                   "IF",         "31/12/2000", "05/13/2000", "11/11/1111"};
-    switch (in.ConsumeIntegralInRange(0, 8)) {
-        case 0:
-            return Variant();
-        case 1:
-            return Variant(in.ConsumeBool());
-        case 2:
-            return Variant(in.ConsumeIntegral<int16_t>());
-        case 3:
-            return Variant(in.ConsumeIntegral<int32_t>());
-        case 4:
-            return Variant(in.ConsumeFloatingPoint<double>());
-        case 5:
-            return Variant(in.PickValueInArray(kTexts));
-        case 6:
-            return Variant(dateLike(in));
-        case 7:
-            return Variant(static_cast<double>(in.ConsumeIntegralInRange(-3, 3)) / 2);
-        default:
-            return Variant(in.ConsumeRandomLengthString(12));
-    }
-}
 
 int32_t oddNumber(FuzzedDataProvider& in) {
     return in.ConsumeBool() ? in.ConsumeIntegralInRange(-2, 14) : in.ConsumeIntegral<int32_t>();
@@ -559,43 +502,27 @@ Control& anyControl(Screen& s, FuzzedDataProvider& in) {
 
 void setDateRange(Screen& s, FuzzedDataProvider& in) {
     RYXDateRange& d = *s.dates;
-    switch (in.ConsumeIntegralInRange(0, 14)) {
-        case 0:
-            return host(
-                [&] { d.setStartDate(in.ConsumeBool() ? Variant(dateLike(in)) : oddVariant(in)); });
-        case 1:
-            return host(
-                [&] { d.setEndDate(in.ConsumeBool() ? Variant(dateLike(in)) : oddVariant(in)); });
-        case 2:
-            return host([&] { d.setDateStyle(oddNumber(in)); });
-        case 3:
-            return host([&] { d.setAllowBlank(oddNumber(in)); });
-        case 4:
-            return host([&] { d.setMonth(oddNumber(in)); });
-        case 5:
-            return host([&] {
-                d.setYear(in.ConsumeBool() ? in.ConsumeIntegralInRange(1590, 2210) : oddNumber(in));
-            });
-        case 6:
-            return host([&] { d.setCrystalStyle(in.ConsumeBool()); });
-        case 7:
-            d.ImageClick = in.ConsumeBool();
-            return;
-        case 8:
-            return host([&] { d.setCalendarPosition(oddNumber(in)); });
-        case 9:
-            return host([&] { d.setCaption(in.ConsumeRandomLengthString(20)); });
-        case 10:
-            return host([&] { d.setFootNote(in.ConsumeRandomLengthString(20)); });
-        case 11:
-            return host([&] { d.setShowCalendar(in.ConsumeBool()); });
-        case 12:
-            return host([&] { d.setFinancialYearStart(oddNumber(in)); });
-        case 13:
-            return host([&] { d.SelectPeriod(in.PickValueInArray(kPeriods)); });
-        default:
-            return host([&] { (void)d.d_DefaultDate(in.ConsumeIntegral<uint8_t>()); });
-    }
+    auto date = [&] { return in.ConsumeBool() ? Variant(dateLike(in)) : oddVariant(in); };
+    const std::function<void()> calls[] = {
+        [&] { d.setStartDate(date()); },
+        [&] { d.setEndDate(date()); },
+        [&] { d.setDateStyle(oddNumber(in)); },
+        [&] { d.setAllowBlank(oddNumber(in)); },
+        [&] { d.setMonth(oddNumber(in)); },
+        [&] {
+            d.setYear(in.ConsumeBool() ? in.ConsumeIntegralInRange(1590, 2210) : oddNumber(in));
+        },
+        [&] { d.setCrystalStyle(in.ConsumeBool()); },
+        [&] { d.ImageClick = in.ConsumeBool(); },
+        [&] { d.setCalendarPosition(oddNumber(in)); },
+        [&] { d.setCaption(in.ConsumeRandomLengthString(20)); },
+        [&] { d.setFootNote(in.ConsumeRandomLengthString(20)); },
+        [&] { d.setShowCalendar(in.ConsumeBool()); },
+        [&] { d.setFinancialYearStart(oddNumber(in)); },
+        [&] { d.SelectPeriod(in.PickValueInArray(kPeriods)); },
+        [&] { (void)d.d_DefaultDate(in.ConsumeIntegral<uint8_t>()); },
+    };
+    host(in.PickValueInArray(calls));
 }
 
 void setRangeSelector(Screen& s, FuzzedDataProvider& in) {
@@ -603,36 +530,26 @@ void setRangeSelector(Screen& s, FuzzedDataProvider& in) {
                                    "pincode",  "plan",     "phsdept",   "receiptnonsc",
                                    "date",     "Date",     " policyno", ""};
     RYXRangeSelector& r = *s.range;
-    switch (in.ConsumeIntegralInRange(0, 10)) {
-        case 0:
-            return host([&] {
-                r.setControlType(in.ConsumeBool() ? std::string(in.PickValueInArray(kTypes))
-                                                  : in.ConsumeRandomLengthString(12));
-            });
-        case 1:
-            return host([&] { r.setStartText(in.ConsumeRandomLengthString(12)); });
-        case 2:
-            return host([&] { r.setEndText(in.ConsumeRandomLengthString(12)); });
-        case 3:
-            return host([&] { r.setMaxLength(oddVariant(in)); });
-        case 4:
-            return host([&] { r.setTextType(static_cast<RYXRgSelTxtType>(oddNumber(in))); });
-        case 5:
-            return host([&] { r.setSelStart(oddVariant(in), oddVariant(in)); });
-        case 6:
-            return host([&] { r.setSellength(oddVariant(in), oddVariant(in)); });
-        case 7:
-            return host([&] { r.setCaption(in.ConsumeRandomLengthString(12)); });
-        case 8:
-            return host([&] { r.setFootNote(in.ConsumeRandomLengthString(12)); });
-        case 9:
-            return host([&] { r.setButtonVisible(in.ConsumeBool()); });
-        default:
-            return host([&] {
-                (void)r.SelStart(oddVariant(in));
-                (void)r.Sellength(oddVariant(in));
-            });
-    }
+    const std::function<void()> calls[] = {
+        [&] {
+            r.setControlType(in.ConsumeBool() ? std::string(in.PickValueInArray(kTypes))
+                                              : in.ConsumeRandomLengthString(12));
+        },
+        [&] { r.setStartText(in.ConsumeRandomLengthString(12)); },
+        [&] { r.setEndText(in.ConsumeRandomLengthString(12)); },
+        [&] { r.setMaxLength(oddVariant(in)); },
+        [&] { r.setTextType(static_cast<RYXRgSelTxtType>(oddNumber(in))); },
+        [&] { r.setSelStart(oddVariant(in), oddVariant(in)); },
+        [&] { r.setSellength(oddVariant(in), oddVariant(in)); },
+        [&] { r.setCaption(in.ConsumeRandomLengthString(12)); },
+        [&] { r.setFootNote(in.ConsumeRandomLengthString(12)); },
+        [&] { r.setButtonVisible(in.ConsumeBool()); },
+        [&] {
+            (void)r.SelStart(oddVariant(in));
+            (void)r.Sellength(oddVariant(in));
+        },
+    };
+    host(in.PickValueInArray(calls));
 }
 
 void setDatabaseName(Screen& s, const std::string& name) {
@@ -678,16 +595,13 @@ void setAgencies(Screen& s, FuzzedDataProvider& in) {
 
 void setStatuses(Screen& s, FuzzedDataProvider& in) {
     RYXPolicyStatus& p = *s.statuses;
-    switch (in.ConsumeIntegralInRange(0, 3)) {
-        case 0:
-            return host([&] { p.setDefaultSetting(oddVariant(in)); });
-        case 1:
-            return host([&] { p.setCrystalStyle(in.ConsumeBool()); });
-        case 2:
-            return host([&] { p.setForeColor(oddColor(in)); });
-        default:
-            return host([&] { (void)p.DefaultSetting(); });
-    }
+    const std::function<void()> calls[] = {
+        [&] { p.setDefaultSetting(oddVariant(in)); },
+        [&] { p.setCrystalStyle(in.ConsumeBool()); },
+        [&] { p.setForeColor(oddColor(in)); },
+        [&] { (void)p.DefaultSetting(); },
+    };
+    host(in.PickValueInArray(calls));
 }
 
 std::string keyNotation(FuzzedDataProvider& in) {
@@ -735,82 +649,65 @@ void saveAndReload(std::unique_ptr<Screen>& s, CivilDate today) {
 void step(std::unique_ptr<Screen>& screen, FuzzedDataProvider& in, CivilDate today) {
     Screen& s = *screen;
     Form& f = s.form;
-    switch (in.ConsumeIntegralInRange(0, 24)) {
-        case 0:
-            return f.click(anyNode(s, in));
-        case 1:
-            return f.doubleClick(anyNode(s, in));
-        case 2: {
-            Node& n = anyNode(s, in);
-            const auto button = in.ConsumeIntegral<int16_t>();
-            const auto shift = in.ConsumeIntegral<int16_t>();
-            const float x = in.ConsumeFloatingPoint<float>(), y = in.ConsumeFloatingPoint<float>();
-            const int which = in.ConsumeIntegralInRange(0, 2);
-            if (which == 0) return f.mouseDown(n, button, shift, x, y);
-            if (which == 1) return f.mouseMove(n, button, shift, x, y);
-            return f.mouseUp(n, button, shift, x, y);
-        }
-        case 3: {
-            Site& site =
-                in.ConsumeBool() ? f.site("RYXAgencySelection") : f.site("RYXPolicyStatus");
-            auto& list = site.child<HListBox>(
-                &site == &f.site("RYXPolicyStatus") ? "LstPolicyStatus" : "LstAgMast");
+    auto mouse = [&](auto event) {
+        Node& n = anyNode(s, in);
+        const auto button = in.ConsumeIntegral<int16_t>();
+        const auto shift = in.ConsumeIntegral<int16_t>();
+        const float x = in.ConsumeFloatingPoint<float>(), y = in.ConsumeFloatingPoint<float>();
+        (f.*event)(n, button, shift, x, y);
+    };
+    // What the user does never fails; what the host does may fail with the library's errors.
+    const std::function<void()> actions[] = {
+        [&] { f.click(anyNode(s, in)); },
+        [&] { f.doubleClick(anyNode(s, in)); },
+        [&] { mouse(&Form::mouseDown); },
+        [&] { mouse(&Form::mouseMove); },
+        [&] { mouse(&Form::mouseUp); },
+        [&] {
+            const bool agencies = in.ConsumeBool();
+            auto& list = f.site(agencies ? "RYXAgencySelection" : "RYXPolicyStatus")
+                             .child<HListBox>(agencies ? "LstAgMast" : "LstPolicyStatus");
             if (list.listCount() > 0)
                 f.clickRow(list, in.ConsumeIntegralInRange<int32_t>(0, list.listCount() - 1));
-            return;
-        }
-        case 4:
-            return f.press(anyKeyCode(in), in.ConsumeIntegralInRange<int16_t>(0, 7));
-        case 5:
-            return f.type(in.ConsumeRandomLengthString(8));
-        case 6:
-            return f.type(dateLike(in));
-        case 7:
-            return f.keys(keyNotation(in));
-        case 8:
-            return in.ConsumeBool() ? f.tab() : f.shiftTab();
-        case 9:
-            return f.focusControl(anySite(s, in));
-        case 10:
-            return host([&] { f.setFocus(anyNode(s, in)); });
-        case 11:
-            return f.accessKey(anySite(s, in),
-                               in.ConsumeBool() ? int16_t{13} : in.ConsumeIntegral<int16_t>());
-        case 12:
-            return f.setInsertToggle(in.ConsumeBool());
-        case 13:
-            return host([&] { anyControl(s, in).setLocked(in.ConsumeBool()); });
-        case 14:
-            return host([&] { anyControl(s, in).setEnabled(in.ConsumeBool()); });
-        case 15:
-            return setDateRange(s, in);
-        case 16:
-            return setRangeSelector(s, in);
-        case 17:
-            return setAgencies(s, in);
-        case 18:
-            return setStatuses(s, in);
-        case 19:
+        },
+        [&] { f.press(anyKeyCode(in), in.ConsumeIntegralInRange<int16_t>(0, 7)); },
+        [&] { f.type(in.ConsumeRandomLengthString(8)); },
+        [&] { f.type(dateLike(in)); },
+        [&] { f.keys(keyNotation(in)); },
+        [&] { in.ConsumeBool() ? f.tab() : f.shiftTab(); },
+        [&] { f.focusControl(anySite(s, in)); },
+        [&] { host([&] { f.setFocus(anyNode(s, in)); }); },
+        [&] {
+            f.accessKey(anySite(s, in),
+                        in.ConsumeBool() ? int16_t{13} : in.ConsumeIntegral<int16_t>());
+        },
+        [&] { f.setInsertToggle(in.ConsumeBool()); },
+        [&] { host([&] { anyControl(s, in).setLocked(in.ConsumeBool()); }); },
+        [&] { host([&] { anyControl(s, in).setEnabled(in.ConsumeBool()); }); },
+        [&] { setDateRange(s, in); },
+        [&] { setRangeSelector(s, in); },
+        [&] { setAgencies(s, in); },
+        [&] { setStatuses(s, in); },
+        [&] {
             s.host = static_cast<HostAnswer>(in.ConsumeIntegralInRange(0, 6));
             s.hostKey = in.ConsumeIntegral<int16_t>();
-            return;
-        case 20:
-            return checkDates(s);
-        case 21:
-            return saveAndReload(screen, today);
-        case 22:
-            return f.setUserMode(!f.userMode());
-        case 23:  // a paste: a text put on the clipboard, then Ctrl+V or Shift+Insert
+        },
+        [&] { checkDates(s); },
+        [&] { saveAndReload(screen, today); },
+        [&] { f.setUserMode(!f.userMode()); },
+        [&] {  // a paste: a text put on the clipboard, then Ctrl+V or Shift+Insert
             f.setClipboard(in.ConsumeBool() ? dateLike(in) : in.ConsumeRandomLengthString(12));
-            return in.ConsumeBool() ? f.press('V', shift::Ctrl) : f.press(vk::Insert, shift::Shift);
-        default: {
+            in.ConsumeBool() ? f.press('V', shift::Ctrl) : f.press(vk::Insert, shift::Shift);
+        },
+        [&] {
             Site& site = anySite(s, in);
-            return host([&] {
+            host([&] {
                 site.resizeByHost(in.ConsumeFloatingPoint<float>(),
                                   in.ConsumeFloatingPoint<float>());
             });
-        }
-    }
+        },
+    };
+    in.PickValueInArray(actions)();
 }
 
 }  // namespace

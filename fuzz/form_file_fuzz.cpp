@@ -10,13 +10,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 
+#include "fuzz_support.h"
 #include "ryx/common/form_document.h"
 #include "ryx/control.h"
 #include "ryx/errors.h"
@@ -27,11 +26,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-[[noreturn]] void finding(const std::string& what) {
-    std::fprintf(stderr, "form file: %s\n", what.c_str());
-    std::abort();
-}
+using ryx::fuzzing::finding;
 
 // A folder of the run's own, with a pipe that no one ever writes to.
 struct Folder {

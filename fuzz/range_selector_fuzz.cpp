@@ -7,13 +7,11 @@
 //   value it cannot take (a text that is not UTF-8 among them), and leaves both boxes with one
 //   maximum length;
 // - an end text is only taken when it does not lie below the start.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <functional>
 #include <string>
 
+#include "fuzz_support.h"
 #include "ryx/common/utf8.h"
 #include "ryx/control.h"
 #include "ryx/errors.h"
@@ -24,19 +22,7 @@ namespace {
 
 using namespace ryx;
 using namespace ryx::headless;
-
-[[noreturn]] void finding(const std::string& what) {
-    std::string shown;
-    for (char c : what)
-        shown += c == '\0' ? std::string("\\0") : std::string(1, c);
-    std::fprintf(stderr, "range selector: %s\n", shown.c_str());
-    std::abort();
-}
-
-#define CHECK(ok, what)           \
-    do {                          \
-        if (!(ok)) finding(what); \
-    } while (0)
+using namespace ryx::fuzzing;
 
 constexpr std::u32string_view kDigitKeys = U"123456 7890";
 
@@ -52,30 +38,6 @@ std::string lower(std::string_view s) {
     return l;
 }
 
-Variant oddVariant(FuzzedDataProvider& in) {
-    static const char* kTexts[] = {"",    "0",   "1",    "12",         " 12 ",       "2.5",  "3.5",
-                                   "-1",  "1e9", "1e10", "&H7FFFFFFF", "&HFFFFFFFF", "&O17", "abc",
-                                   "1D2", "+4",  "1,5",  "True",       "&H",         "."};
-    switch (in.ConsumeIntegralInRange(0, 6)) {
-        case 0:
-            return Variant();
-        case 1:
-            return Variant(in.ConsumeBool());
-        case 2:
-            return Variant(in.ConsumeIntegralInRange<int16_t>(-3, 40));
-        case 3:
-            return Variant(in.ConsumeIntegral<int32_t>());
-        case 4:
-            return Variant(in.ConsumeBool()
-                               ? static_cast<double>(in.ConsumeIntegralInRange(-5, 60)) / 2
-                               : in.ConsumeFloatingPoint<double>());
-        case 5:
-            return Variant(in.PickValueInArray(kTexts));
-        default:
-            return Variant(in.ConsumeRandomLengthString(10));
-    }
-}
-
 // A key character: mostly letters, digits, punctuation and keys of their own (Enter,
 // Backspace, Ctrl+X), sometimes any 16-bit character.
 char32_t anyKeyChar(FuzzedDataProvider& in) {
@@ -85,7 +47,6 @@ char32_t anyKeyChar(FuzzedDataProvider& in) {
     return c >= 0xD800 && c <= 0xDFFF ? U'x' : c;  // half a surrogate pair is no character
 }
 
-// A text as a host passes one: UTF-8, any bytes that are not being read as U+FFFD.
 // A text of up to `most` bytes: UTF-8 text, or now and then bytes that are not.
 std::string anyText(FuzzedDataProvider& in, size_t most) {
     std::string bytes = in.ConsumeRandomLengthString(most);
@@ -107,45 +68,38 @@ class Bench {
     }
 
     void step(FuzzedDataProvider& in) {
-        switch (in.ConsumeIntegralInRange(0, 12)) {
-            case 0:
-                return controlType(in);
-            case 1:
-                return textType(static_cast<RYXRgSelTxtType>(in.ConsumeBool()
-                                                                 ? in.ConsumeIntegralInRange(-1, 3)
-                                                                 : in.ConsumeIntegral<int32_t>()));
-            case 2:
-                return maxLength(oddVariant(in));
-            case 3:
-            case 4:
-            case 5:
-                return typeKey(anyKeyChar(in));
-            case 6: {
-                static const int16_t kCodes[] = {vk::Home,   vk::End,  vk::Left, vk::Right,
-                                                 vk::Delete, vk::Back, vk::Up,   vk::Down,
-                                                 vk::Return, 'P'};
-                return form.press(in.PickValueInArray(kCodes),
-                                  in.ConsumeIntegralInRange<int16_t>(0, 7));
-            }
-            case 7:
-                return form.setInsertToggle(in.ConsumeBool());
-            case 8:
-                return selection(in);
-            case 9:
-                return in.ConsumeBool() ? startText(anyText(in, 12)) : endText(anyText(in, 12));
-            case 10: {
-                const int which = in.ConsumeIntegralInRange(0, 3);
-                if (which < 2) return form.click(*boxes[which]);
-                return which == 2 ? form.tab() : form.shiftTab();
-            }
-            case 11:
-                return in.ConsumeBool() ? range->setEnabled(in.ConsumeBool())
-                                        : range->setLocked(in.ConsumeBool());
-            default:
+        static const int16_t kCodes[] = {vk::Home, vk::End, vk::Left, vk::Right,  vk::Delete,
+                                         vk::Back, vk::Up,  vk::Down, vk::Return, 'P'};
+        auto type = [&] { typeKey(anyKeyChar(in)); };
+        const std::function<void()> actions[] = {
+            [&] { controlType(in); },
+            [&] {
+                textType(static_cast<RYXRgSelTxtType>(in.ConsumeBool()
+                                                          ? in.ConsumeIntegralInRange(-1, 3)
+                                                          : in.ConsumeIntegral<int32_t>()));
+            },
+            [&] { maxLength(oddVariant(in)); },
+            type,
+            type,
+            type,
+            [&] {
+                form.press(in.PickValueInArray(kCodes), in.ConsumeIntegralInRange<int16_t>(0, 7));
+            },
+            [&] { form.setInsertToggle(in.ConsumeBool()); },
+            [&] { selection(in); },
+            [&] { in.ConsumeBool() ? startText(anyText(in, 12)) : endText(anyText(in, 12)); },
+            [&] { form.click(*boxes[in.ConsumeIntegralInRange(0, 1)]); },
+            [&] { in.ConsumeBool() ? form.tab() : form.shiftTab(); },
+            [&] {
+                in.ConsumeBool() ? range->setEnabled(in.ConsumeBool())
+                                 : range->setLocked(in.ConsumeBool());
+            },
+            [&] {
                 changeKey = in.ConsumeBool();
                 hostKey = in.ConsumeIntegral<int16_t>();
-                return;
-        }
+            },
+        };
+        in.PickValueInArray(actions)();
     }
 
     void checkAlways() {

@@ -61,7 +61,7 @@ TEST(Accessibility, EveryFocusablePartHasANameAndDescriptionOfItsOwn) {
 }
 
 // The calendar images are buttons whose press is a click; F4 and Alt+Down in a box do the same
-// for its calendar or list, and leave the focus where it is.
+// for its calendar or list, and leave the focus where it is; a locked control asks nothing.
 TEST(Accessibility, PicturesArePressableAndF4OrAltDownOpensThem) {
     ryx::testing::QtWindow w;
     auto& dr = w.add<DateRangeWidget>();
@@ -80,12 +80,16 @@ TEST(Accessibility, PicturesArePressableAndF4OrAltDownOpensThem) {
     EXPECT_EQ(image->role(), QAccessible::Button);
     ASSERT_NE(image->actionInterface(), nullptr);
     image->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTest::mouseClick(dr.childWidget("ImgCalendar", 0), Qt::LeftButton);
     QWidget* start = dr.childWidget("MskDate", 0);
     start->setFocus();
     QTest::keyClick(start, Qt::Key_F4);
     QTest::keyClick(start, Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(w.focusName(), "MskDate(0)");
-    EXPECT_EQ(calendars, (std::vector<int>{1, 0, 0}));
+    dr.control().setLocked(true);
+    QTest::mouseClick(dr.childWidget("ImgCalendar", 1), Qt::LeftButton);
+    QTest::keyClick(start, Qt::Key_F4);
+    EXPECT_EQ(calendars, (std::vector<int>{1, 0, 0, 0}));
 
     QWidget* end = rs.childWidget("RYXT", 1);
     end->setFocus();

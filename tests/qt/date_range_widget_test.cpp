@@ -20,23 +20,29 @@ QString boxText(DateRangeWidget& dr, int16_t index) {
 }  // namespace
 
 // The same keys as the headless tests type give the same box texts: the field never skips a
-// separator on its own, so "/" completes the day and month as the control intends.
+// separator on its own, so "/" completes the day and month as the control intends, and the
+// year field takes no "/".
 TEST(DateRangeWidget, TypingWithTheSlashHelpGivesTheHeadlessResults) {
     struct Case {
         const char* typed;
         const char* shown;
+        int caret;
     } cases[] = {
-        {"15/", "15/__/____"},      {"1/5/2000", "01/05/2000"}, {"15/05/2000", "15/05/2000"},
-        {"15052000", "15/05/2000"}, {"45/", "__/__/____"},
+        {"15/", "15/__/____", 2},         {"1/5/2000", "01/05/2000", 10},
+        {"15/05/2000", "15/05/2000", 10}, {"15052000", "15/05/2000", 10},
+        {"45/", "__/__/____", 0},         {"15052/", "15/05/2___", 7},
     };
+    ryx::testing::QtWindow w;
+    auto& dr = w.add<DateRangeWidget>();
+    w.finish();
+    auto* start = static_cast<QLineEdit*>(dr.childWidget("MskDate", 0));
+    start->setFocus();
     for (const Case& c : cases) {
-        ryx::testing::QtWindow w;
-        auto& dr = w.add<DateRangeWidget>();
-        w.finish();
-        QWidget* start = dr.childWidget("MskDate", 0);
-        start->setFocus();
+        dr.control().setStartDate("");
+        start->setCursorPosition(0);
         QTest::keyClicks(start, c.typed);
-        EXPECT_EQ(boxText(dr, 0).toStdString(), c.shown) << c.typed;
+        EXPECT_EQ(start->text().toStdString(), c.shown) << c.typed;
+        EXPECT_EQ(start->cursorPosition(), c.caret) << c.typed;
     }
 }
 
@@ -61,36 +67,6 @@ TEST(DateRangeWidget, TabAndArrowsMoveTheFocusAndLeavingABoxRepairsIt) {
     QTest::keyClick(w.after, Qt::Key_Tab, Qt::ShiftModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     EXPECT_EQ(w.focusName(), "MskDate(0)");
-}
-
-TEST(DateRangeWidget, TheYearFieldTakesNoSlash) {
-    ryx::testing::QtWindow w;
-    auto& dr = w.add<DateRangeWidget>();
-    w.finish();
-    QWidget* start = dr.childWidget("MskDate", 0);
-    start->setFocus();
-    QTest::keyClicks(start, "15052");
-    QTest::keyClicks(start, "/");
-    EXPECT_EQ(boxText(dr, 0).toStdString(), "15/05/2___");
-    EXPECT_EQ(static_cast<QLineEdit*>(start)->cursorPosition(), 7);
-}
-
-TEST(DateRangeWidget, CalendarImagesAskTheHostUnlessLocked) {
-    ryx::testing::QtWindow w;
-    auto& dr = w.add<DateRangeWidget>();
-    w.finish();
-    std::vector<int> asked;
-    QObject::connect(&dr, &ControlHost::ButtonClick,
-                     [&](EventArgs& a) { asked.push_back(a.Index.toInt32()); });
-    QTest::mouseClick(dr.childWidget("ImgCalendar", 1), Qt::LeftButton);
-    EXPECT_EQ(asked, std::vector<int>{1});
-    EXPECT_TRUE(dr.control().ImageClick);
-
-    dr.control().ImageClick = false;
-    dr.control().setLocked(true);
-    QTest::mouseClick(dr.childWidget("ImgCalendar", 0), Qt::LeftButton);
-    EXPECT_EQ(asked, std::vector<int>{1});
-    EXPECT_FALSE(dr.control().ImageClick);
 }
 
 // A host's KeyDown handler that throws on the Home key of the typing help ends that key's

@@ -9,24 +9,42 @@
 using namespace ryx;
 using namespace ryx::qt;
 
-TEST(PolicyStatusWidget, ClicksGiveTheSameCriterionAsOnTheHeadlessForm) {
+// Clicks give the same criterion as on the headless form; locked, the control takes no input
+// and looks the same.
+TEST(PolicyStatusWidget, ClicksGiveTheHeadlessCriterionAndLockedTakesNoInputLookingTheSame) {
     ryx::testing::QtWindow w;
     auto& ps = w.add<PolicyStatusWidget>();
     w.finish();
     int clicks = 0;
     QObject::connect(&ps, &ControlHost::Click, [&](EventArgs&) { ++clicks; });
+    QWidget* list = ps.childWidget("LstPolicyStatus");
+    auto* all = static_cast<QCheckBox*>(ps.childWidget("ChkAll"));
 
-    ryx::testing::clickRow(ps.childWidget("LstPolicyStatus"), 0);
-    ryx::testing::clickRow(ps.childWidget("LstPolicyStatus"), 3);
+    ryx::testing::clickRow(list, 0);
+    ryx::testing::clickRow(list, 3);
     EXPECT_EQ(ps.control().ReturnedText(), R"(["I","F"])");
     EXPECT_EQ(clicks, 2);
-
-    QTest::mouseClick(ps.childWidget("ChkAll"), Qt::LeftButton);
+    QTest::mouseClick(all, Qt::LeftButton);
     EXPECT_EQ(ps.control().ReturnedText(), "+");
-    EXPECT_TRUE(static_cast<QCheckBox*>(ps.childWidget("ChkAll"))->isChecked());
-    ryx::testing::clickRow(ps.childWidget("LstPolicyStatus"), 5);
-    EXPECT_FALSE(static_cast<QCheckBox*>(ps.childWidget("ChkAll"))->isChecked());
+    EXPECT_TRUE(all->isChecked());
+    ryx::testing::clickRow(list, 5);
+    EXPECT_FALSE(all->isChecked());
     EXPECT_EQ(ps.control().DefaultSetting(), Variant("ILRFSD"));
+
+    QApplication::processEvents();
+    const QImage unlocked = ps.grab().toImage();
+    ps.control().setLocked(true);
+    QApplication::processEvents();
+    EXPECT_EQ(ps.grab().toImage(), unlocked);
+    ryx::testing::clickRow(list, 2);
+    QTest::mouseClick(all, Qt::LeftButton);
+    EXPECT_EQ(ps.control().DefaultSetting(), Variant("ILRFSD"));
+    w.before->setFocus();
+    QTest::keyClick(w.before, Qt::Key_Tab);
+    EXPECT_EQ(w.focusName(), "after");  // the tab order passes over a locked control
+    ps.control().setLocked(false);
+    ryx::testing::clickRow(list, 2);
+    EXPECT_EQ(ps.control().DefaultSetting(), Variant("ILFSD"));
 }
 
 TEST(PolicyStatusWidget, EnterAndArrowsMoveTheFocusAlongTheTabOrder) {
@@ -51,27 +69,4 @@ TEST(PolicyStatusWidget, EnterAndArrowsMoveTheFocusAlongTheTabOrder) {
     ps.childWidget("LstPolicyStatus")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(w.focusName(), "LstPolicyStatus");
-}
-
-TEST(PolicyStatusWidget, LockedTakesNoInputAndLooksTheSame) {
-    ryx::testing::QtWindow w;
-    auto& ps = w.add<PolicyStatusWidget>();
-    w.finish();
-    ryx::testing::clickRow(ps.childWidget("LstPolicyStatus"), 1);
-    QApplication::processEvents();
-    const QImage unlocked = ps.grab().toImage();
-
-    ps.control().setLocked(true);
-    QApplication::processEvents();
-    EXPECT_EQ(ps.grab().toImage(), unlocked);
-    ryx::testing::clickRow(ps.childWidget("LstPolicyStatus"), 2);
-    QTest::mouseClick(ps.childWidget("ChkAll"), Qt::LeftButton);
-    EXPECT_EQ(ps.control().ReturnedText(), R"(["L"])");
-    w.before->setFocus();
-    QTest::keyClick(w.before, Qt::Key_Tab);
-    EXPECT_EQ(w.focusName(), "after");  // the tab order passes over a locked control
-
-    ps.control().setLocked(false);
-    ryx::testing::clickRow(ps.childWidget("LstPolicyStatus"), 2);
-    EXPECT_EQ(ps.control().ReturnedText(), R"(["L","P"])");
 }

@@ -18,16 +18,17 @@ TEST(RangeSelectorWidget, KeyFiltersGiveTheSameTextsAsOnTheHeadlessForm) {
         {RYXANDigits, "12a 3", "12 3"},
         {RYXANUserKeys, "a-b", "a-b"},
     };
+    ryx::testing::QtWindow w;
+    auto& rs = w.add<RangeSelectorWidget>();
+    w.finish();
+    auto* start = static_cast<QLineEdit*>(rs.childWidget("RYXT", 0));
+    start->setFocus();
     for (const Case& c : cases) {
-        ryx::testing::QtWindow w;
-        auto& rs = w.add<RangeSelectorWidget>();
-        w.finish();
+        rs.control().setStartText("");
         rs.control().setTextType(c.type);
-        QWidget* start = rs.childWidget("RYXT", 0);
-        start->setFocus();
         QTest::keyClicks(start, c.typed);
         EXPECT_EQ(rs.control().StartText(), c.text) << c.typed;
-        EXPECT_EQ(static_cast<QLineEdit*>(start)->text().toStdString(), c.text);
+        EXPECT_EQ(start->text().toStdString(), c.text);
     }
 }
 

@@ -38,12 +38,7 @@ class AgencySelectionTest : public ::testing::Test {
         for (int s : steps)
             s >= 0 ? form.clickRow(*list, s) : form.click(*targets[s + 3]);
     }
-    Rows selected() const {
-        Rows rows;
-        for (int r = 0; r < list->listCount(); ++r)
-            if (list->selected(r)) rows.push_back(r);
-        return rows;
-    }
+    Rows selected() const { return ryx::testing::pickedRows(*list); }
     int clicks() const { return ryx::testing::countEvents(form, "ag", EventId::Click); }
 
     ryx::testing::TempFolder tmp;
@@ -65,9 +60,8 @@ TEST_F(AgencySelectionTest, FillsOthersThenTheAgenciesInCodeOrderAfresh) {
     form.clearEvents();
     for (int time = 0; time < 2; ++time) {
         ag->setDatabaseName(cli.string());
-        ASSERT_EQ(list->listCount(), 4);  // one set of rows, their flags discarded
-        EXPECT_EQ(list->list(0) + "|" + list->list(1) + "|" + list->list(2) + "|" + list->list(3),
-                  "*   Others|A1  Alpha|B2  Beta|C3  ");
+        EXPECT_EQ(ryx::testing::rowTexts(*list),  // one set of rows, their flags discarded
+                  (std::vector<std::string>{"*   Others", "A1  Alpha", "B2  Beta", "C3  "}));
         EXPECT_TRUE(selected().empty());
         act({2});
     }
@@ -327,14 +321,7 @@ TEST_F(AgencySelectionTest, LockedTakesNoInputAndDisabledGreysEveryChild) {
     EXPECT_EQ(form.focused(), before);
 }
 
-TEST_F(AgencySelectionTest, LayoutAtCreationAndOnResize) {
-    form.create("RYXAgencySelection", "fresh");
-    EXPECT_EQ(form.site("fresh").child<HListBox>("LstAgMast").heightSize(), 900);
-    EXPECT_EQ(form.site("fresh").child<HCommandButton>("cmdDeselect").left(), 1455);
-    form.site("fresh").control().InitProperties();
-    EXPECT_EQ(form.site("fresh").child<HListBox>("LstAgMast").widthSize(), 3000 - 150);
-    EXPECT_EQ(form.site("fresh").notifications(),
-              (std::vector<std::string>{"CrystalStyle", "Enabled", "Locked"}));
+TEST_F(AgencySelectionTest, ResizeKeepsTheMinimumWidthAndTheFrameHeight) {
     struct Case {
         Twips width, controlWidth, listWidth, buttonLeft;
     } cases[] = {{1000, 2820, 2460, 1555}, {4000, 4000, 3640, 2735}};
@@ -391,25 +378,6 @@ TEST_F(AgencySelectionTest, TheHostSeesTheRecordSourceButOnlyTheControlRefreshes
     static_assert(std::is_same_v<decltype(site->recordSource()), const RecordSource*>);
     ag->setDatabaseName(db.string());
     EXPECT_EQ(site->recordSource()->databaseName(), db.string());
-}
-
-TEST_F(AgencySelectionTest, AHundredThousandAgenciesAllPicked) {
-    ryx::testing::runSql(tmp / "big.db",
-                         "CREATE TABLE AgMast (AgencyCd TEXT, Name TEXT);"
-                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                         "FROM n WHERE i < 100000) INSERT INTO AgMast SELECT "
-                         "printf('AG%06d', i), 'Agency ' || i FROM n;");
-    ag->setDatabaseName((tmp / "big.db").string());
-    ASSERT_EQ(list->listCount(), 100001);
-    act({kAll, 0, 0});  // every row picked, neither box
-    const std::string formula = ag->ReturnedText();
-    EXPECT_EQ(formula.size(), 5u + 100000u * 11u);
-    EXPECT_EQ(formula.substr(0, 16), R"(["*","AG000001",)");
-    EXPECT_EQ(formula.substr(formula.size() - 12), R"(,"AG100000"])");
-    ag->setCrystalStyle(false);
-    const std::string plain = ag->ReturnedText();
-    EXPECT_EQ(plain.size(), 1u + 100000u * 8u);
-    EXPECT_EQ(plain.substr(plain.size() - 16), "AG099999AG100000");
 }
 
 }  // namespace

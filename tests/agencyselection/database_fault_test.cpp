@@ -53,12 +53,7 @@ class DatabaseFaultTest : public ::testing::Test {
         }
         EXPECT_EQ(list->listCount(), 0);
     }
-    std::vector<std::string> rows() const {
-        std::vector<std::string> r;
-        for (int32_t i = 0; i < list->listCount(); ++i)
-            r.push_back(list->list(i));
-        return r;
-    }
+    std::vector<std::string> rows() const { return ryx::testing::rowTexts(*list); }
 
     ryx::testing::TempFolder tmp;
     fs::path db = tmp / "agencies.db";

@@ -108,10 +108,6 @@ TEST(FormSaveCrash, AProcessKilledWhileSavingLeavesTheOldFormOrTheNewOneWhole) {
         const std::string name = entry.path().filename().string();
         EXPECT_TRUE(name == "screen.json" || name.starts_with(".screen.json.")) << name;
     }
-    RecordProperty("kills", kKills);
-    RecordProperty("oldFormFound", found[0]);
-    RecordProperty("newFormFound", found[1]);
-    RecordProperty("microsecondsPerSave", static_cast<int>(save.count()));
 }
 
 }  // namespace

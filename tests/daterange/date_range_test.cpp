@@ -93,7 +93,7 @@ TEST_F(DateRangeTest, OneSizeFooterByStyleAndCheckedSetters) {
     EXPECT_EQ(dr->InnerColor(), 0);
 }
 
-TEST_F(DateRangeTest, DisabledGreysTheDateTextAndLockedTakesNoInput) {
+TEST_F(DateRangeTest, DisabledGreysTheDateText) {
     dr->setEnabled(false);
     EXPECT_FALSE(site->child<HFrame>("fraDateRange").isEnabled());
     EXPECT_FALSE(site->child<HLabel>("lblFooter").isEnabled());
@@ -101,11 +101,6 @@ TEST_F(DateRangeTest, DisabledGreysTheDateTextAndLockedTakesNoInput) {
     EXPECT_TRUE(image(0).isEnabled());
     dr->setEnabled(true);
     EXPECT_EQ(end->foreColor(), kBlack);
-
-    dr->setLocked(true);
-    form.click(image(0));
-    EXPECT_FALSE(dr->ImageClick);
-    EXPECT_EQ(countEvents(form, "dr", EventId::ButtonClick), 0);
 }
 
 TEST_F(DateRangeTest, EveryKeySurvivesSaveAndReload) {

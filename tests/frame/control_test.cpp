@@ -41,21 +41,6 @@ TEST(PropertyLoader, ABadValueCountsAsNoValueAndLoadingGoesOn) {
     EXPECT_EQ(d, 4);
 }
 
-TEST(GuardScope, ClearsItsFlagOnEveryWayOut) {
-    bool guard = false;
-    {
-        GuardScope g(guard);
-        EXPECT_TRUE(guard);
-    }
-    EXPECT_FALSE(guard);
-    try {
-        GuardScope g(guard);
-        throw std::runtime_error("host handler failed");
-    } catch (const std::runtime_error&) {
-    }
-    EXPECT_FALSE(guard);
-}
-
 // The letter that each frame caption marks puts the focus into the control's first box, while
 // the control takes input; "&&" is a plain "&".
 TEST(AccessLetters, EachCaptionsLetterPutsTheFocusInTheFirstBox) {

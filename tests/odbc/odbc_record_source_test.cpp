@@ -104,12 +104,7 @@ class AgencyForm {
         control = &form.add<RYXAgencySelection>("ag", 2820, 1740);
         list = &form.site("ag").child<HListBox>("LstAgMast");
     }
-    std::vector<std::string> rows() const {
-        std::vector<std::string> r;
-        for (int32_t i = 0; i < list->listCount(); ++i)
-            r.push_back(list->list(i));
-        return r;
-    }
+    std::vector<std::string> rows() const { return rt::rowTexts(*list); }
     // The criterion in both syntaxes.
     std::pair<std::string, std::string> criteria() {
         control->setCrystalStyle(true);

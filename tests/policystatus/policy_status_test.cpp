@@ -29,12 +29,7 @@ class PolicyStatusTest : public ::testing::Test {
         for (int r : rows)
             form.clickRow(*list, r);
     }
-    std::vector<int> selectedRows() const {
-        std::vector<int> rows;
-        for (int r = 0; r < list->listCount(); ++r)
-            if (list->selected(r)) rows.push_back(r);
-        return rows;
-    }
+    std::vector<int> selectedRows() const { return ryx::testing::pickedRows(*list); }
     int clicks() const { return countEvents(form, "ps", EventId::Click); }
 
     Form form;
@@ -118,10 +113,7 @@ TEST_F(PolicyStatusTest, DefaultSettingRestoresASelection) {
             EXPECT_THROW(control.setDefaultSetting(c.value), OverflowError);
         else
             control.setDefaultSetting(c.value);
-        std::vector<int> rows;
-        for (int r = 0; r < 8; ++r)
-            if (l.selected(r)) rows.push_back(r);
-        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(ryx::testing::pickedRows(l), c.rows);
         EXPECT_EQ(f.site("ps").child<HCheckBox>("ChkAll").value(), c.checked);
         EXPECT_EQ(l.listIndex(), c.current);
     }

@@ -23,8 +23,9 @@ QLineEdit* lineEdit(QWidget* w) {
     return static_cast<QLineEdit*>(w);
 }
 
-// Puts `text` into the focused box `box` the way a person would.
-void enter(QWidget* box, const QString& text, Way way) {
+// Puts `text` into the focused box `box` the way a person would; a drop lands at `x`, after
+// the last character unless told. False when the box refused the drop.
+bool enter(QWidget* box, const QString& text, Way way, int x = -1) {
     switch (way) {
         case Way::CtrlV:
             QGuiApplication::clipboard()->setText(text);
@@ -58,15 +59,16 @@ void enter(QWidget* box, const QString& text, Way way) {
         case Way::Drop: {
             QMimeData mime;
             mime.setText(text);
-            const QPointF at(box->width() - 2, box->height() / 2);  // after the last character
+            const QPointF at(x < 0 ? box->width() - 2 : x, box->height() / 2);
             QDragEnterEvent enterEvent(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, {});
             QApplication::sendEvent(box, &enterEvent);
-            ASSERT_TRUE(enterEvent.isAccepted());
+            if (!enterEvent.isAccepted()) return false;
             QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
             QApplication::sendEvent(box, &drop);
             break;
         }
     }
+    return true;
 }
 
 }  // namespace
@@ -83,7 +85,7 @@ TEST(TextEntry, EveryWayPassesTheKeyFilterAndTheDateTypingHelp) {
         QObject::connect(&rs, &ControlHost::KeyPress, [&](EventArgs&) { ++keyPresses; });
         QWidget* start = rs.childWidget("RYXT", 0);
         start->setFocus();
-        enter(start, "12\"AB345678901\nsecond line", way);
+        EXPECT_TRUE(enter(start, "12\"AB345678901\nsecond line", way));
         EXPECT_EQ(rs.control().StartText(), "1234567890");
         EXPECT_EQ(lineEdit(start)->text().toStdString(), rs.control().StartText());
         // The host sees each character of the first line (and Ctrl+V's own).
@@ -92,18 +94,7 @@ TEST(TextEntry, EveryWayPassesTheKeyFilterAndTheDateTypingHelp) {
         QWidget* day = dr.childWidget("MskDate", 0);
         dr.control().setStartDate("01/04/2026");
         QTest::mouseClick(day, Qt::LeftButton, {}, {2, day->height() / 2});  // the caret at 0
-        if (way == Way::Drop) {  // a drop lands where it is let go: the start of the box here
-            QMimeData mime;
-            mime.setText("1/4/01");
-            QDragEnterEvent enterEvent({2, day->height() / 2}, Qt::CopyAction, &mime,
-                                       Qt::LeftButton, {});
-            QApplication::sendEvent(day, &enterEvent);
-            QDropEvent drop(QPointF(2, day->height() / 2), Qt::CopyAction, &mime, Qt::LeftButton,
-                            {});
-            QApplication::sendEvent(day, &drop);
-        } else {
-            enter(day, "1/4/01", way);
-        }
+        EXPECT_TRUE(enter(day, "1/4/01", way, 2));  // a drop lands at the start of the box too
         EXPECT_EQ(lineEdit(day)->text().toStdString(), "01/04/01__");
         EXPECT_EQ(dr.control().StartDate(), Variant("Date( 2001,04,01)"));
         EXPECT_EQ(lineEdit(day)->text().toStdString(), "01/04/2001");
@@ -130,14 +121,8 @@ TEST(TextEntry, CopyCutAndALockedBox) {
     EXPECT_EQ(rs.control().StartText(), "1000450");
 
     rs.control().setLocked(true);
-    QInputMethodEvent commit;
-    commit.setCommitString("99");
-    QApplication::sendEvent(start, &commit);
-    QMimeData mime;
-    mime.setText("99");
-    QDragEnterEvent enterEvent({2, 2}, Qt::CopyAction, &mime, Qt::LeftButton, {});
-    QApplication::sendEvent(start, &enterEvent);
-    EXPECT_FALSE(enterEvent.isAccepted());
+    enter(start, "99", Way::InputMethod);
+    EXPECT_FALSE(enter(start, "99", Way::Drop));
     EXPECT_EQ(rs.control().StartText(), "1000450");
     EXPECT_EQ(lineEdit(start)->text(), "1000450");
 }

@@ -36,6 +36,20 @@ inline std::vector<int> eventNumbers(const headless::Form& form, std::string_vie
     return ids;
 }
 
+// The texts of a list's rows, and the rows picked in it.
+inline std::vector<std::string> rowTexts(const headless::HListBox& list) {
+    std::vector<std::string> texts;
+    for (int32_t r = 0; r < list.listCount(); ++r)
+        texts.push_back(list.list(r));
+    return texts;
+}
+inline std::vector<int> pickedRows(const headless::HListBox& list) {
+    std::vector<int> rows;
+    for (int32_t r = 0; r < list.listCount(); ++r)
+        if (list.selected(r)) rows.push_back(r);
+    return rows;
+}
+
 // A folder of its own for one test, removed afterwards.
 class TempFolder {
   public:

@@ -167,16 +167,9 @@ TEST_F(AgencySelectionTest, ReturnedTextAndDefaultSettingInEveryMode) {
         EXPECT_EQ(ag->ReturnedText(), c.formula);
         EXPECT_EQ(choice(), c.choice);
         ag->setCrystalStyle(false);
-        if (!c.refused) {
-            EXPECT_NO_THROW(ag->ReturnedText());
-            continue;
-        }
-        try {
-            ag->ReturnedText();
-            ADD_FAILURE() << c.formula << " gave a plain criterion";
-        } catch (const CriterionError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.refused), std::string::npos) << e.what();
-        }
+        EXPECT_TRUE(ryx::testing::mentions(
+            ryx::testing::errorOf<CriterionError>([&] { (void)ag->ReturnedText(); }),
+            {c.refused ? c.refused : "no error"}));
     }
 }
 

@@ -44,13 +44,8 @@ class DatabaseFaultTest : public ::testing::Test {
     void fill() { ag->setDatabaseName(db.string()); }
     // Assigning the database fails with the file's name and the reason, and leaves no rows.
     void expectFault(const std::string& reason) {
-        try {
-            fill();
-            ADD_FAILURE() << "the database was read";
-        } catch (const DataSourceError& e) {
-            EXPECT_NE(std::string(e.what()).find(db.string()), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
-        }
+        EXPECT_TRUE(ryx::testing::mentions(ryx::testing::errorOf<DataSourceError>([&] { fill(); }),
+                                           {db.string(), reason}));
         EXPECT_EQ(list->listCount(), 0);
     }
     std::vector<std::string> rows() const { return ryx::testing::rowTexts(*list); }

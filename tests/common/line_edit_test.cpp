@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "form_fixture.h"
 #include "ryx/common/key_notation.h"
 #include "ryx/common/utf8.h"
 #include "ryx/errors.h"
@@ -94,12 +95,8 @@ TEST(LineEdit, SettersClampAndValidate) {
     e.setText("abcd");
     EXPECT_EQ(e.text(), "abcd");
     EXPECT_FALSE(e.keyChar('x'));
-    try {
-        e.setMaxLength(-7);
-        FAIL() << "no error";
-    } catch (const OverflowError& err) {
-        EXPECT_NE(std::string(err.what()).find("-7"), std::string::npos) << err.what();
-    }
+    EXPECT_TRUE(ryx::testing::mentions(
+        ryx::testing::errorOf<OverflowError>([&] { e.setMaxLength(-7); }), {"-7"}));
 }
 
 }  // namespace

@@ -477,15 +477,10 @@ TEST_F(DateRangeTest, TheDateBoxMenuOffersTheAcceptedPeriodsWhileTheControlTakes
               (std::vector<std::string>{"This month", "Last month"}));
     dr->runMenuCommand("MskDate", 1, "Last month");
     EXPECT_EQ(start->text() + " " + end->text(), "01/07/2001 31/07/2001");
-    try {
-        dr->SelectPeriod(RYXDtRgPeriod::RYXDtRgLastQuarter);
-        ADD_FAILURE() << "last quarter taken under the same-month style";
-    } catch (const InvalidValueError& e) {
-        EXPECT_NE(std::string(e.what()).find("\"Last quarter\" (01/04/2001 to 30/06/2001)"),
-                  std::string::npos)
-            << e.what();
-        EXPECT_NE(std::string(e.what()).find("DateStyle 1"), std::string::npos) << e.what();
-    }
+    EXPECT_TRUE(
+        ryx::testing::mentions(ryx::testing::errorOf<InvalidValueError>(
+                                   [&] { dr->SelectPeriod(RYXDtRgPeriod::RYXDtRgLastQuarter); }),
+                               {"\"Last quarter\" (01/04/2001 to 30/06/2001)", "DateStyle 1"}));
     EXPECT_TRUE(dr->menuCommands("fraDateRange", -1).empty());
     dr->setLocked(true);
     EXPECT_TRUE(dr->menuCommands("MskDate", 0).empty());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "form_fixture.h"
 #include "ryx/errors.h"
 
 using ryx::Variant;
@@ -42,12 +43,9 @@ TEST(Variant, RoundsHalvesToEvenAndReportsOverflowWithTheValue) {
         EXPECT_EQ(c.v.toInt32(), c.expected);
     }
     EXPECT_EQ(Variant(32767.4).toInt16(), 32767);
-    try {
-        (void)Variant(32767.5).toInt16();
-        FAIL() << "no overflow";
-    } catch (const ryx::OverflowError& e) {
-        EXPECT_NE(std::string(e.what()).find("32767.5"), std::string::npos);
-    }
+    EXPECT_TRUE(ryx::testing::mentions(
+        ryx::testing::errorOf<ryx::OverflowError>([] { (void)Variant(32767.5).toInt16(); }),
+        {"32767.5"}));
     EXPECT_THROW((void)Variant(3e9).toInt32(), ryx::OverflowError);
     EXPECT_THROW((void)Variant(256).toByte(), ryx::OverflowError);
     EXPECT_THROW((void)Variant(-1).toByte(), ryx::OverflowError);

@@ -50,14 +50,9 @@ TEST(FormFile, WhatIsNotAFormFileIsAClearErrorNamingTheFile) {
         const auto file = tmp / ("form" + std::to_string(n++) + ".json");
         if (c.content) writeFile(file, c.content);
         Form form;
-        try {
-            loadForm(form, file);
-            ADD_FAILURE() << "no error for " << (c.content ? c.content : "a missing file");
-        } catch (const FormFileError& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find(file.string()), std::string::npos) << message;
-            EXPECT_NE(message.find(c.reason), std::string::npos) << message;
-        }
+        EXPECT_TRUE(ryx::testing::mentions(
+            ryx::testing::errorOf<FormFileError>([&] { loadForm(form, file); }),
+            {file.string(), c.reason}));
         EXPECT_TRUE(form.sites().empty());
     }
 }
@@ -153,17 +148,10 @@ TEST(FormFile, ASaveThatCannotBeWrittenNamesTheFileItWasGiven) {
         const char* reason;
     } cases[] = {{tmp / "missing-folder" / "form.json", "No such file or directory"},
                  {tmp / "loop-a.json", "Too many levels of symbolic links"}};
-    for (const Case& c : cases) {
-        try {
-            saveForm(form, c.name);
-            ADD_FAILURE() << "no error for " << c.name;
-        } catch (const FormFileError& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find("cannot save form file " + c.name.string()), std::string::npos)
-                << message;
-            EXPECT_NE(message.find(c.reason), std::string::npos) << message;
-        }
-    }
+    for (const Case& c : cases)
+        EXPECT_TRUE(ryx::testing::mentions(
+            ryx::testing::errorOf<FormFileError>([&] { saveForm(form, c.name); }),
+            {"cannot save form file " + c.name.string(), c.reason}));
 }
 
 // A null, an array or a text where a number belongs, under any key a control saves, loads as

@@ -176,12 +176,8 @@ TEST_F(FormTest, AHandlerThatThrowsDropsTheKeysInjectedDuringItsAction) {
 
 TEST_F(FormTest, GivingFocusToAWidgetThatCannotTakeItFailsWithItsName) {
     second->setVisible(false);
-    try {
-        form.setFocus(*second);
-        FAIL() << "no error";
-    } catch (const WidgetError& e) {
-        EXPECT_NE(std::string(e.what()).find("txt(1)"), std::string::npos);
-    }
+    EXPECT_TRUE(ryx::testing::mentions(
+        ryx::testing::errorOf<WidgetError>([&] { form.setFocus(*second); }), {"txt(1)"}));
     EXPECT_THROW(second->setFocus(), WidgetError);
 }
 

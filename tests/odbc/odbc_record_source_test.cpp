@@ -272,18 +272,12 @@ TEST(OdbcSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTime
 
         fault.before();
         const auto start = std::chrono::steady_clock::now();
-        try {
-            f.control->setDatabaseName(fault.name);
-            ADD_FAILURE() << "the database was read";
-        } catch (const DataSourceError& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find(fault.reason), std::string::npos) << message;
-            EXPECT_NE(message.find(common::ConnectionString::describe(fault.name)),
-                      std::string::npos)
-                << message;
-            EXPECT_EQ(message.find("s3cr3t"), std::string::npos) << message;
-            EXPECT_EQ(message.find(kDesignPassword), std::string::npos) << message;
-        }
+        const std::string message =
+            rt::errorOf<DataSourceError>([&] { f.control->setDatabaseName(fault.name); });
+        EXPECT_TRUE(
+            rt::mentions(message, {fault.reason, common::ConnectionString::describe(fault.name)}));
+        EXPECT_FALSE(rt::mentions(message, {"s3cr3t"}) || rt::mentions(message, {kDesignPassword}))
+            << message;
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
                   fault.seconds);
         fault.after();

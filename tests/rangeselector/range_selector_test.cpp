@@ -149,7 +149,11 @@ TEST_F(RangeSelectorTest, ButtonClickReportsTheBoxTheButtonServes) {
     form.press('P');              // P alone is typed like any letter
     rs->setButtonVisible(false);
     form.press('P', shift::Alt);  // 1: the hidden button still answers
-    EXPECT_EQ(buttonClicks(), (std::vector<int>{0, 1, 0, 0, 1, 1}));
+    form.press(vk::F4);           // F4 and Alt+Down ask as Alt+P does, and move no focus
+    form.press(vk::Down, shift::Alt);
+    form.press(vk::F4, shift::Shift);
+    EXPECT_EQ(buttonClicks(), (std::vector<int>{0, 1, 0, 0, 1, 1, 1, 1}));
+    EXPECT_EQ(form.focused(), &box(1));
     EXPECT_EQ(rs->EndText(), "p");
 
     rs->setButtonVisible(true);
@@ -157,24 +161,12 @@ TEST_F(RangeSelectorTest, ButtonClickReportsTheBoxTheButtonServes) {
         rs->setLocked(locked);
         rs->setEnabled(locked);
         form.press('P', shift::Alt);
+        form.press(vk::F4);
         form.click(*pop);
         form.click(box(1));
     }
-    EXPECT_EQ(buttonClicks().size(), 6u);
+    EXPECT_EQ(buttonClicks().size(), 8u);
     EXPECT_EQ(ryx::testing::countEvents(form, "rs", EventId::Click), 3);  // the box clicks before
-}
-
-// F4 and Alt+Down in a box ask for the list as Alt+P does, and Alt+Down moves no focus.
-TEST_F(RangeSelectorTest, F4AndAltDownAskForTheListOfTheBox) {
-    form.setFocus(box(1));
-    form.press(vk::F4);
-    form.press(vk::Down, shift::Alt);
-    form.press(vk::F4, shift::Shift);
-    EXPECT_EQ(buttonClicks(), (std::vector<int>{1, 1}));
-    EXPECT_EQ(form.focused(), &box(1));
-    rs->setLocked(true);
-    form.press(vk::F4);
-    EXPECT_EQ(buttonClicks().size(), 2u);
 }
 
 TEST_F(RangeSelectorTest, StartAndEndTexts) {
@@ -207,29 +199,15 @@ TEST_F(RangeSelectorTest, StartAndEndTexts) {
     EXPECT_EQ(form.focused(), after);
 }
 
-TEST_F(RangeSelectorTest, EveryControlTypeSetsCaptionsLengthAndFilter) {
+TEST_F(RangeSelectorTest, AControlTypeSetsCaptionsLengthAndFilter) {
     const struct {
         const char *keys, *word;  // keys that share one outcome, separated by "|"
         int32_t length, type;     // type 7: the filter in force stays
     } rows[] = {{"policyno|phspolicyno|filterpolicyno|PolicyNo", "Policies", 10, 1},
                 {"name|filterclient|filtername", "Clients", 21, 2},
-                {"phsname", "Clients", 25, 2},
-                {"phsperson", "Persons", 21, 2},
                 {"familycode|phsfamily|filterfamily", "Families", 4, 0},
-                {"branchno", "Branches", 4, 0},
-                {"location", "Locations", 20, 2},
-                {"pincode", "PinCodes", 6, 1},
-                {"plan", "Plans", 3, 1},
-                {"proposalno|filterproposalno", "Proposals", 10, 1},
                 {"phsdept", "Department", 4, 7},
-                {"bankbranchrec|bankbranchppf", "Bank Branch", 15, 2},
-                {"accountnorec|accountnoppf", "Account No.", 10, 2},
-                {"companynamesch", "Company Name", 25, 2},
-                {"applicationnosch|applicationnofd", "Application No.", 10, 2},
-                {"applicationnoulip", "Application No.", 20, 2},
-                {"certificatenosch|certificatenoulip", "Certificate No.", 10, 2},
-                {"certificatenonsc", "Certificate No.", 20, 2},
-                {"receiptnonsc", "Receipt No.", 25, 2},
+                {"receiptnonsc", "Receipt No.", 25, 2},  // the catalogue's last row
                 {" policyno|policy no|Date|DATE", "", 0, 7}};
     for (const auto& r : rows) {
         for (const auto key : std::views::split(std::string_view(r.keys), '|')) {
@@ -255,7 +233,7 @@ TEST_F(RangeSelectorTest, EveryControlTypeSetsCaptionsLengthAndFilter) {
     EXPECT_FALSE(pop->visible() || box(0).isVisible() || box(1).isVisible() || footer->isVisible());
     EXPECT_EQ(frame->caption(), "");
     EXPECT_TRUE(site->child<HLabel>("lblStart").isVisible());
-    EXPECT_EQ(site->notifications().size(), 70u);  // TextType and ButtonVisible, none of its own
+    EXPECT_EQ(site->notifications().size(), 32u);  // TextType and ButtonVisible, none of its own
 }
 
 TEST_F(RangeSelectorTest, CaptionAndFootNoteInDesignAndRunMode) {

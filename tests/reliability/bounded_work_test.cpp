@@ -23,22 +23,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What an error says, or why there was none.
-template <class E, class Call>
-std::string errorOf(Call&& call) {
-    try {
-        call();
-    } catch (const E& e) {
-        return e.what();
-    }
-    return "no error";
-}
+using ryx::testing::errorOf;
 
-std::string expectMentions(const std::string& message, std::initializer_list<std::string> parts) {
-    for (const std::string& part : parts)
-        if (message.find(part) == std::string::npos)
-            return "\"" + message + "\" does not say \"" + part + "\"\n";
-    return {};
+// What the message does not say that it should, on a line; nothing when it says it all.
+std::string unsaid(const std::string& message, std::initializer_list<std::string_view> parts) {
+    const auto said = ryx::testing::mentions(message, parts);
+    return said ? "" : said.message() + std::string("\n");
 }
 
 TEST(BoundedWork, WhatIsNoRegularFileOrTooLargeIsRefusedAtOnce) {
@@ -58,13 +48,13 @@ TEST(BoundedWork, WhatIsNoRegularFileOrTooLargeIsRefusedAtOnce) {
         std::string failures;
         for (const Case& c : cases) {
             Form form;
-            failures += expectMentions(errorOf<FormFileError>([&] { loadForm(form, c.file); }),
-                                       {c.file.string(), c.reason});
+            failures += unsaid(errorOf<FormFileError>([&] { loadForm(form, c.file); }),
+                               {c.file.string(), c.reason});
             if (c.file == big) continue;  // a database's size is its own business
             sqlite::SqliteRecordSource source({"Dat", "", "select 1"});
             source.setDatabaseName(c.file.string());
-            failures += expectMentions(errorOf<DataSourceError>([&] { source.refresh(); }),
-                                       {c.file.string(), "not a regular file"});
+            failures += unsaid(errorOf<DataSourceError>([&] { source.refresh(); }),
+                               {c.file.string(), "not a regular file"});
         }
         return failures;
     });
@@ -85,8 +75,8 @@ TEST(BoundedWork, AFillRunningPastItsTimeLimitStopsWithADataSourceError) {
         });
         auto& ag = form.add<RYXAgencySelection>("ag", 2820, 1740);
         std::string failures =
-            expectMentions(errorOf<DataSourceError>([&] { ag.setDatabaseName(db.string()); }),
-                           {db.string(), "ran past the fill time limit of 300 ms"});
+            unsaid(errorOf<DataSourceError>([&] { ag.setDatabaseName(db.string()); }),
+                   {db.string(), "ran past the fill time limit of 300 ms"});
         if (form.site("ag").child<HListBox>("LstAgMast").listCount() != 0)
             failures += "the list is not empty after the stopped fill\n";
         return failures;

@@ -83,14 +83,9 @@ TEST_F(SqliteRecordSourceTest, EveryFaultIsADataSourceErrorNamingTheFileAndTheRe
     };
     for (const Case& c : cases) {
         source.setDatabaseName(c.name);
-        try {
-            source.refresh();
-            ADD_FAILURE() << c.name << " read";
-        } catch (const DataSourceError& e) {
-            const std::string shown = c.name.substr(0, c.name.find('\0'));
-            EXPECT_NE(std::string(e.what()).find(shown), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
-        }
+        EXPECT_TRUE(ryx::testing::mentions(
+            ryx::testing::errorOf<DataSourceError>([&] { source.refresh(); }),
+            {c.name.substr(0, c.name.find('\0')), c.reason}));
         EXPECT_THROW(source.recordset(), DataSourceError);  // nothing left of an earlier refresh
     }
     EXPECT_FALSE(std::filesystem::exists(at + "missing.db"));  // never created

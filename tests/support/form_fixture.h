@@ -50,6 +50,27 @@ inline std::vector<int> pickedRows(const headless::HListBox& list) {
     return rows;
 }
 
+// What an error of kind E that the call throws says, or "no error".
+template <class E, class Call>
+std::string errorOf(Call&& call) {
+    try {
+        call();
+    } catch (const E& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+// Whether `text` says each of `parts`.
+inline ::testing::AssertionResult mentions(const std::string& text,
+                                           std::initializer_list<std::string_view> parts) {
+    for (std::string_view part : parts)
+        if (text.find(part) == std::string::npos)
+            return ::testing::AssertionFailure()
+                   << '"' << text << "\" does not say \"" << part << '"';
+    return ::testing::AssertionSuccess();
+}
+
 // A folder of its own for one test, removed afterwards.
 class TempFolder {
   public:

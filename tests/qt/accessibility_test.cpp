@@ -65,8 +65,7 @@ TEST(Accessibility, EveryFocusablePartHasANameAndDescriptionOfItsOwn) {
 TEST(Accessibility, PicturesArePressableAndF4OrAltDownOpensThem) {
     ryx::testing::QtWindow w;
     auto& dr = w.add<DateRangeWidget>();
-    auto& rs = w.add<RangeSelectorWidget>();
-    w.finish();
+    auto& rs = w.addAndShow<RangeSelectorWidget>();
     std::vector<int> calendars, lists;
     QObject::connect(&dr, &ControlHost::ButtonClick, [&](EventArgs& a) {
         calendars.push_back(a.Index.toInt32());

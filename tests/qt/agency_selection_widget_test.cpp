@@ -25,8 +25,7 @@ TEST_F(AgencyWidgetTest, BoxesRowsAndDeselectAllGiveTheHeadlessCriteria) {
     ryx::testing::runSql(
         db, ryx::testing::agencyTable({{"B2", "Beta"}, {"A1", "Alpha"}, {"C3", "Gamma"}}));
     ryx::testing::QtWindow w;
-    auto& ag = w.add<AgencySelectionWidget>();
-    w.finish();
+    auto& ag = w.addAndShow<AgencySelectionWidget>();
     ag.control().setDatabaseName(db.string());
     int clicks = 0;
     QObject::connect(&ag, &ControlHost::Click, [&](EventArgs&) { ++clicks; });
@@ -54,8 +53,7 @@ TEST_F(AgencyWidgetTest, TheFrameAccessKeysPutTheFocusInTheFirstBox) {
     ryx::testing::QtWindow w;
     auto& ag = w.add<AgencySelectionWidget>();
     auto& dates = w.add<DateRangeWidget>();
-    auto& range = w.add<RangeSelectorWidget>();
-    w.finish();
+    auto& range = w.addAndShow<RangeSelectorWidget>();
     range.control().setControlType("policyno");
     const struct {
         Qt::Key letter;
@@ -84,8 +82,7 @@ TEST_F(AgencyWidgetTest, AMillionAgenciesFillTheListAndSelect) {
                          "WHERE x < 1000000) INSERT INTO AgMast "
                          "SELECT printf('A%07d', x), 'Agency ' || x FROM n;");
     ryx::testing::QtWindow w;
-    auto& ag = w.add<AgencySelectionWidget>();
-    w.finish();
+    auto& ag = w.addAndShow<AgencySelectionWidget>();
     ag.control().setDatabaseName(db.string());
     QApplication::processEvents();
     auto* view = qobject_cast<QListView*>(ag.childWidget("LstAgMast"));

@@ -33,8 +33,7 @@ TEST(DateRangeWidget, TypingWithTheSlashHelpGivesTheHeadlessResults) {
         {"45/", "__/__/____", 0},         {"15052/", "15/05/2___", 7},
     };
     ryx::testing::QtWindow w;
-    auto& dr = w.add<DateRangeWidget>();
-    w.finish();
+    auto& dr = w.addAndShow<DateRangeWidget>();
     auto* start = static_cast<QLineEdit*>(dr.childWidget("MskDate", 0));
     start->setFocus();
     for (const Case& c : cases) {
@@ -48,8 +47,7 @@ TEST(DateRangeWidget, TypingWithTheSlashHelpGivesTheHeadlessResults) {
 
 TEST(DateRangeWidget, TabAndArrowsMoveTheFocusAndLeavingABoxRepairsIt) {
     ryx::testing::QtWindow w;
-    auto& dr = w.add<DateRangeWidget>();
-    w.finish();
+    auto& dr = w.addAndShow<DateRangeWidget>();
     dr.control().setDateStyle(RYXDtRgStyle::RYXDtRgFinancialYear);
     w.before->setFocus();
     QTest::keyClick(w.before, Qt::Key_Tab);
@@ -73,8 +71,7 @@ TEST(DateRangeWidget, TabAndArrowsMoveTheFocusAndLeavingABoxRepairsIt) {
 // event: the rest of "{HOME}{DEL}{DEL}05" is dropped, and keys injected afterwards still go.
 TEST(DateRangeWidget, AHandlerThatThrowsDropsTheInjectedKeysOfItsEvent) {
     ryx::testing::QtWindow w;
-    auto& dr = w.add<DateRangeWidget>();
-    w.finish();
+    auto& dr = w.addAndShow<DateRangeWidget>();
     const auto throwing = QObject::connect(&dr, &ControlHost::KeyDown, [](EventArgs& a) {
         if (a.KeyCode == vk::Home) throw std::runtime_error("host failed");
     });
@@ -96,8 +93,7 @@ TEST(DateRangeWidget, AHandlerThatThrowsDropsTheInjectedKeysOfItsEvent) {
 TEST(DateRangeWidget, ADateTypedOverAFilledBoxIsTheDateTyped) {
     for (bool byTab : {false, true}) {
         ryx::testing::QtWindow w;
-        auto& dr = w.add<DateRangeWidget>();
-        w.finish();
+        auto& dr = w.addAndShow<DateRangeWidget>();
         dr.control().setStartDate("01/04/2026");
         QWidget* start = dr.childWidget("MskDate", 0);
         if (byTab) {
@@ -116,8 +112,7 @@ TEST(DateRangeWidget, ADateTypedOverAFilledBoxIsTheDateTyped) {
 // commands; picking one sets both boxes through the control, which reports both dates changed.
 TEST(DateRangeWidget, TheMenuKeyOffersThePeriodsAndPickingOneSetsBothBoxes) {
     ryx::testing::QtWindow w;
-    auto& dr = w.add<DateRangeWidget>();
-    w.finish();
+    auto& dr = w.addAndShow<DateRangeWidget>();
     dr.control().setDateStyle(RYXDtRgStyle::RYXDtRgSameMonth);
     QStringList changed, offered;
     QObject::connect(&dr, &ControlHost::propertyChangedNamed,

@@ -13,8 +13,7 @@ using namespace ryx::qt;
 // and looks the same.
 TEST(PolicyStatusWidget, ClicksGiveTheHeadlessCriterionAndLockedTakesNoInputLookingTheSame) {
     ryx::testing::QtWindow w;
-    auto& ps = w.add<PolicyStatusWidget>();
-    w.finish();
+    auto& ps = w.addAndShow<PolicyStatusWidget>();
     int clicks = 0;
     QObject::connect(&ps, &ControlHost::Click, [&](EventArgs&) { ++clicks; });
     QWidget* list = ps.childWidget("LstPolicyStatus");
@@ -49,8 +48,7 @@ TEST(PolicyStatusWidget, ClicksGiveTheHeadlessCriterionAndLockedTakesNoInputLook
 
 TEST(PolicyStatusWidget, EnterAndArrowsMoveTheFocusAlongTheTabOrder) {
     ryx::testing::QtWindow w;
-    auto& ps = w.add<PolicyStatusWidget>();
-    w.finish();
+    auto& ps = w.addAndShow<PolicyStatusWidget>();
     w.before->setFocus();
     QTest::keyClick(w.before, Qt::Key_Tab);
     EXPECT_EQ(w.focusName(), "LstPolicyStatus");

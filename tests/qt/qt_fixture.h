@@ -35,6 +35,13 @@ class QtWindow {
         layout_->addWidget(w);
         return *w;
     }
+    // Adds the last control and shows the window.
+    template <class W>
+    W& addAndShow() {
+        W& w = add<W>();
+        finish();
+        return w;
+    }
     void finish() {
         after = new QLineEdit(&window_);
         after->setObjectName("after");

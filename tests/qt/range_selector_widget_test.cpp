@@ -19,8 +19,7 @@ TEST(RangeSelectorWidget, KeyFiltersGiveTheSameTextsAsOnTheHeadlessForm) {
         {RYXANUserKeys, "a-b", "a-b"},
     };
     ryx::testing::QtWindow w;
-    auto& rs = w.add<RangeSelectorWidget>();
-    w.finish();
+    auto& rs = w.addAndShow<RangeSelectorWidget>();
     auto* start = static_cast<QLineEdit*>(rs.childWidget("RYXT", 0));
     start->setFocus();
     for (const Case& c : cases) {
@@ -34,8 +33,7 @@ TEST(RangeSelectorWidget, KeyFiltersGiveTheSameTextsAsOnTheHeadlessForm) {
 
 TEST(RangeSelectorWidget, EnterMovesOnAndAltPAsksForTheListOfTheFocusedBox) {
     ryx::testing::QtWindow w;
-    auto& rs = w.add<RangeSelectorWidget>();
-    w.finish();
+    auto& rs = w.addAndShow<RangeSelectorWidget>();
     rs.control().setControlType("policyno");
     std::vector<int> asked;
     QObject::connect(&rs, &ControlHost::ButtonClick,

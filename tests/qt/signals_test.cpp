@@ -42,8 +42,7 @@ void runSteps(ControlHost& host, QSignalSpy& own, std::vector<Step> steps,
 
 TEST(QtSignals, PolicyStatusOnEveryPath) {
     ryx::testing::QtWindow w;
-    auto& ps = w.add<PolicyStatusWidget>();
-    w.finish();
+    auto& ps = w.addAndShow<PolicyStatusWidget>();
     QWidget* list = ps.childWidget("LstPolicyStatus");
     QWidget* all = ps.childWidget("ChkAll");
     QSignalSpy selection(&ps, &PolicyStatusWidget::selectionChanged);
@@ -74,8 +73,7 @@ TEST(QtSignals, AgencySelectionOnEveryPath) {
     ryx::testing::runSql(db, ryx::testing::agencyTable({{"A1", "Alpha"}, {"B2", "Beta"}}));
     ControlHost::setRecordSourceFactory(sqlite::makeRecordSource);
     ryx::testing::QtWindow w;
-    auto& ag = w.add<AgencySelectionWidget>();
-    w.finish();
+    auto& ag = w.addAndShow<AgencySelectionWidget>();
     const QString file = QString::fromStdString(db.string());
     QWidget* list = ag.childWidget("LstAgMast");
     QSignalSpy selection(&ag, &AgencySelectionWidget::selectionChanged);
@@ -103,8 +101,7 @@ TEST(QtSignals, AgencySelectionOnEveryPath) {
 
 TEST(QtSignals, DateRangeOnEveryPath) {
     ryx::testing::QtWindow w;
-    auto& dr = w.add<DateRangeWidget>();
-    w.finish();
+    auto& dr = w.addAndShow<DateRangeWidget>();
     using Style = DateRangeWidget::RYXDtRgStyle;
     QSignalSpy dates(&dr, &DateRangeWidget::datesChanged);
     MemoryPropertyBag sameYear;
@@ -148,8 +145,7 @@ TEST(QtSignals, DateRangeOnEveryPath) {
 
 TEST(QtSignals, RangeSelectorOnEveryPath) {
     ryx::testing::QtWindow w;
-    auto& rs = w.add<RangeSelectorWidget>();
-    w.finish();
+    auto& rs = w.addAndShow<RangeSelectorWidget>();
     QSignalSpy range(&rs, &RangeSelectorWidget::rangeChanged);
     QWidget* start = rs.childWidget("RYXT", 0);
     runSteps(rs, range,

@@ -78,8 +78,7 @@ TEST(TextEntry, EveryWayPassesTheKeyFilterAndTheDateTypingHelp) {
         SCOPED_TRACE(static_cast<int>(way));
         ryx::testing::QtWindow w;
         auto& rs = w.add<RangeSelectorWidget>();
-        auto& dr = w.add<DateRangeWidget>();
-        w.finish();
+        auto& dr = w.addAndShow<DateRangeWidget>();
         rs.control().setControlType("policyno");  // digits only, ten at most
         int keyPresses = 0;
         QObject::connect(&rs, &ControlHost::KeyPress, [&](EventArgs&) { ++keyPresses; });
@@ -105,8 +104,7 @@ TEST(TextEntry, EveryWayPassesTheKeyFilterAndTheDateTypingHelp) {
 // Delete does; a locked box lets nothing in.
 TEST(TextEntry, CopyCutAndALockedBox) {
     ryx::testing::QtWindow w;
-    auto& rs = w.add<RangeSelectorWidget>();
-    w.finish();
+    auto& rs = w.addAndShow<RangeSelectorWidget>();
     rs.control().setControlType("policyno");
     rs.control().setStartText("1000450");
     QWidget* start = rs.childWidget("RYXT", 0);
@@ -131,8 +129,7 @@ TEST(TextEntry, CopyCutAndALockedBox) {
 // typing replaces it, and only the focused box shows a selection.
 TEST(TextEntry, TheKeyboardSelectsTheBoxItEntersAndOnlyThatBox) {
     ryx::testing::QtWindow w;
-    auto& rs = w.add<RangeSelectorWidget>();
-    w.finish();
+    auto& rs = w.addAndShow<RangeSelectorWidget>();
     rs.control().setControlType("policyno");
     rs.control().setStartText("1000450");
     rs.control().setEndText("2000000");

@@ -1,6 +1,7 @@
-// RYXAgencySelection: which agencies a report covers: every agency including the others
-// ("All Agencies"), every agency of the agency table ("Your Agencies"), or a pick of rows from
-// the list of agencies read from the office database.
+/// \file
+/// RYXAgencySelection: which agencies a report covers: every agency including the others
+/// ("All Agencies"), every agency of the agency table ("Your Agencies"), or a pick of rows from
+/// the list of agencies read from the office database.
 #pragma once
 
 #include <array>
@@ -16,74 +17,99 @@
 
 namespace ryx {
 
+/// The agency selection control: all agencies, the agencies of the table, or a pick of rows.
 class RYX_CORE_EXPORT RYXAgencySelection : public Control {
   public:
+    /// Initialize: builds the children and the record source through the container `site`.
     explicit RYXAgencySelection(Container& site);
     std::string_view typeName() const override { return "RYXAgencySelection"; }
-    // The letter the frame caption marks: Alt+A puts the focus in the list.
+    /// The letter the frame caption marks: Alt+A puts the focus in the list.
     std::string accessKeys() const override;
 
-    // The database file of the agency table. Setting it at run time fills the list afresh:
-    // "*   Others", then one row per agency in code order. It is not saved with the form.
+    /// The database file of the agency table. Setting it at run time fills the list afresh:
+    /// "*   Others", then one row per agency in code order. It is not saved with the form.
+    ///@{
     std::string DatabaseName() const;
     void setDatabaseName(std::string_view name);
+    ///@}
 
-    // The criterion: "+" for all agencies (or for nothing picked), "-" for the agencies of the
-    // table, else the picked codes, "*" standing for the others: ["*","A1","B2"] with
-    // CrystalStyle True, *A1B2 with it False. A pick the plain syntax cannot write without
-    // naming another set (a code "+", "-" or empty picked alone) is a CriterionError; a text
-    // too long to hold in memory is an OverflowError.
+    /// The criterion: "+" for all agencies (or for nothing picked), "-" for the agencies of the
+    /// table, else the picked codes, "*" standing for the others: ["*","A1","B2"] with
+    /// CrystalStyle True, *A1B2 with it False. A pick the plain syntax cannot write without
+    /// naming another set (a code "+", "-" or empty picked alone) is a CriterionError; a text
+    /// too long to hold in memory is an OverflowError.
     std::string ReturnedText();
-    // The criterion as a list, read as ReturnedText reads it: {"+"} for all agencies (or
-    // nothing picked), {"-"} for the agencies of the table, else the picked codes in list order,
-    // "*" standing for the others. Any pick can be listed, so this is never a CriterionError.
+    /// The criterion as a list, read as ReturnedText reads it: {"+"} for all agencies (or
+    /// nothing picked), {"-"} for the agencies of the table, else the picked codes in list order,
+    /// "*" standing for the others. Any pick can be listed, so this is never a CriterionError.
     std::vector<std::string> criterionCodes() const;
-    // The rows the criterion names while the user picks rows: the list's selected flags, one
-    // byte a row, row 0 being "*   Others". Empty while "All Agencies" or "Your Agencies"
-    // decides the criterion. Valid until the list or its selection changes.
+    /// The rows the criterion names while the user picks rows: the list's selected flags, one
+    /// byte a row, row 0 being "*   Others". Empty while "All Agencies" or "Your Agencies"
+    /// decides the criterion. Valid until the list or its selection changes.
     std::span<const uint8_t> pickedRows() const;
 
-    // The choice ReturnedText writes, in no syntax: what a report's query and heading need.
+    /// The choice ReturnedText writes, in no syntax: what a report's query and heading need.
     struct Choice {
+        /// Which of the three choices it is.
         enum class Kind : uint8_t {
-            Every,          // "+": every agency, the others included
-            TableAgencies,  // "-": the agencies of the table
-            Picked,         // the picked rows below
+            Every,          ///< "+": every agency, the others included
+            TableAgencies,  ///< "-": the agencies of the table
+            Picked,         ///< the picked rows below
         };
-        Kind kind = Kind::Every;
-        bool others = false;  // "*   Others", every agency not in the table, is picked
-        // The codes of the picked agency rows in list order, end to end: code i ends at ends[i].
-        // A null code is empty, as in ReturnedText.
+        Kind kind = Kind::Every;  ///< the choice
+        bool others = false;      ///< "*   Others", every agency not in the table, is picked
+        /// The codes of the picked agency rows in list order, end to end: code i ends at ends[i].
+        /// A null code is empty, as in ReturnedText.
+        ///@{
         std::string codes;
         std::vector<uint32_t> ends;
+        ///@}
 
-        size_t size() const { return ends.size(); }
+        size_t size() const { return ends.size(); }  ///< how many codes are picked
+        /// Picked code `i`, counted from 0 in list order.
         std::string_view code(size_t i) const {
             const size_t begin = i == 0 ? 0 : ends[i - 1];
             return std::string_view(codes).substr(begin, ends[i] - begin);
         }
     };
-    // Read when and as ReturnedText reads it, in either syntax; the same errors, but none for a
-    // pick the plain syntax cannot write.
+    /// Read when and as ReturnedText reads it, in either syntax; the same errors, but none for a
+    /// pick the plain syntax cannot write.
     Choice choice() const;
 
-    // "+", "-", "*" when "*   Others" is picked, else Empty. Setting "+", "-" or "*" makes
-    // that choice again; any other value does nothing.
+    /// "+", "-", "*" when "*   Others" is picked, else Empty. Setting "+", "-" or "*" makes
+    /// that choice again; any other value does nothing.
+    ///@{
     Variant DefaultSetting() const;
     void setDefaultSetting(const Variant& v);
+    ///@}
 
-    Color BackColor() const;  // frame and check box background
+    /// The frame and check box background.
+    ///@{
+    Color BackColor() const;
     void setBackColor(Color c);
-    Color TitleColor() const;  // frame caption colour
+    ///@}
+    /// The frame caption colour.
+    ///@{
+    Color TitleColor() const;
     void setTitleColor(Color c);
-    // The list background; also paints the control surface, and the button in its own colour
-    // for a plain colour or in the light 3-D system colour for a system colour.
+    ///@}
+    /// The list background; also paints the control surface, and the button in its own colour
+    /// for a plain colour or in the light 3-D system colour for a system colour.
+    ///@{
     Color ForeColor() const;
     void setForeColor(Color c);
-    Color ButtonBackColor() const;  // the "Deselect All" button
+    ///@}
+    /// The background of the "Deselect All" button.
+    ///@{
+    Color ButtonBackColor() const;
     void setButtonBackColor(Color c);
+    ///@}
+    /// The syntax of ReturnedText: the formula one (["*","A1"]) when true, the plain one (*A1)
+    /// when false.
+    ///@{
     bool CrystalStyle() const { return crystal_; }
     void setCrystalStyle(bool v);
+    ///@}
 
     void InitProperties() override;
     void ReadProperties(const PropertyBag& bag) override;

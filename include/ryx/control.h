@@ -1,6 +1,7 @@
-// What the four controls share: the enabled and locked flags, the relay of child events to
-// the host, keyboard navigation by key injection, re-entrancy guards and the loading of
-// saved properties key by key.
+/// \file
+/// What the four controls share: the enabled and locked flags, the relay of child events to
+/// the host, keyboard navigation by key injection, re-entrancy guards and the loading of
+/// saved properties key by key.
 #pragma once
 
 #include <cstdint>
@@ -14,11 +15,12 @@
 
 namespace ryx {
 
-// Holds a guard flag set for the life of a scope. The flag is cleared on every way out,
-// an exception from a widget or from the host's event handler included, so a control can
-// never be left frozen by a guard that stayed set.
+/// Holds a guard flag set for the life of a scope. The flag is cleared on every way out,
+/// an exception from a widget or from the host's event handler included, so a control can
+/// never be left frozen by a guard that stayed set.
 class RYX_CORE_EXPORT GuardScope {
   public:
+    /// Sets `flag` until the scope ends.
     explicit GuardScope(bool& flag) : flag_(flag) { flag_ = true; }
     ~GuardScope() { flag_ = false; }
     GuardScope(const GuardScope&) = delete;
@@ -28,15 +30,16 @@ class RYX_CORE_EXPORT GuardScope {
     bool& flag_;
 };
 
-// Reads saved properties one key at a time. A value that cannot be read or applied (a null,
-// an array, a text where a number belongs, a number out of range) counts as no value: the
-// property gets what loading gives without the key, and loading goes on with the next key.
+/// Reads saved properties one key at a time. A value that cannot be read or applied (a null,
+/// an array, a text where a number belongs, a number out of range) counts as no value: the
+/// property gets what loading gives without the key, and loading goes on with the next key.
 class RYX_CORE_EXPORT PropertyLoader {
   public:
+    /// Reads from `bag`, which must outlive the loader.
     explicit PropertyLoader(const PropertyBag& bag) : bag_(bag) {}
 
-    // Calls apply with the value saved under key, or def when the form has none or its value
-    // fails.
+    /// Calls apply with the value saved under key, or def when the form has none or its value
+    /// fails.
     template <class Apply>
     void key(std::string_view name, const Variant& def, Apply&& apply) {
         try {
@@ -50,7 +53,7 @@ class RYX_CORE_EXPORT PropertyLoader {
         }
     }
 
-    // A loading step that reads no key.
+    /// A loading step that reads no key.
     template <class Step>
     void step(Step&& run) {
         try {
@@ -63,68 +66,79 @@ class RYX_CORE_EXPORT PropertyLoader {
     const PropertyBag& bag_;
 };
 
-// The event raised for a child notification of the same name (none for focus changes).
+/// The event raised for a child notification of the same name (none for focus changes).
 RYX_CORE_EXPORT bool eventFor(Notify what, EventId& id);
 
-// Where the first byte of `text` lies that is not part of well-formed UTF-8, or npos.
+/// Where the first byte of `text` lies that is not part of well-formed UTF-8, or npos.
 RYX_CORE_EXPORT size_t invalidUtf8At(std::string_view text);
-// Texts are kept exactly as they are set, through a save and a reload included: a text that is
-// not well-formed UTF-8 cannot be, so it is refused with a TypeMismatchError naming `what` and
-// the first bad byte, never quietly changed.
+/// Texts are kept exactly as they are set, through a save and a reload included: a text that is
+/// not well-formed UTF-8 cannot be, so it is refused with a TypeMismatchError naming `what` and
+/// the first bad byte, never quietly changed.
 RYX_CORE_EXPORT void requireUtf8(std::string_view text, std::string_view what);
 
+/// The base of the four controls: the Enabled and Locked properties, Refresh, and what each
+/// control needs of its container, wrapped for its own use.
 class RYX_CORE_EXPORT Control : public HostedControl {
   public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    // Stores the flag and sets the enabled state of the frame and of the children that the
-    // control lists; notifies "Enabled".
+    /// Enabled: the control's widgets take input and are not greyed.
     bool Enabled() const { return enabled_; }
+    /// Stores the flag and sets the enabled state of the frame and of the children that the
+    /// control lists; notifies "Enabled".
     void setEnabled(bool v);
 
-    // Locked: the surface and everything in it take no input, while nothing is greyed.
+    /// Locked: the surface and everything in it take no input, while nothing is greyed.
     bool Locked() const { return locked_; }
+    /// Stores the flag and stops or restores the input to the surface; notifies "Locked".
     void setLocked(bool v);
 
-    // Repaints the control surface at once.
+    /// Repaints the control surface at once.
     void Refresh();
 
-    // The letter that "&" marks in a frame caption, in both cases ("&Date Range" gives "dD";
-    // "&&" is a plain "&"); empty when none is marked.
+    /// The letter that "&" marks in a frame caption, in both cases ("&Date Range" gives "dD";
+    /// "&&" is a plain "&"); empty when none is marked.
     static std::string accessLetters(std::string_view caption);
 
   protected:
+    /// A control of the container `site`, which outlives it.
     explicit Control(Container& site) : site_(site) {}
 
-    // The enabled state as each control paints it on its children.
+    /// The enabled state as each control paints it on its children.
     virtual void applyEnabled(bool v) = 0;
 
-    Container& site() const { return site_; }
+    Container& site() const { return site_; }  ///< the container of the control
+    /// Whether the user's input counts: enabled and not locked.
     bool acceptsInput() const { return enabled_ && !locked_; }
 
+    /// Tells the container that a property changed.
     void notifyChanged(std::string_view name) { site_.propertyChanged(name); }
+    /// Raises an event to the host, with arguments or with none.
+    ///@{
     void raise(EventId id, EventArgs& args) { site_.raiseEvent(id, args); }
     void raise(EventId id) {
         EventArgs args;
         site_.raiseEvent(id, args);
     }
-    // Raises the control event of the same name as the child's notification, with the given
-    // index (Empty for a control whose relayed child is single).
+    ///@}
+    /// Raises the control event of the same name as the child's notification, with the given
+    /// index (Empty for a control whose relayed child is single).
     void relay(Notify what, EventArgs& args, const Variant& index = Variant());
+    /// Queues keys on the host's keyboard (Keyboard::injectKeys).
     void inject(std::string_view keys) { site_.keyboard().injectKeys(keys); }
 
-    // Enter in an entry widget or check box: Tab to the next control, and the widget never
-    // sees the Enter. Returns true when the key was an Enter.
+    /// Enter in an entry widget or check box: Tab to the next control, and the widget never
+    /// sees the Enter. Returns true when the key was an Enter.
     bool enterMovesFocus(int16_t& KeyAscii);
-    // Up arrow: Shift+Tab; Down arrow: Tab. The key code is left as it is.
+    /// Up arrow: Shift+Tab; Down arrow: Tab. The key code is left as it is.
     void arrowMovesFocus(int16_t KeyCode);
-    // F4, or Alt with the Down arrow: the keys that open the list or calendar beside a box.
+    /// F4, or Alt with the Down arrow: the keys that open the list or calendar beside a box.
     static bool opensPicker(int16_t KeyCode, int16_t Shift) {
         return (KeyCode == vk::F4 && Shift == 0) || (KeyCode == vk::Down && Shift == shift::Alt);
     }
-    // The access letter of the frame caption puts the focus into the control's first box, while
-    // the control takes input; the character goes no further. Other characters are left alone.
+    /// The access letter of the frame caption puts the focus into the control's first box, while
+    /// the control takes input; the character goes no further. Other characters are left alone.
     template <class W>
     void accessLetterFocuses(int16_t& KeyAscii, W& firstBox) {
         const std::string letters = accessKeys();
@@ -140,8 +154,8 @@ class RYX_CORE_EXPORT Control : public HostedControl {
         }
     }
 
-    bool enabled_ = true;
-    bool locked_ = false;
+    bool enabled_ = true;  ///< the Enabled property
+    bool locked_ = false;  ///< the Locked property
 
   private:
     Container& site_;

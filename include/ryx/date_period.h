@@ -1,6 +1,7 @@
-// Preset periods around a day (this month, last quarter, financial year to date, ...) and the
-// financial year that holds a day, for a financial year that starts in any month. Pure date
-// arithmetic: no control, no widget, no clock.
+/// \file
+/// Preset periods around a day (this month, last quarter, financial year to date, ...) and the
+/// financial year that holds a day, for a financial year that starts in any month. Pure date
+/// arithmetic: no control, no widget, no clock.
 #pragma once
 
 #include <array>
@@ -12,8 +13,8 @@
 
 namespace ryx {
 
-// The preset periods of the date range. Quarters are counted from the first month of the
-// financial year.
+/// The preset periods of the date range. Quarters are counted from the first month of the
+/// financial year.
 enum class RYXDtRgPeriod : uint8_t {
     RYXDtRgThisMonth = 0,
     RYXDtRgLastMonth = 1,
@@ -25,7 +26,7 @@ enum class RYXDtRgPeriod : uint8_t {
     RYXDtRgFinancialYearToDate = 7,
 };
 
-// Every preset, in the order a menu lists them.
+/// Every preset, in the order a menu lists them.
 inline constexpr std::array<RYXDtRgPeriod, 8> kPeriods{
     RYXDtRgPeriod::RYXDtRgThisMonth,         RYXDtRgPeriod::RYXDtRgLastMonth,
     RYXDtRgPeriod::RYXDtRgThisQuarter,       RYXDtRgPeriod::RYXDtRgLastQuarter,
@@ -33,21 +34,21 @@ inline constexpr std::array<RYXDtRgPeriod, 8> kPeriods{
     RYXDtRgPeriod::RYXDtRgYearToDate,        RYXDtRgPeriod::RYXDtRgFinancialYearToDate,
 };
 
-// The name a person reads: "This month", "Last financial year", "Year to date", ...
+/// The name a person reads: "This month", "Last financial year", "Year to date", ...
 RYX_CORE_EXPORT std::string_view periodName(RYXDtRgPeriod period);
 
-// A run of days, both ends included.
+/// A run of days, both ends included.
 struct DateSpan {
-    CivilDate first;
-    CivilDate last;
+    CivilDate first;  ///< the first day
+    CivilDate last;   ///< the last day
 };
 
-// The financial year that holds `day`, for a year that starts on the 1st of `firstMonth`
-// (1 to 12; 4 runs from April to March, 1 is the calendar year).
+/// The financial year that holds `day`, for a year that starts on the 1st of `firstMonth`
+/// (1 to 12; 4 runs from April to March, 1 is the calendar year).
 RYX_CORE_EXPORT DateSpan financialYearOf(const CivilDate& day, int firstMonth);
 
-// The days of a preset period seen from `today`: whole months, quarters and financial years,
-// or from the first day of the year or financial year to today.
+/// The days of a preset period seen from `today`: whole months, quarters and financial years,
+/// or from the first day of the year or financial year to today.
 RYX_CORE_EXPORT DateSpan periodDates(RYXDtRgPeriod period, const CivilDate& today, int firstMonth);
 
 }  // namespace ryx

@@ -1,7 +1,8 @@
-// RYXDateRange: the period a report covers, as a start and an end date in two masked boxes,
-// kept in one month, one calendar year or one financial year (April to March unless
-// FinancialYearStart names another month) as DateStyle asks, with default dates from Month,
-// Year and today's date where a date is left blank, and preset periods around today.
+/// \file
+/// RYXDateRange: the period a report covers, as a start and an end date in two masked boxes,
+/// kept in one month, one calendar year or one financial year (April to March unless
+/// FinancialYearStart names another month) as DateStyle asks, with default dates from Month,
+/// Year and today's date where a date is left blank, and preset periods around today.
 #pragma once
 
 #include <array>
@@ -17,7 +18,7 @@
 
 namespace ryx {
 
-// How the two dates are tied together.
+/// How the two dates are tied together.
 enum class RYXDtRgStyle : uint8_t {
     RYXDtRgNone = 0,
     RYXDtRgSameMonth = 1,
@@ -25,7 +26,7 @@ enum class RYXDtRgStyle : uint8_t {
     RYXDtRgFinancialYear = 3,
 };
 
-// Which dates the user may leave blank.
+/// Which dates the user may leave blank.
 enum class RYXDtRgBlankDate : uint8_t {
     RYXDtRgNone = 0,
     RYXDtRgFirstDate = 1,
@@ -33,7 +34,7 @@ enum class RYXDtRgBlankDate : uint8_t {
     RYXDtRgBoth = 3,
 };
 
-// Where the calendar images belong; stored and saved, the images stay right of the boxes.
+/// Where the calendar images belong; stored and saved, the images stay right of the boxes.
 enum class RYXDtRgCalPos : uint8_t {
     RYXDtRgTopLeft = 0,
     RYXDtRgTopRight = 1,
@@ -41,55 +42,66 @@ enum class RYXDtRgCalPos : uint8_t {
     RYXDtRgBottomRight = 3,
 };
 
+/// The date range control: the period a report covers, as a start and an end date.
 class RYX_CORE_EXPORT RYXDateRange : public Control {
   public:
+    /// Initialize: builds the children through the container `site`.
     explicit RYXDateRange(Container& site);
     std::string_view typeName() const override { return "RYXDateRange"; }
-    // The letter the caption marks ("&Date Range": Alt+D puts the focus in the start box).
+    /// The letter the caption marks ("&Date Range": Alt+D puts the focus in the start box).
     std::string accessKeys() const override { return accessLetters(Caption()); }
 
-    // True once the user has clicked a calendar image; the host clears it when it has
-    // answered the click. While it is true, leaving a box or the control checks nothing and
-    // reading a date fills no default.
+    /// True once the user has clicked a calendar image; the host clears it when it has
+    /// answered the click. While it is true, leaving a box or the control checks nothing and
+    /// reading a date fills no default.
     bool ImageClick = false;
 
-    // The dates as ‘Date( 2001,05,15)’ (CrystalStyle True) or ‘15/05/2001’, an empty Variant
-    // for a blank date. Reading first tidies what the user typed and fills blank dates that
-    // AllowBlank does not allow.
+    /// The dates as ‘Date( 2001,05,15)’ (CrystalStyle True) or ‘15/05/2001’, an empty Variant
+    /// for a blank date. Reading first tidies what the user typed and fills blank dates that
+    /// AllowBlank does not allow.
+    ///@{
     Variant StartDate();
     Variant EndDate();
-    // Any value that is not a valid date (the empty text, the blank marker) clears the box.
+    ///@}
+    /// Any value that is not a valid date (the empty text, the blank marker) clears the box.
+    ///@{
     void setStartDate(const Variant& v);
     void setEndDate(const Variant& v);
+    ///@}
 
-    // The period as reading StartDate and then EndDate would give it now, as calendar dates
-    // (nothing for a blank date), without changing the boxes: what the host would read while
-    // the clerk is still typing.
+    /// A period as calendar dates.
     struct Period {
-        std::optional<CivilDate> start;
-        std::optional<CivilDate> end;
+        std::optional<CivilDate> start;  ///< the first day; nothing for a blank start date
+        std::optional<CivilDate> end;    ///< the last day; nothing for a blank end date
     };
+    /// The period as reading StartDate and then EndDate would give it now, as calendar dates
+    /// (nothing for a blank date), without changing the boxes: what the host would read while
+    /// the clerk is still typing.
     Period previewPeriod() const;
 
-    // Sets both dates to a preset period around today's date, through setStartDate and
-    // setEndDate. A period that DateStyle does not accept today (last quarter under the
-    // same-month style, any period under a style above 3) is an InvalidValueError naming the
-    // period and the style, and changes nothing.
+    /// Sets both dates to a preset period around today's date, through setStartDate and
+    /// setEndDate. A period that DateStyle does not accept today (last quarter under the
+    /// same-month style, any period under a style above 3) is an InvalidValueError naming the
+    /// period and the style, and changes nothing.
     void SelectPeriod(RYXDtRgPeriod period);
-    // The presets DateStyle accepts today: those whose first and last day lie in one month,
-    // calendar year or financial year as the style asks; every one for style 0.
+    /// The presets DateStyle accepts today: those whose first and last day lie in one month,
+    /// calendar year or financial year as the style asks; every one for style 0.
     std::vector<RYXDtRgPeriod> AcceptedPeriods() const;
+    /// Whether DateStyle accepts a preset today: one of AcceptedPeriods().
     bool acceptsPeriod(RYXDtRgPeriod period) const;
 
-    // The date boxes' menu offers the names of the accepted presets while the control takes
-    // input; running one selects that period.
+    /// The date boxes' menu offers the names of the accepted presets while the control takes
+    /// input; running one selects that period.
+    ///@{
     std::vector<std::string> menuCommands(std::string_view child, int16_t index) const override;
     void runMenuCommand(std::string_view child, int16_t index, std::string_view name) override;
+    ///@}
 
-    // The default start (Index 0) or end (Index 1) date of the period DateStyle describes.
+    /// The default start (Index 0) or end (Index 1) date of the period DateStyle describes.
     std::string d_DefaultDate(uint8_t Index) const;
 
-    // The date text routines, also usable without a control (date_text.h).
+    /// The date text routines, also usable without a control (date_text.h).
+    ///@{
     std::string d_RemovePromptChar(std::string& mMskDate) const {
         return ryx::d_RemovePromptChar(mMskDate);
     }
@@ -100,28 +112,54 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
         return ryx::d_ValidateMonth(mMskDate);
     }
     Variant d_DateCheck(std::string& mDate) const { return ryx::d_DateCheck(mDate); }
+    ///@}
 
-    Color BackColor() const;  // frame background
+    /// The frame background.
+    ///@{
+    Color BackColor() const;
     void setBackColor(Color c);
-    Color ForeColor() const;  // background of the date boxes and of the surface
+    ///@}
+    /// The background of the date boxes and of the surface.
+    ///@{
+    Color ForeColor() const;
     void setForeColor(Color c);
-    Color TitleColor() const;  // frame caption colour
+    ///@}
+    /// The frame caption colour.
+    ///@{
+    Color TitleColor() const;
     void setTitleColor(Color c);
-    Color InnerColor() const { return 0; }  // accepted and ignored
+    ///@}
+    /// Accepted and ignored.
+    ///@{
+    Color InnerColor() const { return 0; }
     void setInnerColor(Color) {}
-    const ryx::Font& Font() const { return site().font(); }
+    ///@}
+    const ryx::Font& Font() const { return site().font(); }  ///< the container's font
 
+    /// Whether the calendar images beside the boxes show.
+    ///@{
     bool ShowCalendar() const;
     void setShowCalendar(bool v);
-    // The frame caption and the footer; a text that is not UTF-8 is a TypeMismatchError.
+    ///@}
+    /// The frame caption and the footer; a text that is not UTF-8 is a TypeMismatchError.
+    ///@{
     std::string Caption() const;
     void setCaption(std::string_view text);
     std::string FootNote() const;
     void setFootNote(std::string_view text);
+    ///@}
+    /// The syntax of StartDate and EndDate: the formula one (‘Date( 2001,05,15)’) when true,
+    /// the plain one (‘15/05/2001’) when false.
+    ///@{
     bool CrystalStyle() const { return crystal_; }
     void setCrystalStyle(bool v);
+    ///@}
 
-    // Stored as bytes: a value outside 0 to 255 is an OverflowError and keeps the old one.
+    /// DateStyle (how the dates are tied together, RYXDtRgStyle; it also sets the footer's
+    /// wording), AllowBlank (which dates may stay blank, RYXDtRgBlankDate) and CalendarPosition
+    /// (RYXDtRgCalPos). Stored as bytes: a value outside 0 to 255 is an OverflowError and keeps
+    /// the old one.
+    ///@{
     int32_t DateStyle() const { return dateStyle_; }
     void setDateStyle(int32_t v);
     void setDateStyle(RYXDtRgStyle v) { setDateStyle(static_cast<int32_t>(v)); }
@@ -131,18 +169,23 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     int32_t CalendarPosition() const { return calendarPosition_; }
     void setCalendarPosition(int32_t v);
     void setCalendarPosition(RYXDtRgCalPos v) { setCalendarPosition(static_cast<int32_t>(v)); }
+    ///@}
 
-    // The default month (0: the current one) and year (0: the current one); a value out of
-    // range (Month above 12, Year outside 1600 to 2200) is ignored.
+    /// The default month (0: the current one) and year (0: the current one); a value out of
+    /// range (Month above 12, Year outside 1600 to 2200) is ignored.
+    ///@{
     uint8_t Month() const { return month_; }
     void setMonth(int v);
     int16_t Year() const { return year_; }
     void setYear(int v);
-    // The month the financial year starts in, 1 to 12 (4: April to March). The financial-year
-    // style, its default dates and the quarters of the preset periods follow it. Any other
-    // value is an InvalidValueError and keeps the old one.
+    ///@}
+    /// The month the financial year starts in, 1 to 12 (4: April to March). The financial-year
+    /// style, its default dates and the quarters of the preset periods follow it. Any other
+    /// value is an InvalidValueError and keeps the old one.
+    ///@{
     uint8_t FinancialYearStart() const { return financialYearStart_; }
     void setFinancialYearStart(int v);
+    ///@}
 
     void InitProperties() override;
     void ReadProperties(const PropertyBag& bag) override;

@@ -1,5 +1,6 @@
-// RYXPolicyStatus: which kinds of policy a report includes, as any set of eight policy
-// statuses or all of them at once ("All Policies").
+/// \file
+/// RYXPolicyStatus: which kinds of policy a report includes, as any set of eight policy
+/// statuses or all of them at once ("All Policies").
 #pragma once
 
 #include <string>
@@ -11,43 +12,58 @@
 
 namespace ryx {
 
+/// The policy status control: the kinds of policy a report includes.
 class RYX_CORE_EXPORT RYXPolicyStatus : public Control {
   public:
+    /// Initialize: builds the children through the container `site`.
     explicit RYXPolicyStatus(Container& site);
     std::string_view typeName() const override { return "RYXPolicyStatus"; }
-    // The letter the frame caption marks ("&Types Of Policies To Include": Alt+T puts the
-    // focus in the list).
+    /// The letter the frame caption marks ("&Types Of Policies To Include": Alt+T puts the
+    /// focus in the list).
     std::string accessKeys() const override;
 
-    // The criterion: "+" for every status, else the codes of the selected rows, as
-    // ["I","F"] (CrystalStyle True) or I,F (False).
+    /// The criterion: "+" for every status, else the codes of the selected rows, as
+    /// ["I","F"] (CrystalStyle True) or I,F (False).
     std::string ReturnedText();
-    // The criterion as a list, read as ReturnedText reads it but without keeping the text for
-    // the form file: {"+"} for every status, else the codes of the selected rows in list order.
+    /// The criterion as a list, read as ReturnedText reads it but without keeping the text for
+    /// the form file: {"+"} for every status, else the codes of the selected rows in list order.
     std::vector<std::string> criterionCodes() const;
 
-    // A status as the list shows it and the criterion names it.
+    /// A status as the list shows it and the criterion names it.
     struct Status {
-        std::string_view text;  // "In - Force"
-        std::string_view code;  // "I"
+        std::string_view text;  ///< "In - Force"
+        std::string_view code;  ///< "I"
     };
-    // The statuses ReturnedText names, in list order; none when it is "+" (every status).
+    /// The statuses ReturnedText names, in list order; none when it is "+" (every status).
     std::vector<Status> pickedStatuses() const;
 
-    Color BackColor() const;  // frame and check box background
+    /// The frame and check box background.
+    ///@{
+    Color BackColor() const;
     void setBackColor(Color c);
-    Color TitleColor() const;  // frame caption colour
+    ///@}
+    /// The frame caption colour.
+    ///@{
+    Color TitleColor() const;
     void setTitleColor(Color c);
-    Color ForeColor() const;  // list background
+    ///@}
+    /// The list background.
+    ///@{
+    Color ForeColor() const;
     void setForeColor(Color c);
+    ///@}
+    /// The syntax of ReturnedText: the formula one (["I","F"]) when true, the plain one (I,F)
+    /// when false.
+    ///@{
     bool CrystalStyle() const { return crystal_; }
     void setCrystalStyle(bool v);
+    ///@}
 
-    // "+" for all statuses, else one letter per selected status of rows 0 to 6 (ILRFSMD).
+    /// "+" for all statuses, else one letter per selected status of rows 0 to 6 (ILRFSMD).
     Variant DefaultSetting() const;
-    // "+" or any seven characters check "All Policies"; otherwise each of the letters
-    // I, L, R, F, S, M, D selects its row (case-sensitive), and row 0 becomes current.
-    // A text over 255 characters is an OverflowError, before anything is selected.
+    /// "+" or any seven characters check "All Policies"; otherwise each of the letters
+    /// I, L, R, F, S, M, D selects its row (case-sensitive), and row 0 becomes current.
+    /// A text over 255 characters is an OverflowError, before anything is selected.
     void setDefaultSetting(const Variant& v);
 
     void InitProperties() override;

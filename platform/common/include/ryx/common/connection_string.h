@@ -1,10 +1,11 @@
-// An ODBC connection string, as a host writes it in DatabaseName:
-// "Driver={PostgreSQL Unicode};Servername=db1;Database=office;Uid=clerk;Pwd=secret".
-//
-// Attributes are key=value pairs joined by ";". A value in braces may hold ";" and "=", with a
-// closing brace inside it written twice. Keys match without regard to case and blanks around
-// them. Attributes that are not changed keep the text the host wrote, so the driver receives
-// the string as given apart from what is set or taken here.
+/// \file
+/// An ODBC connection string, as a host writes it in DatabaseName:
+/// "Driver={PostgreSQL Unicode};Servername=db1;Database=office;Uid=clerk;Pwd=secret".
+///
+/// Attributes are key=value pairs joined by ";". A value in braces may hold ";" and "=", with a
+/// closing brace inside it written twice. Keys match without regard to case and blanks around
+/// them. Attributes that are not changed keep the text the host wrote, so the driver receives
+/// the string as given apart from what is set or taken here.
 #pragma once
 
 #include <optional>
@@ -15,29 +16,31 @@
 
 namespace ryx::common {
 
+/// The attributes of an ODBC connection string, read and changed by key.
 class RYX_COMMON_EXPORT ConnectionString {
   public:
-    // Parses `text`. DataSourceError when it is no list of key=value pairs, or when a value
-    // opens a brace that never closes; the message names the attribute, never a value.
+    /// Parses `text`. DataSourceError when it is no list of key=value pairs, or when a value
+    /// opens a brace that never closes; the message names the attribute, never a value.
     explicit ConnectionString(std::string_view text);
 
-    // A database name holding a DRIVER= or DSN= key names an ODBC data source; any other name
-    // is a file. Never throws.
+    /// A database name holding a DRIVER= or DSN= key names an ODBC data source; any other name
+    /// is a file. Never throws.
     static bool namesOdbcSource(std::string_view name);
-    // A database name fit for a message: an ODBC connection string with every password shown
-    // as "***", any other name as it is. Never throws.
+    /// A database name fit for a message: an ODBC connection string with every password shown
+    /// as "***", any other name as it is. Never throws.
     static std::string describe(std::string_view name);
 
+    /// The value of the first attribute of that key; nothing when there is none.
     std::optional<std::string> get(std::string_view key) const;
-    // Sets the first attribute of that key, or appends one.
+    /// Sets the first attribute of that key, or appends one.
     void set(std::string_view key, std::string_view value);
-    // Removes every attribute of that key and returns the first one's value.
+    /// Removes every attribute of that key and returns the first one's value.
     std::optional<std::string> take(std::string_view key);
-    // The password (PWD or PASSWORD), when the string has one, even empty.
+    /// The password (PWD or PASSWORD), when the string has one, even empty.
     std::optional<std::string> password() const;
 
-    std::string text() const;    // what the driver receives
-    std::string masked() const;  // the same with the passwords as "***"
+    std::string text() const;    ///< what the driver receives
+    std::string masked() const;  ///< the same with the passwords as "***"
 
   private:
     struct Attribute {

@@ -1,6 +1,7 @@
-// The editing rules of a single-line text box: the text, the caret, the selection and the
-// maximum length, and what each key does to them. Toolkit-independent; the headless text box
-// and the Qt one both run on it.
+/// \file
+/// The editing rules of a single-line text box: the text, the caret, the selection and the
+/// maximum length, and what each key does to them. Toolkit-independent; the headless text box
+/// and the Qt one both run on it.
 #pragma once
 
 #include <cstdint>
@@ -10,36 +11,42 @@
 #include "ryx/common/selection.h"
 #include "ryx/common_export.h"
 
+/// What the toolkits share: the editing engines, key notation, form documents, list rows and
+/// the snapshot of a record set.
 namespace ryx::common {
 
+/// The text, caret, selection and maximum length of a single-line text box.
 class RYX_COMMON_EXPORT LineEdit {
   public:
-    std::string text() const;  // UTF-8
-    // Replaces the whole text (not cut to the maximum length, as a host's code may set any
-    // text); the caret goes to 0 and the selection is emptied.
+    std::string text() const;  ///< UTF-8
+    /// Replaces the whole text (not cut to the maximum length, as a host's code may set any
+    /// text); the caret goes to 0 and the selection is emptied.
     void setText(std::string_view text);
 
-    // Positions count characters, not bytes. Setters clamp to the text.
+    /// Where the selection starts and how long it is. Positions count characters, not bytes.
+    /// Setters clamp to the text.
+    ///@{
     int32_t selStart() const { return sel_.start(); }
     void setSelStart(int32_t v) { sel_.setStart(v, length()); }
     int32_t selLength() const { return sel_.length(); }
     void setSelLength(int32_t v) { sel_.setLength(v, length()); }
-    std::string selectedText() const;
-    void selectAll() { sel_.selectAll(length()); }
+    ///@}
+    std::string selectedText() const;               ///< the selected characters, UTF-8
+    void selectAll() { sel_.selectAll(length()); }  ///< selects the whole text
 
-    int32_t maxLength() const { return maxLength_; }  // 0: no limit
-    void setMaxLength(int32_t v);                     // negative values are an error
+    int32_t maxLength() const { return maxLength_; }  ///< 0: no limit
+    void setMaxLength(int32_t v);                     ///< negative values are an error
 
-    // A key with no character: Home, End, Left, Right (selection emptied), Delete (the
-    // selection, or the character after the caret). Shift extends the selection with
-    // Home/End/Left/Right. Other keys do nothing. Returns true when the text changed.
+    /// A key with no character: Home, End, Left, Right (selection emptied), Delete (the
+    /// selection, or the character after the caret). Shift extends the selection with
+    /// Home/End/Left/Right. Other keys do nothing. Returns true when the text changed.
     bool keyDown(int16_t keyCode, int16_t shift);
 
-    // A typed character (after the KeyPress handler; 0 never arrives here). Printable
-    // characters replace the selection or are inserted at the caret, unless the maximum length
-    // is reached; Backspace (8) deletes the selection or the character before the caret;
-    // Ctrl+X (24) deletes the selection; other control characters do nothing.
-    // Returns true when the text changed.
+    /// A typed character (after the KeyPress handler; 0 never arrives here). Printable
+    /// characters replace the selection or are inserted at the caret, unless the maximum length
+    /// is reached; Backspace (8) deletes the selection or the character before the caret;
+    /// Ctrl+X (24) deletes the selection; other control characters do nothing.
+    /// Returns true when the text changed.
     bool keyChar(int16_t keyChar);
 
   private:

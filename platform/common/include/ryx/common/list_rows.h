@@ -1,8 +1,9 @@
-// The rows of a list box and their selected flags, as every toolkit keeps them.
-//
-// A row added on its own keeps a copy of its text. Rows added many at once keep only the
-// function that gives their texts, asked whenever a row's text is wanted: a list of a million
-// agencies then holds one byte a row, its selected flag, and the texts stay where they are.
+/// \file
+/// The rows of a list box and their selected flags, as every toolkit keeps them.
+///
+/// A row added on its own keeps a copy of its text. Rows added many at once keep only the
+/// function that gives their texts, asked whenever a row's text is wanted: a list of a million
+/// agencies then holds one byte a row, its selected flag, and the texts stay where they are.
 #pragma once
 
 #include <cstdint>
@@ -16,31 +17,36 @@
 
 namespace ryx::common {
 
+/// The rows of one list box and their selected flags.
 class RYX_COMMON_EXPORT ListRows {
   public:
-    int32_t count() const { return static_cast<int32_t>(flags_.size()); }
-    void clear();
-    void add(std::string_view text);
+    int32_t count() const { return static_cast<int32_t>(flags_.size()); }  ///< how many rows
+    void clear();                                                          ///< removes every row
+    void add(std::string_view text);  ///< appends a row that keeps a copy of `text`
+    /// Appends `count` rows whose texts `text` gives when asked (ListBox::addRows).
     void add(int32_t count, ListBox::RowText text);
-    // The text of a row in range.
+    /// The text of a row in range.
     std::string text(int32_t row) const;
-    // Where the rows leave byte order: row `row` sorts before the row ahead of it, the two
-    // texts differing first at byte `depth`. The agency rows are read in code order, so the only
-    // places are agencies sharing a code whose names are out of order (deep in the text) and
-    // codes that sort before "*   Others". Between two places the rows are in order, and the
-    // order holds across a place for the first `depth` bytes of every text.
+    /// Where the rows leave byte order: row `row` sorts before the row ahead of it, the two
+    /// texts differing first at byte `depth`. The agency rows are read in code order, so the only
+    /// places are agencies sharing a code whose names are out of order (deep in the text) and
+    /// codes that sort before "*   Others". Between two places the rows are in order, and the
+    /// order holds across a place for the first `depth` bytes of every text.
     struct OrderBreak {
-        int32_t row;
-        size_t depth;
+        int32_t row;   ///< the row that sorts before the row ahead of it
+        size_t depth;  ///< the first byte at which the two texts differ
     };
+    /// Every place where the rows leave byte order, in row order.
     const std::vector<OrderBreak>& orderBreaks() const { return breaks_; }
-    // False for rows too far from any order to be searched by halving.
+    /// False for rows too far from any order to be searched by halving.
     bool searchable() const { return searchable_; }
 
+    /// Whether a row in range is selected.
     bool selected(int32_t row) const { return flags_[static_cast<size_t>(row)] != 0; }
+    /// The selected flags, one byte a row (1 selected, 0 not).
     std::span<const uint8_t> flags() const { return flags_; }
-    // Sets the flags of the rows first to last (in range, first <= last); true when any of
-    // them changed.
+    /// Sets the flags of the rows first to last (in range, first <= last); true when any of
+    /// them changed.
     bool setSelected(int32_t first, int32_t last, bool v);
 
   private:

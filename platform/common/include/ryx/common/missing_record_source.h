@@ -1,5 +1,6 @@
-// The agency data source of a host that has set up no database engine: it keeps the name it is
-// given, and every attempt to read fails with an error that says so.
+/// \file
+/// The agency data source of a host that has set up no database engine: it keeps the name it is
+/// given, and every attempt to read fails with an error that says so.
 #pragma once
 
 #include <string>
@@ -9,8 +10,10 @@
 
 namespace ryx::common {
 
+/// A record source that keeps its names and fails every read with a DataSourceError.
 class RYX_COMMON_EXPORT MissingRecordSource : public RecordSource {
   public:
+    /// A source of the design `d`, which it keeps the query of.
     explicit MissingRecordSource(const DataSourceDesign& d) : query_(d.recordSource) {}
     void setDatabaseName(std::string_view name) override { name_ = name; }
     std::string databaseName() const override { return name_; }

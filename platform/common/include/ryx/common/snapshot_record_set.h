@@ -1,11 +1,12 @@
-// The rows of one query kept in memory, with a cursor over them: the record set that every
-// agency record source fills.
-//
-// Each column keeps its values end to end in blocks of text of about a megabyte, with the end
-// of each value within its block, its top bit marking a null value. A million agencies take a
-// few dozen allocations and little more memory than their text; the text is never copied to a
-// larger buffer as it grows; and reading one column down all the records, as the criterion
-// text reads the codes, goes through that column's bytes alone.
+/// \file
+/// The rows of one query kept in memory, with a cursor over them: the record set that every
+/// agency record source fills.
+///
+/// Each column keeps its values end to end in blocks of text of about a megabyte, with the end
+/// of each value within its block, its top bit marking a null value. A million agencies take a
+/// few dozen allocations and little more memory than their text; the text is never copied to a
+/// larger buffer as it grows; and reading one column down all the records, as the criterion
+/// text reads the codes, goes through that column's bytes alone.
 #pragma once
 
 #include <cstddef>
@@ -16,25 +17,28 @@
 #include <string_view>
 #include <vector>
 
-#include "ryx/host.h"
 #include "ryx/common_export.h"
+#include "ryx/host.h"
 
 namespace ryx::common {
 
+/// The record set of a query as a snapshot in memory, column by column.
 class RYX_COMMON_EXPORT SnapshotRecordSet : public RecordSet {
   public:
-    // `origin` names where the rows came from, for error messages.
+    /// `origin` names where the rows came from, for error messages.
     SnapshotRecordSet(std::vector<std::string> columns, std::string origin);
 
-    // Appends the next value of the record being built, in column order.
+    /// Appends the next value of the record being built, in column order: a text or a null.
+    ///@{
     void append(std::string_view text);
     void appendNull();
+    ///@}
 
     bool eof() const override { return position_ >= records_; }
     bool bof() const override { return records_ == 0; }
     void moveFirst() override { position_ = 0; }
     void moveNext() override;
-    // Names match without regard to letter case, as the database's own column names do.
+    /// Names match without regard to letter case, as the database's own column names do.
     std::optional<std::string> field(std::string_view name) const override;
     std::optional<std::string> field(int position) const override;
     size_t recordCount() const override { return records_; }

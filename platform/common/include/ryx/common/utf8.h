@@ -1,4 +1,5 @@
-// UTF-8 text as sequences of characters: decoding, encoding and counting.
+/// \file
+/// UTF-8 text as sequences of characters: decoding, encoding and counting.
 #pragma once
 
 #include <string>
@@ -8,9 +9,12 @@
 
 namespace ryx::common {
 
-// Invalid bytes decode to U+FFFD each, so any byte string decodes.
+/// Invalid bytes decode to U+FFFD each, so any byte string decodes.
 RYX_COMMON_EXPORT std::u32string decodeUtf8(std::string_view text);
+/// The UTF-8 form of a text or of one character.
+///@{
 RYX_COMMON_EXPORT std::string encodeUtf8(std::u32string_view text);
 RYX_COMMON_EXPORT std::string encodeUtf8(char32_t c);
+///@}
 
 }  // namespace ryx::common

@@ -1,15 +1,18 @@
-// The criteria as SQL conditions with bound parameters. No value of the user, the database or
-// the host is ever written into the SQL text: every value is a parameter bound to a "?", which
-// SQLite and ODBC both take. The host names the column each condition tests; the name must be
-// an SQL name, plain (AgencyCd, p.AgencyCd) or in double quotes ("Agency Code").
-//
-//   Condition where = allOf({sqlCondition(status, "StatusCd", Dialect::SQLite),
-//                            sqlCondition(agencies, "AgencyCd", Dialect::SQLite)});
-//   "SELECT ... FROM Policies" + (where.sql.empty() ? "" : " WHERE " + where.sql)
-//   then bind where.parameters[i] to "?" number i + 1.
-//
-// A condition can stand after WHERE or between ANDs. The agencies of the table, and the others,
-// are read with subqueries on the agency table AgMast (AgencyCd) in the same database.
+/// \file
+/// The criteria as SQL conditions with bound parameters. No value of the user, the database or
+/// the host is ever written into the SQL text: every value is a parameter bound to a "?", which
+/// SQLite and ODBC both take. The host names the column each condition tests; the name must be
+/// an SQL name, plain (AgencyCd, p.AgencyCd) or in double quotes ("Agency Code").
+///
+/// ```
+///   Condition where = allOf({sqlCondition(status, "StatusCd", Dialect::SQLite),
+///                            sqlCondition(agencies, "AgencyCd", Dialect::SQLite)});
+///   "SELECT ... FROM Policies" + (where.sql.empty() ? "" : " WHERE " + where.sql)
+///   then bind where.parameters[i] to "?" number i + 1.
+/// ```
+///
+/// A condition can stand after WHERE or between ANDs. The agencies of the table, and the others,
+/// are read with subqueries on the agency table AgMast (AgencyCd) in the same database.
 #pragma once
 
 #include <cstdint>
@@ -23,48 +26,53 @@
 
 namespace ryx::criteria {
 
-// The engine a condition is written for, where engines differ: a list of more codes than one
-// parameter each would allow, the byte order of texts, and texts a server cannot hold.
+/// The engine a condition is written for, where engines differ: a list of more codes than one
+/// parameter each would allow, the byte order of texts, and texts a server cannot hold.
 enum class Dialect : uint8_t {
     SQLite,
-    PostgreSQL,  // through ODBC
+    PostgreSQL,  ///< through ODBC
 };
 
-// A value for one "?": a text, a number, or a date. A date is bound as the engine's date, or as
-// the text isoDate gives (SQLite keeps dates as such texts).
+/// A value for one "?": a text, a number, or a date. A date is bound as the engine's date, or as
+/// the text isoDate gives (SQLite keeps dates as such texts).
 using Parameter = std::variant<std::string, double, CivilDate>;
 
+/// An SQL condition and the values of its parameters.
 struct Condition {
-    std::string sql;                    // empty when the criterion covers everything
-    std::vector<Parameter> parameters;  // one per "?" of sql, in order
+    std::string sql;                    ///< empty when the criterion covers everything
+    std::vector<Parameter> parameters;  ///< one per "?" of sql, in order
 
-    bool empty() const { return sql.empty(); }
+    bool empty() const { return sql.empty(); }  ///< covers everything: no condition
 };
 
-// Lists of up to this many codes give one parameter per code; a longer one is one parameter, a
-// JSON array (SQLite) or an array (PostgreSQL), so that a million codes need no more.
+/// Lists of up to this many codes give one parameter per code; a longer one is one parameter, a
+/// JSON array (SQLite) or an array (PostgreSQL), so that a million codes need no more.
 inline constexpr size_t kMostListedCodes = 100;
 
-// Each is a CriterionError for a column name that is not an SQL name.
-// StatusCd IN (?,?)
+/// \name The condition of each criterion on a column
+/// Each is a CriterionError for a column name that is not an SQL name.
+///@{
+
+/// StatusCd IN (?,?)
 RYX_CRITERIA_EXPORT Condition sqlCondition(const StatusCriterion& criterion,
                                            std::string_view column, Dialect dialect);
-// AgencyCd IN (?,?), the table's agencies and the others by subqueries on AgMast. A policy
-// without an agency (a null code) is among the others.
+/// AgencyCd IN (?,?), the table's agencies and the others by subqueries on AgMast. A policy
+/// without an agency (a null code) is among the others.
 RYX_CRITERIA_EXPORT Condition sqlCondition(const AgencyCriterion& criterion,
                                            std::string_view column, Dialect dialect);
-// Commenced >= ? AND Commenced <= ?, with date parameters; an open end is left out.
+/// Commenced >= ? AND Commenced <= ?, with date parameters; an open end is left out.
 RYX_CRITERIA_EXPORT Condition sqlCondition(const DateCriterion& criterion, std::string_view column,
                                            Dialect dialect);
-// PolicyNo >= ? AND PolicyNo <= ?, with number parameters for a numeric range (the column holds
-// numbers) and text parameters compared byte by byte otherwise; an open end is left out.
+/// PolicyNo >= ? AND PolicyNo <= ?, with number parameters for a numeric range (the column holds
+/// numbers) and text parameters compared byte by byte otherwise; an open end is left out.
 RYX_CRITERIA_EXPORT Condition sqlCondition(const RangeCriterion& criterion, std::string_view column,
                                            Dialect dialect);
+///@}
 
-// The conditions joined with AND, the empty ones left out.
+/// The conditions joined with AND, the empty ones left out.
 RYX_CRITERIA_EXPORT Condition allOf(std::vector<Condition> conditions);
 
-// "2001-05-15".
+/// The ISO form of a date: "2001-05-15".
 RYX_CRITERIA_EXPORT std::string isoDate(const CivilDate& date);
 
 }  // namespace ryx::criteria

@@ -1,8 +1,9 @@
-// A line of plain words per criterion, for the heading of a report: "Policies: In - Force,
-// Fully PaidUp", "Agencies: AH1300, AH2944 and 1,204 more", "15 May 2001 to 10 February 2002",
-// "Policy numbers 1000100 to 1000500". The words come from SummaryTexts (English when none are
-// given). Codes and range texts appear as they are, with anything that is not printable UTF-8
-// shown as U+FFFD, so a heading is always text a toolkit can show.
+/// \file
+/// A line of plain words per criterion, for the heading of a report: "Policies: In - Force,
+/// Fully PaidUp", "Agencies: AH1300, AH2944 and 1,204 more", "15 May 2001 to 10 February 2002",
+/// "Policy numbers 1000100 to 1000500". The words come from SummaryTexts (English when none are
+/// given). Codes and range texts appear as they are, with anything that is not printable UTF-8
+/// shown as U+FFFD, so a heading is always text a toolkit can show.
 #pragma once
 
 #include <string>
@@ -13,17 +14,21 @@
 
 namespace ryx::criteria {
 
-// The English texts.
+/// The English texts.
 RYX_CRITERIA_EXPORT const SummaryTexts& englishTexts();
 
+/// The heading line of a criterion, in the words of `texts`.
 RYX_CRITERIA_EXPORT std::string summary(const StatusCriterion& criterion,
                                         const SummaryTexts& texts = englishTexts());
-// Up to three codes are named; of more, the first two and how many more there are.
+/// Up to three codes are named; of more, the first two and how many more there are.
 RYX_CRITERIA_EXPORT std::string summary(const AgencyCriterion& criterion,
                                         const SummaryTexts& texts = englishTexts());
+/// The heading line of a criterion, in the words of `texts`.
+///@{
 RYX_CRITERIA_EXPORT std::string summary(const DateCriterion& criterion,
                                         const SummaryTexts& texts = englishTexts());
 RYX_CRITERIA_EXPORT std::string summary(const RangeCriterion& criterion,
                                         const SummaryTexts& texts = englishTexts());
+///@}
 
 }  // namespace ryx::criteria

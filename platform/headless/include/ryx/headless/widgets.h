@@ -1,5 +1,6 @@
-// The headless widgets: in-memory models of the host's standard widgets with the behaviour
-// the controls rely on, plus read-outs (enabled, visible, colours, repaints) for tests.
+/// \file
+/// The headless widgets: in-memory models of the host's standard widgets with the behaviour
+/// the controls rely on, plus read-outs (enabled, visible, colours, repaints) for tests.
 #pragma once
 
 #include <cstdint>
@@ -17,56 +18,70 @@ namespace ryx::headless {
 
 class Site;
 
-// What the form knows of every widget, whatever its kind: where it is, whether it takes
-// input and focus, and where its notifications go.
+/// What the form knows of every widget, whatever its kind: where it is, whether it takes
+/// input and focus, and where its notifications go.
 class RYX_HEADLESS_EXPORT Node {
   public:
+    /// A widget of `site` (null for the form's own) made from its row of the design.
     Node(Site* site, const WidgetDesign& d);
     virtual ~Node() = default;
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
-    const std::string& name() const { return name_; }
-    int16_t index() const { return index_; }
-    WidgetKind kind() const { return kind_; }
-    Site* site() const { return site_; }  // null for a widget of the form itself
-    int tabIndex() const { return tabIndex_; }
-    bool inFrame() const { return inFrame_; }
-    // "RYXT(1)", "ChkAll": the name as tests and messages show it.
+    const std::string& name() const { return name_; }  ///< its name in the design
+    int16_t index() const { return index_; }           ///< -1 for a single widget, else 0 or 1
+    WidgetKind kind() const { return kind_; }          ///< what it is
+    Site* site() const { return site_; }               ///< null for a widget of the form itself
+    int tabIndex() const { return tabIndex_; }         ///< its place in the tab order; -1 for none
+    bool inFrame() const { return inFrame_; }          ///< inside the control's frame
+    /// "RYXT(1)", "ChkAll": the name as tests and messages show it.
     std::string displayName() const;
 
-    bool isEnabled() const { return enabled_; }
-    bool isVisible() const { return visible_; }
+    bool isEnabled() const { return enabled_; }  ///< as the control last set it
+    bool isVisible() const { return visible_; }  ///< as the control last set it
+    /// Its place and size in twips.
+    ///@{
     Twips leftPos() const { return left_; }
     Twips topPos() const { return top_; }
     Twips widthSize() const { return width_; }
     Twips heightSize() const { return height_; }
-    int repaints() const { return repaints_; }
+    ///@}
+    int repaints() const { return repaints_; }  ///< how many times it was repainted
 
-    // Sends a notification to the control's handler, if one is wired.
+    /// Sends a notification to the control's handler, if one is wired.
+    ///@{
     void notify(Notify what, EventArgs& args);
     void notify(Notify what);
+    ///@}
 
-    // The widget's own reaction to input, after the handler has seen it.
+    /// Whether the widget can hold the focus at all.
     virtual bool takesFocus() const { return false; }
+    /// The widget's own reaction to input, after the handler has seen it.
+    ///@{
     virtual void keyDownDefault(int16_t keyCode, int16_t shift) {
         (void)keyCode;
         (void)shift;
     }
     virtual void keyCharDefault(int16_t keyChar) { (void)keyChar; }
     virtual void clickDefault() { notify(Notify::Click); }
+    ///@}
 
-    // Text fields: the whole text is selected when the keyboard brings the focus in or a double
-    // click lands on it; the clipboard keys work on the selection.
+    /// Text fields: the whole text is selected when the keyboard brings the focus in or a double
+    /// click lands on it; the clipboard keys work on the selection.
+    ///@{
     virtual bool isTextField() const { return false; }
     virtual void selectAll() {}
     virtual std::string selectedText() const { return {}; }
+    ///@}
 
   protected:
+    /// Where notify() sends the notifications from now on.
     void storeHandler(NotifyHandler h) { handler_ = std::move(h); }
-    // Focus requested by the control's code: a WidgetError when the widget cannot take it.
+    /// Focus requested by the control's code: a WidgetError when the widget cannot take it.
     void focusByCode();
 
+    /// The design and state that the read-outs above give.
+    ///@{
     Site* site_;
     std::string name_;
     int16_t index_;
@@ -77,20 +92,25 @@ class RYX_HEADLESS_EXPORT Node {
     bool visible_ = true;
     Twips left_, top_, width_, height_;
     int repaints_ = 0;
+    ///@}
 
   private:
     NotifyHandler handler_;
 };
 
+/// A headless widget that implements the platform interface `Interface` (ryx::Frame, ...).
 template <class Interface>
 class RYX_HEADLESS_EXPORT WidgetOf : public Interface, public Node {
   public:
     using Node::Node;
+    /// Where the widget's notifications go from now on.
     void setHandler(NotifyHandler h) override { storeHandler(std::move(h)); }
 };
 
+/// The frame of a headless control.
 class RYX_HEADLESS_EXPORT HFrame : public WidgetOf<ryx::Frame> {
   public:
+    /// A widget of `site` made from its row of the design.
     HFrame(Site* site, const WidgetDesign& d);
     std::string caption() const override { return caption_; }
     void setCaption(std::string_view text) override { caption_ = text; }
@@ -108,33 +128,37 @@ class RYX_HEADLESS_EXPORT HFrame : public WidgetOf<ryx::Frame> {
     Color back_, fore_;
 };
 
+/// A headless label.
 class RYX_HEADLESS_EXPORT HLabel : public WidgetOf<ryx::Label> {
   public:
+    /// A widget of `site` made from its row of the design.
     HLabel(Site* site, const WidgetDesign& d);
     std::string caption() const override { return caption_; }
     void setCaption(std::string_view text) override { caption_ = text; }
     void setEnabled(bool v) override { enabled_ = v; }
     void setVisible(bool v) override { visible_ = v; }
-    Color backColor() const { return back_; }
+    Color backColor() const { return back_; }  ///< the background of the design
 
   private:
     std::string caption_;
     Color back_;
 };
 
+/// A headless check box.
 class RYX_HEADLESS_EXPORT HCheckBox : public WidgetOf<ryx::CheckBox> {
   public:
+    /// A widget of `site` made from its row of the design.
     HCheckBox(Site* site, const WidgetDesign& d);
     int16_t value() const override { return value_; }
     void setValue(int16_t v) override;
     void setBackColor(Color c) override { back_ = c; }
     void setEnabled(bool v) override { enabled_ = v; }
-    Color backColor() const { return back_; }
-    const std::string& caption() const { return caption_; }
+    Color backColor() const { return back_; }                ///< the background colour
+    const std::string& caption() const { return caption_; }  ///< the text of the design
 
     bool takesFocus() const override { return true; }
-    void keyCharDefault(int16_t keyChar) override;  // the space bar toggles
-    void clickDefault() override;                   // a click toggles
+    void keyCharDefault(int16_t keyChar) override;  ///< the space bar toggles
+    void clickDefault() override;                   ///< a click toggles
 
   private:
     std::string caption_;
@@ -142,8 +166,10 @@ class RYX_HEADLESS_EXPORT HCheckBox : public WidgetOf<ryx::CheckBox> {
     Color back_;
 };
 
+/// A headless list box: simple multiple selection, arrow keys and type-ahead.
 class RYX_HEADLESS_EXPORT HListBox : public WidgetOf<ryx::ListBox> {
   public:
+    /// A widget of `site` made from its row of the design.
     HListBox(Site* site, const WidgetDesign& d);
     void clear() override;
     void addItem(std::string_view text) override;
@@ -164,14 +190,14 @@ class RYX_HEADLESS_EXPORT HListBox : public WidgetOf<ryx::ListBox> {
     void refresh() override { ++repaints_; }
     void setFocus() override { focusByCode(); }
 
-    int32_t listIndex() const { return current_; }
-    int32_t selCount() const;
+    int32_t listIndex() const { return current_; }  ///< the current row; -1 for none
+    int32_t selCount() const;                       ///< how many rows are selected
 
     bool takesFocus() const override { return true; }
-    // A user click on a row toggles it and makes it current: one Click.
+    /// A user click on a row toggles it and makes it current: one Click.
     void clickRow(int32_t row);
-    void keyDownDefault(int16_t keyCode, int16_t shift) override;  // arrows move the current row
-    // Space toggles the current row; other characters move it by type-ahead.
+    void keyDownDefault(int16_t keyCode, int16_t shift) override;  ///< arrows move the current row
+    /// Space toggles the current row; other characters move it by type-ahead.
     void keyCharDefault(int16_t keyChar) override;
 
   private:
@@ -184,8 +210,10 @@ class RYX_HEADLESS_EXPORT HListBox : public WidgetOf<ryx::ListBox> {
     Color back_, fore_;
 };
 
+/// A headless text box, on the line editing rules.
 class RYX_HEADLESS_EXPORT HTextBox : public WidgetOf<ryx::TextBox> {
   public:
+    /// A widget of `site` made from its row of the design.
     HTextBox(Site* site, const WidgetDesign& d);
     std::string text() const override { return edit_.text(); }
     void setText(std::string_view text) override { edit_.setText(text); }
@@ -207,15 +235,17 @@ class RYX_HEADLESS_EXPORT HTextBox : public WidgetOf<ryx::TextBox> {
     bool isTextField() const override { return true; }
     void selectAll() override { edit_.selectAll(); }
     std::string selectedText() const override { return edit_.selectedText(); }
-    void clickDefault() override;  // a click places the caret
+    void clickDefault() override;  ///< a click places the caret
 
   private:
     common::LineEdit edit_;
     Color back_;
 };
 
+/// A headless command button.
 class RYX_HEADLESS_EXPORT HCommandButton : public WidgetOf<ryx::CommandButton> {
   public:
+    /// A widget of `site` made from its row of the design.
     HCommandButton(Site* site, const WidgetDesign& d);
     bool visible() const override { return visible_; }
     void setVisible(bool v) override { visible_ = v; }
@@ -227,17 +257,18 @@ class RYX_HEADLESS_EXPORT HCommandButton : public WidgetOf<ryx::CommandButton> {
     Twips top() const override { return top_; }
     void setTop(Twips v) override { top_ = v; }
     Twips width() const override { return width_; }
-    const std::string& caption() const { return caption_; }
-    const std::string& toolTip() const { return toolTip_; }
+    const std::string& caption() const { return caption_; }  ///< the text of the design
+    const std::string& toolTip() const { return toolTip_; }  ///< the tip of the design
 
     bool takesFocus() const override { return true; }
-    void keyCharDefault(int16_t keyChar) override;  // the space bar presses the button
+    void keyCharDefault(int16_t keyChar) override;  ///< the space bar presses the button
 
   private:
     std::string caption_, toolTip_;
     Color back_;
 };
 
+/// A headless image.
 class RYX_HEADLESS_EXPORT HImage : public WidgetOf<ryx::Image> {
   public:
     using WidgetOf::WidgetOf;
@@ -245,8 +276,10 @@ class RYX_HEADLESS_EXPORT HImage : public WidgetOf<ryx::Image> {
     void setVisible(bool v) override { visible_ = v; }
 };
 
+/// A headless masked edit field, on the masked text rules.
 class RYX_HEADLESS_EXPORT HMaskedEdit : public WidgetOf<ryx::MaskedEdit> {
   public:
+    /// A widget of `site` made from its row of the design.
     HMaskedEdit(Site* site, const WidgetDesign& d);
     void setMask(std::string_view mask) override { edit_.setMask(mask); }
     std::string text() const override { return edit_.text(); }
@@ -258,8 +291,8 @@ class RYX_HEADLESS_EXPORT HMaskedEdit : public WidgetOf<ryx::MaskedEdit> {
     Color backColor() const override { return back_; }
     void setBackColor(Color c) override { back_ = c; }
     void setForeColor(Color c) override { fore_ = c; }
-    Color foreColor() const { return fore_; }
-    std::string mask() const { return edit_.mask(); }
+    Color foreColor() const { return fore_; }          ///< the text colour
+    std::string mask() const { return edit_.mask(); }  ///< the mask set last
     void setFocus() override { focusByCode(); }
 
     bool takesFocus() const override { return true; }
@@ -268,7 +301,7 @@ class RYX_HEADLESS_EXPORT HMaskedEdit : public WidgetOf<ryx::MaskedEdit> {
     bool isTextField() const override { return true; }
     void selectAll() override { edit_.selectAll(); }
     std::string selectedText() const override { return edit_.selectedText(); }
-    void clickDefault() override;  // a click places the caret
+    void clickDefault() override;  ///< a click places the caret
 
   private:
     common::MaskedText edit_;

@@ -1,17 +1,18 @@
-// The agency table's record source over ODBC: a database server (PostgreSQL, ...) or any
-// other database that an ODBC driver reaches, named by a connection string such as
-// "Driver={PostgreSQL Unicode};Servername=db1;Database=office;Uid=clerk" or "DSN=office".
-//
-// A refresh connects, runs the record source query once, reads its rows into memory and
-// closes the connection: the record set is a snapshot of the table as it was at the refresh,
-// and nothing is held on the server between refreshes. The connection is read-only where the
-// driver has a setting for it.
-//
-// The connection string may hold two keys of this source, taken out before the driver sees
-// it: LoginTimeout, the seconds to wait for the server to accept the connection, and
-// QueryTimeout, the seconds the query and the reading of its rows may take (5 each; 0 waits as
-// long as it takes). The connect text of the design (";pwd=...") gives the password when the
-// connection string has none of its own. No message shows a password: it reads "Pwd=***".
+/// \file
+/// The agency table's record source over ODBC: a database server (PostgreSQL, ...) or any
+/// other database that an ODBC driver reaches, named by a connection string such as
+/// "Driver={PostgreSQL Unicode};Servername=db1;Database=office;Uid=clerk" or "DSN=office".
+///
+/// A refresh connects, runs the record source query once, reads its rows into memory and
+/// closes the connection: the record set is a snapshot of the table as it was at the refresh,
+/// and nothing is held on the server between refreshes. The connection is read-only where the
+/// driver has a setting for it.
+///
+/// The connection string may hold two keys of this source, taken out before the driver sees
+/// it: LoginTimeout, the seconds to wait for the server to accept the connection, and
+/// QueryTimeout, the seconds the query and the reading of its rows may take (5 each; 0 waits as
+/// long as it takes). The connect text of the design (";pwd=...") gives the password when the
+/// connection string has none of its own. No message shows a password: it reads "Pwd=***".
 #pragma once
 
 #include <memory>
@@ -25,10 +26,13 @@ namespace ryx::common {
 class SnapshotRecordSet;
 }
 
+/// The agency table read through ODBC.
 namespace ryx::odbc {
 
+/// The agency table's record source over ODBC.
 class RYX_ODBC_EXPORT OdbcRecordSource : public RecordSource {
   public:
+    /// A source of the design's query and connect text, with no connection string named yet.
     explicit OdbcRecordSource(const DataSourceDesign& design);
     ~OdbcRecordSource() override;
     OdbcRecordSource(const OdbcRecordSource&) = delete;
@@ -37,12 +41,12 @@ class RYX_ODBC_EXPORT OdbcRecordSource : public RecordSource {
     void setDatabaseName(std::string_view name) override { database_ = name; }
     std::string databaseName() const override { return database_; }
     std::string recordSource() const override { return query_; }
-    // Connects, runs the query and takes the snapshot, positioned on its first record.
-    // DataSourceError naming the connection string (passwords masked) and the driver's reason
-    // when the driver is missing, the server cannot be reached or refuses the login, or the
-    // query fails or runs out of time. A failed refresh leaves no record set open.
+    /// Connects, runs the query and takes the snapshot, positioned on its first record.
+    /// DataSourceError naming the connection string (passwords masked) and the driver's reason
+    /// when the driver is missing, the server cannot be reached or refuses the login, or the
+    /// query fails or runs out of time. A failed refresh leaves no record set open.
     void refresh() override;
-    // The snapshot of the last refresh; DataSourceError when none is open.
+    /// The snapshot of the last refresh; DataSourceError when none is open.
     RecordSet& recordset() override;
 
   private:
@@ -50,8 +54,8 @@ class RYX_ODBC_EXPORT OdbcRecordSource : public RecordSource {
     std::unique_ptr<common::SnapshotRecordSet> records_;
 };
 
-// Creates the record sources of a form's controls over ODBC; suitable for
-// Form::setRecordSourceFactory.
+/// Creates the record sources of a form's controls over ODBC; suitable for
+/// Form::setRecordSourceFactory.
 RYX_ODBC_EXPORT std::unique_ptr<RecordSource> makeRecordSource(const DataSourceDesign& design);
 
 }  // namespace ryx::odbc

@@ -1,6 +1,7 @@
-// RYXAgencySelection in a QWidget of its own: its design-time properties as Qt properties
-// (DatabaseName fills the list at run time), and the agencies picked as a list of codes with a
-// signal when they change.
+/// \file
+/// RYXAgencySelection in a QWidget of its own: its design-time properties as Qt properties
+/// (DatabaseName fills the list at run time), and the agencies picked as a list of codes with a
+/// signal when they change.
 #pragma once
 
 #include <QColor>
@@ -14,8 +15,12 @@
 
 namespace ryx::qt {
 
+/// RYXAgencySelection as a Qt widget.
 class RYX_QT_EXPORT AgencySelectionWidget : public ControlWidget<RYXAgencySelection> {
     Q_OBJECT
+    /// The control's design-time properties, by the names a form file uses; the accessors of
+    /// the same name in camelCase read and write them.
+    ///@{
     Q_PROPERTY(bool Enabled READ controlEnabled WRITE setEnabled NOTIFY EnabledChanged)
     Q_PROPERTY(bool Locked READ locked WRITE setLocked NOTIFY LockedChanged)
     Q_PROPERTY(bool CrystalStyle READ crystalStyle WRITE setCrystalStyle NOTIFY CrystalStyleChanged)
@@ -26,35 +31,48 @@ class RYX_QT_EXPORT AgencySelectionWidget : public ControlWidget<RYXAgencySelect
                    ButtonBackColorChanged)
     Q_PROPERTY(
         QString DatabaseName READ databaseName WRITE setDatabaseName NOTIFY DatabaseNameChanged)
+    ///@}
+    /// The criterion as selectedCodes() reads it; not saved with a form.
     Q_PROPERTY(QStringList selectedCodes READ selectedCodes NOTIFY selectionChanged
                    DESIGNABLE false STORED false)
 
   public:
+    /// A new control under `parent`, at the design size; `newInstance` false when
+    /// ReadProperties is to follow.
     explicit AgencySelectionWidget(QWidget* parent = nullptr, bool newInstance = true);
 
+    /// The background of the "Deselect All" button (RYXAgencySelection::ButtonBackColor).
+    ///@{
     QColor buttonBackColor() const;
     void setButtonBackColor(const QColor& c);
-    // The agency database: an SQLite file or an ODBC connection string. Set at run time, it
-    // fills the list; a database that cannot be read leaves the list empty and is reported by
-    // databaseError() (control().setDatabaseName throws the DataSourceError instead).
+    ///@}
+    /// The agency database: an SQLite file or an ODBC connection string. Set at run time, it
+    /// fills the list; a database that cannot be read leaves the list empty and is reported by
+    /// databaseError() (control().setDatabaseName throws the DataSourceError instead).
+    ///@{
     QString databaseName() const;
     void setDatabaseName(const QString& name);
+    ///@}
 
-    // The criterion as a list: {"+"} for all agencies (or nothing picked), {"-"} for the
-    // agencies of the table, else the codes picked, "*" standing for the others.
+    /// The criterion as a list: {"+"} for all agencies (or nothing picked), {"-"} for the
+    /// agencies of the table, else the codes picked, "*" standing for the others.
     QStringList selectedCodes() const;
-    // ReturnedText, in the syntax CrystalStyle names (a CriterionError where the plain syntax
-    // cannot write the pick).
+    /// ReturnedText, in the syntax CrystalStyle names (a CriterionError where the plain syntax
+    /// cannot write the pick).
     QString returnedText();
-    // "+", "-", "*" or empty; set, it makes that choice again.
+    /// "+", "-", "*" or empty; set, it makes that choice again.
+    ///@{
     QString defaultSetting() const;
     void setDefaultSetting(const QString& setting);
+    ///@}
 
   signals:
-    // The agencies picked, or the choice of "All Agencies" or "Your Agencies", changed.
+    /// The agencies picked, or the choice of "All Agencies" or "Your Agencies", changed.
     void selectionChanged();
-    // Setting DatabaseName failed: the error's message, naming the database and the reason.
+    /// Setting DatabaseName failed: the error's message, naming the database and the reason.
     void databaseError(const QString& message);
+    /// The property of that name changed.
+    ///@{
     void EnabledChanged();
     void LockedChanged();
     void CrystalStyleChanged();
@@ -63,6 +81,7 @@ class RYX_QT_EXPORT AgencySelectionWidget : public ControlWidget<RYXAgencySelect
     void BackColorChanged();
     void ButtonBackColorChanged();
     void DatabaseNameChanged();
+    ///@}
 
   protected:
     void announceCriterion() override;

@@ -1,11 +1,12 @@
-// The Qt home of one control: a QWidget that is the control's surface and its container. It
-// builds the control's children as real Qt widgets, delivers keys, mouse and focus to the
-// control's handlers, and turns the control's events into Qt signals.
-//
-// It also tells a host what changed without the host knowing the design: after each action
-// of the user, each call of a widget's own setters, and each change the control makes when
-// called directly, the widget class compares what a host would read with what it announced
-// last, and emits its Qt signals (criterionChanged() and the rest) for what differs, once.
+/// \file
+/// The Qt home of one control: a QWidget that is the control's surface and its container. It
+/// builds the control's children as real Qt widgets, delivers keys, mouse and focus to the
+/// control's handlers, and turns the control's events into Qt signals.
+///
+/// It also tells a host what changed without the host knowing the design: after each action
+/// of the user, each call of a widget's own setters, and each change the control makes when
+/// called directly, the widget class compares what a host would read with what it announced
+/// last, and emits its Qt signals (criterionChanged() and the rest) for what differs, once.
 #pragma once
 
 #include <QPalette>
@@ -21,29 +22,35 @@
 #include "ryx/qt/keyboard.h"
 #include "ryx/qt_export.h"
 
+/// The controls as Qt widgets.
 namespace ryx::qt {
 
 class QtNode;
 class QtFrameBox;
 
+/// Makes the record source of a control's design (the agency table's).
 using RecordSourceFactory = std::function<std::unique_ptr<RecordSource>(const DataSourceDesign&)>;
 
+/// The QWidget that holds one control: its surface, its container and its Qt signals.
 class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     Q_OBJECT
   public:
+    /// An empty host under `parent`; ControlWidget places the control in it.
     explicit ControlHost(QWidget* parent = nullptr);
     ~ControlHost() override;
 
+    /// The control, through the interface every control has.
     ryx::HostedControl& hostedControl() const { return *control_; }
 
-    // Design mode (false: a form designer holds the control) or run mode (true, the default).
+    /// Design mode (false: a form designer holds the control) or run mode (true, the default).
     void setUserMode(bool run) { userMode_ = run; }
-    // The data source the agency control reads; set before the control is created.
+    /// The data source the agency control reads; set before the control is created.
     static void setRecordSourceFactory(RecordSourceFactory factory);
-    // Whether one was set; without it an agency control's fill is a DataSourceError.
+    /// Whether one was set; without it an agency control's fill is a DataSourceError.
     static bool hasRecordSourceFactory();
 
-    // Container services.
+    /// \name Container services
+    ///@{
     void propertyChanged(std::string_view name) override;
     bool userMode() const override { return userMode_; }
     Twips width() const override { return widthTwips_; }
@@ -67,42 +74,51 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     Image& addImage(const WidgetDesign& d) override;
     MaskedEdit& addMaskedEdit(const WidgetDesign& d) override;
     RecordSource& addRecordSource(const DataSourceDesign& d) override;
+    ///@}
 
-    // The Qt widget of a child, by its design name and index (for tests and hosts).
+    /// The Qt widget of a child, by its design name and index (for tests and hosts).
     QWidget* childWidget(std::string_view name, int16_t index = -1) const;
 
-    // Twips and pixels at this screen's logical dpi (15 twips a pixel at 96 dpi).
+    /// Twips and pixels at this screen's logical dpi (15 twips a pixel at 96 dpi).
+    ///@{
     int toPixels(Twips t) const;
     Twips toTwips(int px) const;
+    ///@}
 
-    // Paints a colour role of a child (or of the surface) in a colour of the control. A system
-    // colour follows the palette the control inherits: a change of the desktop's palette
-    // repaints it. `everyState` paints the disabled look too.
+    /// Paints a colour role of a child (or of the surface) in a colour of the control. A system
+    /// colour follows the palette the control inherits: a change of the desktop's palette
+    /// repaints it. `everyState` paints the disabled look too.
     void setRoleColor(QWidget* w, QPalette::ColorRole role, Color c, bool everyState = false);
-    // The Qt colour a colour of the control stands for here.
+    /// The Qt colour a colour of the control stands for here.
     QColor resolveColor(Color c) const;
-    // A child's font: the design's size in the application's font family.
+    /// A child's font: the design's size in the application's font family.
     QFont fontOf(const Font& f) const;
 
-    // The adapter's widgets report every change of what they hold; see the header comment.
+    /// The adapter's widgets report every change of what they hold; see the header comment.
     void stateChanged();
 
+    /// The reason a child gets the focus from the control's code: Tab or Shift+Tab while the
+    /// focus enters the control from the keyboard, else Qt::OtherFocusReason.
     Qt::FocusReason codeFocusReason() const { return codeFocusReason_; }
 
-    // Whether input may reach a child: not locked, and not inside a disabled frame.
+    /// Whether input may reach a child: not locked, and not inside a disabled frame.
     bool inputBlocked(const QtNode& n) const;
+    /// Whether a child can take the focus now: it takes focus, is enabled and shown, and input
+    /// reaches it.
     bool canTakeFocus(const QtNode& n) const;
+    /// Locked controls and disabled frames take no focus: Tab passes over their children.
     void updateFocusPolicies();
-    // Places every child: its design place fitted to this platform's fonts (child_layout.h).
+    /// Places every child: its design place fitted to this platform's fonts (child_layout.h).
     void layOutChildren();
-    // The frame's access letter was pressed.
+    /// The frame's access letter was pressed.
     void accessKeyPressed(int16_t keyChar);
 
-    QSize sizeHint() const override;
+    QSize sizeHint() const override;  ///< the control's size in pixels
 
   signals:
-    // One signal per event, with the arguments by reference: a handler connected directly
-    // may change them, and the control goes on with the changed values.
+    /// One signal per event, with the arguments by reference: a handler connected directly
+    /// may change them, and the control goes on with the changed values.
+    ///@{
     void Click(ryx::EventArgs& args);
     void DblClick(ryx::EventArgs& args);
     void Change(ryx::EventArgs& args);
@@ -112,21 +128,25 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     void MouseDown(ryx::EventArgs& args);
     void MouseMove(ryx::EventArgs& args);
     void MouseUp(ryx::EventArgs& args);
-    void ButtonClick(ryx::EventArgs& args);  // number 10: ButtonClick, or FillList
+    void ButtonClick(ryx::EventArgs& args);  ///< number 10: ButtonClick, or FillList
+    ///@}
+    /// Every event, by its number (EventId), before the signal of its own.
     void eventRaised(int id, ryx::EventArgs& args);
+    /// The control said that a property changed, by the property's name.
     void propertyChangedNamed(const QString& name);
-    // What a host reads from the control changed (by the user, by code, by a load): its
-    // criterion text, its dates, its texts or its default setting. Never sent when nothing did.
+    /// What a host reads from the control changed (by the user, by code, by a load): its
+    /// criterion text, its dates, its texts or its default setting. Never sent when nothing did.
     void criterionChanged();
 
   protected:
-    // Marks a user's action or a call of the widget's own API: what changed during it is
-    // announced once, when the outermost scope ends. A change made outside any scope (the
-    // control called directly) is announced when control returns to the event loop.
+    /// Marks a user's action or a call of the widget's own API: what changed during it is
+    /// announced once, when the outermost scope ends. A change made outside any scope (the
+    /// control called directly) is announced when control returns to the event loop.
     class RYX_QT_EXPORT ChangeScope {
       public:
+        /// Opens a scope on `host`.
         explicit ChangeScope(ControlHost& host);
-        // A host's handler of the signals may throw, as a handler of the events may.
+        /// A host's handler of the signals may throw, as a handler of the events may.
         ~ChangeScope() noexcept(false);
         ChangeScope(const ChangeScope&) = delete;
         ChangeScope& operator=(const ChangeScope&) = delete;
@@ -135,26 +155,33 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
         ControlHost& host_;
         int exceptions_;
     };
-    // Records the state a host sees at the start, announcing nothing: the end of construction.
+    /// Records the state a host sees at the start, announcing nothing: the end of construction.
     void startAnnouncing();
-    // Each widget class: emits its own signals for what changed since the last call.
+    /// Each widget class: emits its own signals for what changed since the last call.
     virtual void announceCriterion() {}
-    // Each widget class: the accessible names and descriptions of its children, which may
-    // follow the captions.
+    /// Each widget class: the accessible names and descriptions of its children, which may
+    /// follow the captions.
     virtual void describeParts() {}
-    // Sets the accessible name and description of a child when they differ.
+    /// Sets the accessible name and description of a child when they differ.
     void describePart(std::string_view name, int16_t index, const QString& accessibleName,
                       const QString& description);
-    // The frame's caption as shown, without its access-key marker.
+    /// The frame's caption as shown, without its access-key marker.
     QString frameCaption() const;
-    // The caption of a check box or button child, without its access-key marker.
+    /// The caption of a check box or button child, without its access-key marker.
     QString buttonCaption(std::string_view name, int16_t index = -1) const;
 
+    /// Sizes the widget in twips without raising Resize: the size a control starts at.
     void setInitialSize(Twips width, Twips height);
-    // Orders the children's focus chain by the tab indexes of the design.
+    /// Orders the children's focus chain by the tab indexes of the design.
     void applyTabOrder();
+    /// Takes the control to hold, once it has built its children.
     void attachControl(std::unique_ptr<HostedControl> control);
+    /// Passes the children's keys, mouse, focus and entered text to the control's handlers.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Qt's events of the surface itself: a resize raises Resize; a change of palette or font
+    /// repaints the system colours and fonts; focus, keys and mouse go to the control's
+    /// GotFocus, LostFocus and SurfaceEvent.
+    ///@{
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
@@ -164,6 +191,7 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    ///@}
 
   private:
     template <class W, class... Args>
@@ -227,14 +255,16 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     QObject* mousePressedOn_ = nullptr;
 };
 
-// A control in its Qt widget. Construction places a new instance as a designer does
-// (InitProperties and the size rule) unless told that saved properties will follow.
-//
-// The accessors of the Qt properties every control has are here; each widget class declares
-// the properties it has.
+/// A control in its Qt widget. Construction places a new instance as a designer does
+/// (InitProperties and the size rule) unless told that saved properties will follow.
+///
+/// The accessors of the Qt properties every control has are here; each widget class declares
+/// the properties it has.
 template <class C>
 class ControlWidget : public ControlHost {
   public:
+    /// A control of the design size `width` by `height` twips under `parent`; `newInstance`
+    /// false when ReadProperties is to follow.
     ControlWidget(QWidget* parent, Twips width, Twips height, bool newInstance = true)
         : ControlHost(parent) {
         setInitialSize(width, height);
@@ -247,27 +277,38 @@ class ControlWidget : public ControlHost {
             control_->Resize();
         }
     }
-    // The control itself, with its whole API.
+    /// The control itself, with its whole API.
     C& control() const { return *control_; }
 
+    /// The control's BackColor as a Qt colour: a system colour as the palette gives it.
     QColor backColor() const { return resolveColor(control_->BackColor()); }
+    /// Sets BackColor to the plain colour of a Qt colour.
     void setBackColor(const QColor& c) { set(&C::setBackColor, c); }
+    /// The control's ForeColor, as backColor() gives BackColor.
     QColor foreColor() const { return resolveColor(control_->ForeColor()); }
+    /// Sets ForeColor, as setBackColor() sets BackColor.
     void setForeColor(const QColor& c) { set(&C::setForeColor, c); }
+    /// The control's TitleColor, as backColor() gives BackColor.
     QColor titleColor() const { return resolveColor(control_->TitleColor()); }
+    /// Sets TitleColor, as setBackColor() sets BackColor.
     void setTitleColor(const QColor& c) { set(&C::setTitleColor, c); }
+    /// The control's CrystalStyle: the syntax of its criterion texts.
     bool crystalStyle() const { return control_->CrystalStyle(); }
+    /// Sets CrystalStyle.
     void setCrystalStyle(bool v) { set(&C::setCrystalStyle, v); }
-    // The control's Enabled: its children greyed and taking no input. It stands apart from
-    // QWidget's enabled (which greys every child the Qt way) and hides QWidget::setEnabled on
-    // the widget classes, so that code generated from a form sets the control's own.
+    /// The control's Enabled: its children greyed and taking no input. It stands apart from
+    /// QWidget's enabled (which greys every child the Qt way) and hides QWidget::setEnabled on
+    /// the widget classes, so that code generated from a form sets the control's own.
     bool controlEnabled() const { return control_->Enabled(); }
+    /// Sets the control's Enabled (see controlEnabled()).
     void setEnabled(bool v) { set(&C::setEnabled, v); }
+    /// The control's Locked: no input, nothing greyed.
     bool locked() const { return control_->Locked(); }
+    /// Sets Locked.
     void setLocked(bool v) { set(&C::setLocked, v); }
 
   protected:
-    // Calls a setter of the control as one change; a QColor becomes a plain colour.
+    /// Calls a setter of the control as one change; a QColor becomes a plain colour.
     template <class Setter, class Value>
     void set(Setter setter, const Value& v) {
         ChangeScope scope(*this);
@@ -277,6 +318,7 @@ class ControlWidget : public ControlHost {
         else
             (control_->*setter)(v);
     }
+    /// The plain colour (0x00BBGGRR) of a Qt colour; its alpha is dropped.
     static Color fromQColor(const QColor& c) {
         const QColor rgb = c.toRgb();
         return static_cast<Color>(static_cast<uint32_t>(rgb.red()) |

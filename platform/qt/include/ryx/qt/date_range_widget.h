@@ -1,6 +1,7 @@
-// RYXDateRange in a QWidget of its own: its design-time properties as Qt properties, and the
-// period as QDates with a signal whenever the period a read would give changes, even while the
-// clerk is typing.
+/// \file
+/// RYXDateRange in a QWidget of its own: its design-time properties as Qt properties, and the
+/// period as QDates with a signal whenever the period a read would give changes, even while the
+/// clerk is typing.
 #pragma once
 
 #include <QColor>
@@ -12,28 +13,35 @@
 
 namespace ryx::qt {
 
-// The values of AllowBlank (those of RYXDtRgBlankDate), in a scope of their own: DateStyle's
-// values have an RYXDtRgNone too.
+/// The values of AllowBlank (those of RYXDtRgBlankDate), in a scope of their own: DateStyle's
+/// values have an RYXDtRgNone too.
 class RYX_QT_EXPORT BlankDates {
     Q_GADGET
   public:
+    /// Which dates may stay blank.
     enum RYXDtRgBlankDate { RYXDtRgNone, RYXDtRgFirstDate, RYXDtRgSecondDate, RYXDtRgBoth };
     Q_ENUM(RYXDtRgBlankDate)
 };
 
+/// RYXDateRange as a Qt widget.
 class RYX_QT_EXPORT DateRangeWidget : public ControlWidget<RYXDateRange> {
     Q_OBJECT
   public:
-    // The values of DateStyle and CalendarPosition (those of RYXDtRgStyle and RYXDtRgCalPos).
-    // Plain enumerations, as code generated from a form names them:
-    // DateRangeWidget::RYXDtRgSameYear.
+    /// The values of DateStyle and CalendarPosition (those of RYXDtRgStyle and RYXDtRgCalPos).
+    /// Plain enumerations, as code generated from a form names them:
+    /// DateRangeWidget::RYXDtRgSameYear.
+    ///@{
     enum RYXDtRgStyle { RYXDtRgNone, RYXDtRgSameMonth, RYXDtRgSameYear, RYXDtRgFinancialYear };
     Q_ENUM(RYXDtRgStyle)
     enum RYXDtRgCalPos { RYXDtRgTopLeft, RYXDtRgTopRight, RYXDtRgBottomLeft, RYXDtRgBottomRight };
     Q_ENUM(RYXDtRgCalPos)
-    using RYXDtRgBlankDate = BlankDates::RYXDtRgBlankDate;
+    ///@}
+    using RYXDtRgBlankDate = BlankDates::RYXDtRgBlankDate;  ///< the values of AllowBlank
 
   private:
+    /// The control's design-time properties, by the names a form file uses; the accessors of
+    /// the same name in camelCase read and write them.
+    ///@{
     // In the order a saved form loads them: DateStyle sets the footer that FootNote replaces.
     Q_PROPERTY(int Month READ month WRITE setMonth NOTIFY MonthChanged)
     Q_PROPERTY(int Year READ year WRITE setYear NOTIFY YearChanged)
@@ -53,49 +61,84 @@ class RYX_QT_EXPORT DateRangeWidget : public ControlWidget<RYXDateRange> {
                    CalendarPositionChanged)
     Q_PROPERTY(QString FootNote READ footNote WRITE setFootNote NOTIFY FootNoteChanged)
     Q_PROPERTY(QString Caption READ caption WRITE setCaption NOTIFY CaptionChanged)
+    ///@}
+    /// The dates as startDate() and endDate() read them; not saved with a form.
+    ///@{
     Q_PROPERTY(QDate startDate READ startDate WRITE setStartDate DESIGNABLE false STORED false)
     Q_PROPERTY(QDate endDate READ endDate WRITE setEndDate DESIGNABLE false STORED false)
+    ///@}
 
   public:
+    /// A new control under `parent`, at the design size; `newInstance` false when
+    /// ReadProperties is to follow.
     explicit DateRangeWidget(QWidget* parent = nullptr, bool newInstance = true);
 
-    // The dates as the host reads them: StartDate and EndDate, which tidy and fill the boxes
-    // first, as QDates; a null QDate for a blank date. A null QDate set clears the box.
+    /// The dates as the host reads them: StartDate and EndDate, which tidy and fill the boxes
+    /// first, as QDates; a null QDate for a blank date. A null QDate set clears the box.
+    ///@{
     QDate startDate();
     QDate endDate();
     void setStartDate(const QDate& d);
     void setEndDate(const QDate& d);
-    // The period a read would give now, leaving the boxes as they are.
+    ///@}
+    /// The period a read would give now, leaving the boxes as they are.
+    ///@{
     QDate previewStartDate() const;
     QDate previewEndDate() const;
+    ///@}
 
+    /// The default month and year (RYXDateRange::Month, RYXDateRange::Year).
+    ///@{
     int month() const { return control().Month(); }
     void setMonth(int v) { set(&RYXDateRange::setMonth, v); }
     int year() const { return control().Year(); }
     void setYear(int v) { set(&RYXDateRange::setYear, v); }
-    // The month the financial year starts in (1 to 12; 4, April, by default). Any other value,
-    // as a property editor may give, is ignored.
+    ///@}
+    /// The month the financial year starts in (1 to 12; 4, April, by default). Any other value,
+    /// as a property editor may give, is ignored.
+    ///@{
     int financialYearStart() const { return control().FinancialYearStart(); }
     void setFinancialYearStart(int v) {
         if (v >= 1 && v <= 12) set(&RYXDateRange::setFinancialYearStart, v);
     }
+    ///@}
+    /// Which dates may stay blank (RYXDateRange::AllowBlank).
+    ///@{
     RYXDtRgBlankDate allowBlank() const;
     void setAllowBlank(RYXDtRgBlankDate v);
+    ///@}
+    /// How the two dates are tied together (RYXDateRange::DateStyle).
+    ///@{
     RYXDtRgStyle dateStyle() const;
     void setDateStyle(RYXDtRgStyle v);
+    ///@}
+    /// Whether the calendar images show (RYXDateRange::ShowCalendar).
+    ///@{
     bool showCalendar() const { return control().ShowCalendar(); }
     void setShowCalendar(bool v) { set(&RYXDateRange::setShowCalendar, v); }
+    ///@}
+    /// Where the calendar images belong (RYXDateRange::CalendarPosition).
+    ///@{
     RYXDtRgCalPos calendarPosition() const;
     void setCalendarPosition(RYXDtRgCalPos v);
+    ///@}
+    /// The footer (RYXDateRange::FootNote).
+    ///@{
     QString footNote() const;
     void setFootNote(const QString& text);
+    ///@}
+    /// The frame caption (RYXDateRange::Caption).
+    ///@{
     QString caption() const;
     void setCaption(const QString& text);
+    ///@}
 
   signals:
-    // The period a read would give changed: by the clerk's typing, a calendar, the host, a
-    // load or a change of the rules (DateStyle, AllowBlank, Month, Year).
+    /// The period a read would give changed: by the clerk's typing, a calendar, the host, a
+    /// load or a change of the rules (DateStyle, AllowBlank, Month, Year).
     void datesChanged(const QDate& start, const QDate& end);
+    /// The property of that name changed.
+    ///@{
     void MonthChanged();
     void YearChanged();
     void FinancialYearStartChanged();
@@ -111,6 +154,7 @@ class RYX_QT_EXPORT DateRangeWidget : public ControlWidget<RYXDateRange> {
     void CalendarPositionChanged();
     void FootNoteChanged();
     void CaptionChanged();
+    ///@}
 
   protected:
     void announceCriterion() override;

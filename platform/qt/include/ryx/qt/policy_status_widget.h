@@ -1,5 +1,6 @@
-// RYXPolicyStatus in a QWidget of its own: its design-time properties as Qt properties, and the
-// statuses picked as a list of codes with a signal when they change.
+/// \file
+/// RYXPolicyStatus in a QWidget of its own: its design-time properties as Qt properties, and the
+/// statuses picked as a list of codes with a signal when they change.
 #pragma once
 
 #include <QColor>
@@ -11,38 +12,51 @@
 
 namespace ryx::qt {
 
+/// RYXPolicyStatus as a Qt widget.
 class RYX_QT_EXPORT PolicyStatusWidget : public ControlWidget<RYXPolicyStatus> {
     Q_OBJECT
+    /// The control's design-time properties, by the names a form file uses; the accessors of
+    /// the same name in camelCase read and write them.
+    ///@{
     Q_PROPERTY(QColor TitleColor READ titleColor WRITE setTitleColor NOTIFY TitleColorChanged)
     Q_PROPERTY(QColor BackColor READ backColor WRITE setBackColor NOTIFY BackColorChanged)
     Q_PROPERTY(QColor ForeColor READ foreColor WRITE setForeColor NOTIFY ForeColorChanged)
     Q_PROPERTY(bool Enabled READ controlEnabled WRITE setEnabled NOTIFY EnabledChanged)
     Q_PROPERTY(bool Locked READ locked WRITE setLocked NOTIFY LockedChanged)
     Q_PROPERTY(bool CrystalStyle READ crystalStyle WRITE setCrystalStyle NOTIFY CrystalStyleChanged)
+    ///@}
+    /// The criterion as selectedCodes() reads it; not saved with a form.
     Q_PROPERTY(QStringList selectedCodes READ selectedCodes NOTIFY selectionChanged
                    DESIGNABLE false STORED false)
 
   public:
+    /// A new control under `parent`, at the design size; `newInstance` false when
+    /// ReadProperties is to follow.
     explicit PolicyStatusWidget(QWidget* parent = nullptr, bool newInstance = true);
 
-    // The criterion as a list: {"+"} for every status, else the codes of the statuses picked
-    // ("I", "F"), in list order.
+    /// The criterion as a list: {"+"} for every status, else the codes of the statuses picked
+    /// ("I", "F"), in list order.
     QStringList selectedCodes() const;
-    // ReturnedText, in the syntax CrystalStyle names.
+    /// ReturnedText, in the syntax CrystalStyle names.
     QString returnedText();
-    // "+" for all statuses, else one letter per status picked; set, it picks them again.
+    /// "+" for all statuses, else one letter per status picked; set, it picks them again.
+    ///@{
     QString defaultSetting() const;
     void setDefaultSetting(const QString& setting);
+    ///@}
 
   signals:
-    // The statuses picked, or "All Policies", changed.
+    /// The statuses picked, or "All Policies", changed.
     void selectionChanged();
+    /// The property of that name changed.
+    ///@{
     void TitleColorChanged();
     void BackColorChanged();
     void ForeColorChanged();
     void EnabledChanged();
     void LockedChanged();
     void CrystalStyleChanged();
+    ///@}
 
   protected:
     void announceCriterion() override;

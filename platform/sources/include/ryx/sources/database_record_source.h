@@ -1,9 +1,10 @@
-// The agency table's record source for hosts: whatever DatabaseName holds, the right engine
-// reads it. An ODBC connection string (a DRIVER= or DSN= key, in any case) goes to the ODBC
-// source; any other name is an SQLite file, exactly as the SQLite source reads it.
-//
-// The engine is chosen afresh at every refresh, so one control can move between a file and a
-// server: each refresh starts from nothing and never shows rows of an earlier one.
+/// \file
+/// The agency table's record source for hosts: whatever DatabaseName holds, the right engine
+/// reads it. An ODBC connection string (a DRIVER= or DSN= key, in any case) goes to the ODBC
+/// source; any other name is an SQLite file, exactly as the SQLite source reads it.
+///
+/// The engine is chosen afresh at every refresh, so one control can move between a file and a
+/// server: each refresh starts from nothing and never shows rows of an earlier one.
 #pragma once
 
 #include <memory>
@@ -13,20 +14,23 @@
 #include "ryx/host.h"
 #include "ryx/sources_export.h"
 
+/// The agency table read by SQLite or ODBC, as the database name says.
 namespace ryx::sources {
 
+/// The agency table's record source that reads an SQLite file or an ODBC source, by the name.
 class RYX_SOURCES_EXPORT DatabaseRecordSource : public RecordSource {
   public:
+    /// A source of the design's query, with no database named yet.
     explicit DatabaseRecordSource(const DataSourceDesign& design);
     ~DatabaseRecordSource() override;
 
     void setDatabaseName(std::string_view name) override { database_ = name; }
     std::string databaseName() const override { return database_; }
     std::string recordSource() const override { return query_; }
-    // DataSourceError as the chosen source gives it, or naming the connection string when
-    // this build has no ODBC. A failed refresh leaves no record set open.
+    /// DataSourceError as the chosen source gives it, or naming the connection string when
+    /// this build has no ODBC. A failed refresh leaves no record set open.
     void refresh() override;
-    // The snapshot of the last refresh; DataSourceError when none is open.
+    /// The snapshot of the last refresh; DataSourceError when none is open.
     RecordSet& recordset() override;
 
   private:
@@ -34,8 +38,8 @@ class RYX_SOURCES_EXPORT DatabaseRecordSource : public RecordSource {
     std::unique_ptr<RecordSource> source_;  // of the last refresh that succeeded
 };
 
-// Creates the record sources of a form's controls; suitable for Form::setRecordSourceFactory
-// and ControlHost::setRecordSourceFactory.
+/// Creates the record sources of a form's controls; suitable for Form::setRecordSourceFactory
+/// and ControlHost::setRecordSourceFactory.
 RYX_SOURCES_EXPORT std::unique_ptr<RecordSource> makeRecordSource(const DataSourceDesign& design);
 
 }  // namespace ryx::sources

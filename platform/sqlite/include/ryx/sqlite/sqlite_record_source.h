@@ -1,15 +1,16 @@
-// The agency table's record source over an SQLite database file.
-//
-// The file named by the database name is opened read-only and is never created: a wrong name
-// is an error, not a new empty database. A refresh runs the record source query once and keeps
-// its rows in memory, so the record set is a snapshot of the table as it was at the refresh,
-// whatever changes in the file afterwards, and no lock on the file is held between refreshes.
-//
-// The connect text (";pwd=..." in the agency control's design) is kept as given: a plain SQLite
-// file has no password, so the password part is not used.
-//
-// A refresh is bounded in time: a query that runs longer than the fill time limit (a view over
-// an endless recursive query, say) is stopped and reported as a DataSourceError.
+/// \file
+/// The agency table's record source over an SQLite database file.
+///
+/// The file named by the database name is opened read-only and is never created: a wrong name
+/// is an error, not a new empty database. A refresh runs the record source query once and keeps
+/// its rows in memory, so the record set is a snapshot of the table as it was at the refresh,
+/// whatever changes in the file afterwards, and no lock on the file is held between refreshes.
+///
+/// The connect text (";pwd=..." in the agency control's design) is kept as given: a plain SQLite
+/// file has no password, so the password part is not used.
+///
+/// A refresh is bounded in time: a query that runs longer than the fill time limit (a view over
+/// an endless recursive query, say) is stopped and reported as a DataSourceError.
 #pragma once
 
 #include <chrono>
@@ -24,13 +25,16 @@ namespace ryx::common {
 class SnapshotRecordSet;
 }
 
+/// The agency table read from an SQLite file.
 namespace ryx::sqlite {
 
-// How long a refresh may run before it gives up, unless the host sets another limit.
+/// How long a refresh may run before it gives up, unless the host sets another limit.
 inline constexpr std::chrono::milliseconds kDefaultFillTimeLimit{5000};
 
+/// The agency table's record source over an SQLite file.
 class RYX_SQLITE_EXPORT SqliteRecordSource : public RecordSource {
   public:
+    /// A source of the design's query, with no database named yet.
     explicit SqliteRecordSource(const DataSourceDesign& design);
     ~SqliteRecordSource() override;
     SqliteRecordSource(const SqliteRecordSource&) = delete;
@@ -39,24 +43,26 @@ class RYX_SQLITE_EXPORT SqliteRecordSource : public RecordSource {
     void setDatabaseName(std::string_view name) override { database_ = name; }
     std::string databaseName() const override { return database_; }
     std::string recordSource() const override { return query_; }
-    // Opens the file, runs the query and takes the snapshot, positioned on its first record.
-    // DataSourceError naming the file and SQLite's reason when the file cannot be opened or
-    // read (missing, not a database, no such table or column, locked by a writer), when it is
-    // no regular file (a pipe or a device, refused before anything waits on it), when the
-    // query runs past the fill time limit, or when its records do not fit in memory. A failed
-    // refresh leaves no record set open. The name is a file name, never a URI nor SQLite's
-    // in-memory database: ":memory:" is the file of that name.
+    /// Opens the file, runs the query and takes the snapshot, positioned on its first record.
+    /// DataSourceError naming the file and SQLite's reason when the file cannot be opened or
+    /// read (missing, not a database, no such table or column, locked by a writer), when it is
+    /// no regular file (a pipe or a device, refused before anything waits on it), when the
+    /// query runs past the fill time limit, or when its records do not fit in memory. A failed
+    /// refresh leaves no record set open. The name is a file name, never a URI nor SQLite's
+    /// in-memory database: ":memory:" is the file of that name.
     void refresh() override;
-    // The snapshot of the last refresh; DataSourceError when none is open.
+    /// The snapshot of the last refresh; DataSourceError when none is open.
     RecordSet& recordset() override;
 
-    const std::string& name() const { return name_; }
-    const std::string& connect() const { return connect_; }
+    const std::string& name() const { return name_; }        ///< the design's name
+    const std::string& connect() const { return connect_; }  ///< the design's connect text
 
-    // How long a refresh may run, from opening the file to the last record; a host that knows
-    // its tables to be slow to read sets more. Zero or less stops every query at once.
+    /// How long a refresh may run, from opening the file to the last record; a host that knows
+    /// its tables to be slow to read sets more. Zero or less stops every query at once.
+    ///@{
     std::chrono::milliseconds fillTimeLimit() const { return fillTimeLimit_; }
     void setFillTimeLimit(std::chrono::milliseconds limit) { fillTimeLimit_ = limit; }
+    ///@}
 
   private:
     std::string name_, connect_, query_, database_;
@@ -64,9 +70,9 @@ class RYX_SQLITE_EXPORT SqliteRecordSource : public RecordSource {
     std::unique_ptr<common::SnapshotRecordSet> records_;
 };
 
-// Creates the record sources of a form's controls over SQLite files, with the default fill
-// time limit; suitable for Form::setRecordSourceFactory. A host that wants another limit
-// passes a factory of its own that calls setFillTimeLimit on each source it makes.
+/// Creates the record sources of a form's controls over SQLite files, with the default fill
+/// time limit; suitable for Form::setRecordSourceFactory. A host that wants another limit
+/// passes a factory of its own that calls setFillTimeLimit on each source it makes.
 RYX_SQLITE_EXPORT std::unique_ptr<RecordSource> makeRecordSource(const DataSourceDesign& design);
 
 }  // namespace ryx::sqlite

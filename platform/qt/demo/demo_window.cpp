@@ -321,7 +321,6 @@ void DemoWindow::showReport() {
     if (agencies_->databaseName() != report_->database)
         from +=
             ", the sample file: the report reads SQLite files and the agencies came through ODBC";
-    from += QString(", in %1 ms").arg(report_->milliseconds);
     heading += "<span style=\"color: #555; font-size: 8pt\">" + from.toHtmlEscaped() + "</span>";
     reportHeading_->setText(heading);
     reportHeading_->setToolTip(report_->database);

@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <QElapsedTimer>
 #include <QLocale>
 #include <cmath>
 #include <memory>
@@ -74,8 +73,6 @@ PolicyRow row(sqlite3_stmt* statement) {
 
 PolicyReport PolicyReport::run(const QString& database, const Condition& where,
                                const QStringList& heading) {
-    QElapsedTimer clock;
-    clock.start();
     PolicyReport report;
     report.heading = heading;
     report.database = database;
@@ -98,7 +95,6 @@ PolicyReport PolicyReport::run(const QString& database, const Condition& where,
         report.totalPaise += report.rows.back().premiumPaise;
     }
     if (rc != SQLITE_DONE) fail(database, sqlite3_errmsg(db.get()));
-    report.milliseconds = clock.elapsed();
     return report;
 }
 

@@ -23,7 +23,6 @@ struct PolicyReport {
     QString database;             // the SQLite file the report ran on
     std::vector<PolicyRow> rows;  // in policy number order
     int64_t totalPaise = 0;
-    qint64 milliseconds = 0;  // how long the query and the reading of its rows took
 
     // The policies of `database` that `where` selects. A DataSourceError, naming the file and
     // with SQLite's message, for a file that cannot be opened or holds no policies table.

@@ -5,10 +5,12 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -17,10 +19,14 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "report_export.h"
+#include "ryx/common/connection_string.h"
 #include "ryx/common/form_document.h"
+#include "ryx/criteria/summary.h"
 #include "ryx/date_text.h"
 #include "ryx/errors.h"
 
@@ -127,8 +133,11 @@ DemoWindow::DemoWindow(const QString& databasePath, QWidget* parent) : QMainWind
     boxLayout->addWidget(panel_);
     grid->addWidget(box, 0, 2, 4, 1);
     grid->setColumnStretch(2, 1);
-    setCentralWidget(central);
     buildMenu();
+    grid->addWidget(reportButtons(central), 4, 2, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(reportArea(central), 5, 0, 1, 3);
+    grid->setRowStretch(5, 1);
+    setCentralWidget(central);
 
     // What only the host knows at run time.
     connect(agencies_, &AgencySelectionWidget::databaseError, this,
@@ -187,6 +196,162 @@ void DemoWindow::buildMenu() {
     file->addAction("&Save form file...", QKeySequence::Save, this, [this] { chooseAndSave(); });
     file->addSeparator();
     file->addAction("&Quit", QKeySequence::Quit, this, [this] { close(); });
+
+    QMenu* report = menuBar()->addMenu("&Report");
+    runReport_ = report->addAction("&Run report", QKeySequence(Qt::CTRL | Qt::Key_R), this,
+                                   [this] { runReport(); });
+    report->addSeparator();
+    exportCsv_ = report->addAction("Export &CSV...", this, [this] { chooseAndExport("CSV"); });
+    exportPdf_ = report->addAction("Export &PDF...", this, [this] { chooseAndExport("PDF"); });
+    exportCsv_->setEnabled(false);
+    exportPdf_->setEnabled(false);
+}
+
+// Beside the panel: the report's actions as buttons, which leave the focus where it is.
+QWidget* DemoWindow::reportButtons(QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QAction* action : {runReport_, exportCsv_, exportPdf_}) {
+        auto* button = new QToolButton(row);
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        layout->addWidget(button);
+    }
+    return row;
+}
+
+// The report: its heading on the left, its rows in a table on the right.
+QWidget* DemoWindow::reportArea(QWidget* parent) {
+    auto* box = new QGroupBox("Report", parent);
+    auto* layout = new QHBoxLayout(box);
+    reportHeading_ = new QLabel(box);
+    reportHeading_->setTextFormat(Qt::RichText);
+    reportHeading_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    reportHeading_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    reportHeading_->setMinimumWidth(360);
+    reportHeading_->setWordWrap(true);
+    layout->addWidget(reportHeading_);
+
+    reportView_ = new QTableView(box);
+    reportView_->setModel(&reportModel_);
+    reportView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    reportView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    reportView_->setWordWrap(false);
+    reportView_->verticalHeader()->hide();
+    // Rows of one height and columns sized once: the view never measures all the rows.
+    const QFontMetrics metrics = reportView_->fontMetrics();
+    reportView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    reportView_->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
+    const int widths[] = {12, 8, 10, 12, 14};
+    for (int c = 0; c < ReportModel::ColumnCount; ++c)
+        reportView_->setColumnWidth(c, metrics.horizontalAdvance('0') * widths[c]);
+    reportView_->horizontalHeader()->setStretchLastSection(true);
+    reportView_->setMinimumHeight(reportView_->horizontalHeader()->sizeHint().height() +
+                                  8 * reportView_->verticalHeader()->defaultSectionSize() + 4);
+    layout->addWidget(reportView_, 1);
+    showReport();
+    return box;
+}
+
+// One query from the four controls' conditions, on the SQLite file of the agency list.
+void DemoWindow::runReport() {
+    reportModel_.setRows(nullptr);
+    try {
+        report_ = queryReport();
+        statusBar()->clearMessage();
+        showReport();
+    } catch (const ryx::Error& e) {
+        report_.reset();
+        showReport();
+        reportHeading_->setText(QString(e.what()).toHtmlEscaped());
+        statusBar()->showMessage(text(e.what()));
+    }
+}
+
+PolicyReport DemoWindow::queryReport() {
+    using namespace ryx::criteria;
+    // A host reads the dates when it runs a report, which tidies and fills the boxes.
+    dateRange_->startDate();
+    dateRange_->endDate();
+    const StatusCriterion statuses = criterionOf(policyStatus_->control());
+    const AgencyCriterion agencies = criterionOf(agencies_->control());
+    const DateCriterion period = criterionOf(dateRange_->control());
+    const RangeCriterion range = criterionOf(rangeSelector_->control());
+    // The policies have a number and no other item of the range selector's kinds.
+    const bool policyNumbers = range.itemWord == "Policies";
+    if (!policyNumbers && !(range.start.empty() && range.end.empty()))
+        throw CriterionError("the policies cannot be selected by " + summary(range) +
+                             ": choose policy numbers, or leave both boxes empty");
+    const Condition where =
+        allOf({sqlCondition(statuses, "StatusCd", Dialect::SQLite),
+               sqlCondition(agencies, "AgencyCd", Dialect::SQLite),
+               sqlCondition(period, "Commenced", Dialect::SQLite),
+               policyNumbers ? sqlCondition(range, "PolicyNo", Dialect::SQLite) : Condition{}});
+    QStringList heading;
+    for (const std::string& line :
+         {summary(statuses), summary(agencies), summary(period), summary(range)})
+        heading << text(line);
+    return PolicyReport::run(reportDatabase(), where, heading);
+}
+
+// The report reads SQLite files: the agency list's file, or the sample file when the list
+// comes from a server through ODBC.
+QString DemoWindow::reportDatabase() const {
+    const QString name = agencies_->databaseName();
+    if (common::ConnectionString::namesOdbcSource(name.toStdString())) return RYX_SAMPLE_DATABASE;
+    return name;
+}
+
+void DemoWindow::showReport() {
+    reportModel_.setRows(report_ ? &report_->rows : nullptr);
+    exportCsv_->setEnabled(report_.has_value());
+    exportPdf_->setEnabled(report_.has_value());
+    if (!report_) {
+        reportHeading_->setText(
+            "Run the report (Ctrl+R) to list the sample policies that the "
+            "criteria select.");
+        return;
+    }
+    QString heading;
+    for (const QString& line : report_->heading)
+        heading += line.toHtmlEscaped() + "<br/>";
+    heading += "<b>" + report_->countAndTotal().toHtmlEscaped() + "</b><br/>";
+    QString from = "From " + QFileInfo(report_->database).fileName();
+    if (agencies_->databaseName() != report_->database)
+        from +=
+            ", the sample file: the report reads SQLite files and the agencies came through ODBC";
+    heading += "<span style=\"color: #555; font-size: 8pt\">" + from.toHtmlEscaped() + "</span>";
+    reportHeading_->setText(heading);
+    reportHeading_->setToolTip(report_->database);
+    reportView_->scrollToTop();
+}
+
+void DemoWindow::exportCsv(const QString& path) {
+    if (!report_) throw ryx::Error("no report to export: run the report first");
+    writeCsv(*report_, path);
+}
+
+void DemoWindow::exportPdf(const QString& path) {
+    if (!report_) throw ryx::Error("no report to export: run the report first");
+    writePdf(*report_, path);
+}
+
+void DemoWindow::chooseAndExport(const QString& kind) {
+    const QString suffix = kind.toLower();
+    const QString path =
+        QFileDialog::getSaveFileName(this, "Export the report to " + kind, "policies." + suffix,
+                                     kind + " files (*." + suffix + ")");
+    if (path.isEmpty()) return;
+    try {
+        if (kind == "CSV")
+            exportCsv(path);
+        else
+            exportPdf(path);
+        statusBar()->showMessage("Exported " + path, 5000);
+    } catch (const ryx::Error& e) {
+        statusBar()->showMessage(text(e.what()));
+    }
 }
 
 // The panel follows every event of the controls; a burst of events costs one refresh.

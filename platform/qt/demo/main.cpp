@@ -1,10 +1,14 @@
 // ryx-demo: the demo report-selection screen.
 //
 //   ryx-demo [--database NAME] [--form FILE]     opens the screen; NAME is an SQLite file or
-//                                                an ODBC connection string
+//                                                an ODBC connection string. The report reads
+//                                                the policies of an SQLite NAME, and of the
+//                                                sample file when NAME goes to ODBC
 //   ryx-demo --script [--screenshot FILE.png]    a short scripted session (offscreen when
 //                                                there is no display): prints each control's
-//                                                criterion and writes a screenshot
+//                                                criterion, runs the report, writes it to
+//                                                FILE-report.csv and .pdf and writes a
+//                                                screenshot
 //   ryx-demo --print-on-exit                     prints the criteria when the window closes
 #include <QApplication>
 #include <QCommandLineParser>
@@ -54,7 +58,8 @@ int main(int argc, char** argv) {
                        "(Driver=...;... or DSN=...).",
                        "name", RYX_SAMPLE_DATABASE});
     options.addOption({"form", "A form file to load at start.", "file"});
-    options.addOption({"script", "Run a short scripted session and print the criteria."});
+    options.addOption(
+        {"script", "Run a short scripted session, print the criteria and run the report."});
     options.addOption({"screenshot", "Where the scripted session saves its screenshot.", "png",
                        QDir::temp().filePath("ryx-demo.png")});
     options.addOption({"print-on-exit", "Print the criteria when the window closes."});

@@ -1,11 +1,14 @@
 #include "scripted_session.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QListView>
 #include <QTest>
 #include <iostream>
 
 #include "demo_window.h"
+#include "ryx/errors.h"
 
 namespace {
 
@@ -24,6 +27,40 @@ void clickRow(QWidget* list, int row) {
 void typeInto(QWidget* w, const char* keys) {
     w->setFocus();
     QTest::keyClicks(w, keys);
+}
+
+// The report's files beside the screenshot: ryx-demo.png, ryx-demo-report.csv and .pdf.
+QString besideScreenshot(const QString& screenshot, const QString& suffix) {
+    const QFileInfo shot(screenshot);
+    return shot.dir().filePath(shot.completeBaseName() + "-report." + suffix);
+}
+
+// Runs the report as the user does, with its shortcut, and writes its two files.
+bool runAndExportReport(DemoWindow& window, const QString& screenshot) {
+    say("The user runs the report (Ctrl+R) and exports it to CSV and PDF");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    QApplication::processEvents();
+    if (!window.report()) {
+        std::cerr << "the report did not run\n";
+        return false;
+    }
+    const QString csv = besideScreenshot(screenshot, "csv");
+    const QString pdf = besideScreenshot(screenshot, "pdf");
+    try {
+        window.exportCsv(csv);
+        window.exportPdf(pdf);
+    } catch (const ryx::Error& e) {
+        std::cerr << e.what() << "\n";
+        return false;
+    }
+    say("");
+    say("The report:");
+    for (const QString& line : window.report()->heading)
+        say("  " + line.toStdString());
+    say("  " + window.report()->countAndTotal().toStdString());
+    say("CSV: " + csv.toStdString());
+    say("PDF: " + pdf.toStdString());
+    return true;
 }
 
 }  // namespace
@@ -49,16 +86,17 @@ int runScriptedSession(DemoWindow& window, const QString& screenshot) {
     QTest::keyClicks(QApplication::focusWidget(), "10/02/2003");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 
-    say("The user types policy numbers 1000100, Enter, 1000500");
+    say("The user types policy numbers 1000100, Enter, 1050000");
     typeInto(window.rangeSelector().childWidget("RYXT", 0), "1000100");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::keyClicks(QApplication::focusWidget(), "1000500");
+    QTest::keyClicks(QApplication::focusWidget(), "1050000");
     window.policyStatus().childWidget("LstPolicyStatus")->setFocus();
     QApplication::processEvents();
 
     say("");
     say("What the report receives:");
     std::cout << window.criteria().toStdString();
+    if (!runAndExportReport(window, screenshot)) return 1;
 
     QApplication::processEvents();
     if (!window.grab().save(screenshot)) {

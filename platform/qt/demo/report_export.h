@@ -1,0 +1,21 @@
+// A report written to a file: every row as CSV for a spreadsheet, or a PDF to print with the
+// heading, the count and total and the first rows. Each file is written whole or not at all:
+// a failed export leaves an earlier file of that name as it was. A file that cannot be written
+// is a ryx::Error naming it.
+#pragma once
+
+#include <QString>
+
+#include "policy_report.h"
+
+// The PDF lists this many rows at most, and says so when the report has more.
+inline constexpr size_t kPdfRows = 500;
+
+// A line of column headings, then a line per policy: numbers as they are, texts in quotes.
+void writeCsv(const PolicyReport& report, const QString& path);
+void writePdf(const PolicyReport& report, const QString& path);
+
+// A text cell: in double quotes, a quote inside written twice; a text that a spreadsheet
+// would take for a formula (=, +, -, @ or a control character first) starts with an
+// apostrophe. An empty text is "" and a missing one (a null QString) stays empty.
+QString csvText(const QString& text);

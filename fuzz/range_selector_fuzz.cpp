@@ -227,8 +227,10 @@ class Bench {
         };
         const std::string what = "typing U+" + std::to_string(static_cast<uint32_t>(c)) +
                                  " with text type " + std::to_string(type);
-        if (c == 8 || c == 24) {  // Backspace and Ctrl+X delete, unless only digits pass
-            CHECK(type != RYXANDigits, what + " deleted text");
+        // Backspace deletes unless only digits pass; Ctrl+X cuts the selection in any box, as
+        // the Delete key deletes it.
+        if (c == 8 || c == 24) {
+            CHECK(c == 24 || type != RYXANDigits, what + " deleted text");
             CHECK(after == replaced(selLength, U"") ||
                       (c == 8 && selLength == 0 &&
                        after == before.substr(0, s - 1) + before.substr(s)),

@@ -38,82 +38,77 @@ class PolicyStatusTest : public ::testing::Test {
     HListBox* list = nullptr;
     HCheckBox* all = nullptr;
     HFrame* frame = nullptr;
-    HTextBox* before = nullptr;
-    HTextBox* after = nullptr;
+    HTextBox *before = nullptr, *after = nullptr;
 };
 
+// Rows are given as a string of row numbers: "03" picks rows 0 and 3.
 TEST_F(PolicyStatusTest, CriterionTextsInBothSyntaxes) {
     struct Case {
-        std::vector<int> rows;
+        const char* rows;
         bool checkAll;
-        const char* formula;
-        const char* plain;
-        const char* setting;
+        const char *formula, *plain, *setting;
     } cases[] = {
-        {{}, false, "+", "+", ""},
-        {{0, 3}, false, R"(["I","F"])", "I,F", "IF"},
-        {{1, 4, 7}, false, R"(["L","S","R"])", "L,S,R", "LS"},
-        {{2}, false, R"(["P"])", "P", "R"},
-        {{7}, false, R"(["R"])", "R", ""},
-        {{0, 1, 2, 3, 4, 5, 6}, false, R"(["I","L","P","F","S","M","D"])", "I,L,P,F,S,M,D", "+"},
-        {{0, 1, 2, 3, 4, 5, 6, 7},
-         false,
-         R"(["I","L","P","F","S","M","D","R"])",
-         "I,L,P,F,S,M,D,R",
-         "+"},
-        {{}, true, "+", "+", "+"},
+        {"", false, "+", "+", ""},
+        {"03", false, R"(["I","F"])", "I,F", "IF"},
+        {"147", false, R"(["L","S","R"])", "L,S,R", "LS"},
+        {"2", false, R"(["P"])", "P", "R"},
+        {"7", false, R"(["R"])", "R", ""},
+        {"0123456", false, R"(["I","L","P","F","S","M","D"])", "I,L,P,F,S,M,D", "+"},
+        {"01234567", false, R"(["I","L","P","F","S","M","D","R"])", "I,L,P,F,S,M,D,R", "+"},
+        {"", true, "+", "+", "+"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
         Form f;
         auto& control = f.add<RYXPolicyStatus>("ps", 2905, 1580);
-        auto& s = f.site("ps");
-        for (int r : c.rows)
-            f.clickRow(s.child<HListBox>("LstPolicyStatus"), r);
-        if (c.checkAll) f.click(s.child<HCheckBox>("ChkAll"));
-        SCOPED_TRACE(c.formula);
+        for (const char* r = c.rows; *r; ++r)
+            f.clickRow(f.site("ps").child<HListBox>("LstPolicyStatus"), *r - '0');
+        if (c.checkAll) f.click(f.site("ps").child<HCheckBox>("ChkAll"));
         EXPECT_EQ(control.ReturnedText(), c.formula);
         control.setCrystalStyle(false);
         EXPECT_EQ(control.ReturnedText(), c.plain);
         EXPECT_EQ(control.DefaultSetting(), Variant(c.setting));
         std::string picked;  // the same statuses in no syntax
         for (const RYXPolicyStatus::Status& status : control.pickedStatuses())
-            picked += std::string(status.code) + ",";
-        EXPECT_EQ(picked, c.plain == std::string("+") ? "" : c.plain + std::string(","));
+            picked += std::string(picked.empty() ? "" : ",") + std::string(status.code);
+        EXPECT_EQ(picked, c.plain == std::string("+") ? "" : c.plain);
     }
 }
 
 TEST_F(PolicyStatusTest, DefaultSettingRestoresASelection) {
     struct Case {
         Variant value;
-        std::vector<int> before;
-        std::vector<int> rows;
+        const char *before, *rows;
         int16_t checked;
         int32_t current = 0;
     } cases[] = {
-        {"IF", {}, {0, 3}, 0},
-        {"IF", {5}, {0, 3, 5}, 0},  // selecting never clears a row
-        {"il", {}, {}, 0},          // letters are case-sensitive
-        {"XDZ", {}, {6}, 0},        // unknown letters are passed over
-        {"R", {}, {2}, 0},          // R is "Reduced PaidUp", not "Record"
-        {"+", {}, {0, 1, 2, 3, 4, 5, 6, 7}, 1},
-        {"ABCDEFG", {}, {0, 1, 2, 3, 4, 5, 6, 7}, 1},  // any seven characters mean all
-        {Variant(int16_t{5}), {}, {}, 0},
-        {Variant(), {}, {}, 0},
-        {std::string(255, 'M'), {}, {5}, 0},
-        {std::string(256, 'I'), {}, {}, 0, -1},  // an overflow, and nothing selected
+        {"IF", "", "03", 0},
+        {"IF", "5", "035", 0},  // selecting never clears a row
+        {"il", "", "", 0},      // letters are case-sensitive
+        {"XDZ", "", "6", 0},    // unknown letters are passed over
+        {"R", "", "2", 0},      // R is "Reduced PaidUp", not "Record"
+        {"+", "", "01234567", 1},
+        {"ABCDEFG", "", "01234567", 1},  // any seven characters mean all
+        {Variant(int16_t{5}), "", "", 0},
+        {Variant(), "", "", 0},
+        {std::string(255, 'M'), "", "5", 0},
+        {std::string(256, 'I'), "", "", 0, -1},  // an overflow, and nothing selected
     };
     for (const Case& c : cases) {
         Form f;
         auto& control = f.add<RYXPolicyStatus>("ps", 2905, 1580);
         auto& l = f.site("ps").child<HListBox>("LstPolicyStatus");
-        for (int r : c.before)
-            f.clickRow(l, r);
+        for (const char* r = c.before; *r; ++r)
+            f.clickRow(l, *r - '0');
         SCOPED_TRACE(c.value.toString());
         if (c.current < 0)
             EXPECT_THROW(control.setDefaultSetting(c.value), OverflowError);
         else
             control.setDefaultSetting(c.value);
-        EXPECT_EQ(ryx::testing::pickedRows(l), c.rows);
+        std::string rows;
+        for (int r : ryx::testing::pickedRows(l))
+            rows += static_cast<char>('0' + r);
+        EXPECT_EQ(rows, c.rows);
         EXPECT_EQ(f.site("ps").child<HCheckBox>("ChkAll").value(), c.checked);
         EXPECT_EQ(l.listIndex(), c.current);
     }
@@ -161,14 +156,11 @@ TEST_F(PolicyStatusTest, EnterAndArrowsMoveTheFocusAlongTheTabOrder) {
     form.setFocus(*before);
     form.tab();
     ASSERT_EQ(form.focused(), list);
-
     form.press(vk::Return);  // Enter in the list: to the check box, never into the list
     EXPECT_EQ(form.focused(), all);
     ASSERT_EQ(countEvents(form, "ps", EventId::KeyPress), 1);
-    EXPECT_EQ(form.events()[1].id, EventId::KeyPress);
     EXPECT_EQ(form.events()[1].args.KeyAscii, 13);  // the host sees the Enter first
-
-    form.press(vk::Up);  // Up on the check box: back to the list
+    form.press(vk::Up);                             // Up on the check box: back to the list
     EXPECT_EQ(form.focused(), list);
     form.tab();
     form.press(vk::Down);
@@ -177,6 +169,15 @@ TEST_F(PolicyStatusTest, EnterAndArrowsMoveTheFocusAlongTheTabOrder) {
     form.press(vk::Return);  // Enter on the check box: on to the next control, box unchanged
     EXPECT_EQ(form.focused(), after);
     EXPECT_EQ(all->value(), 0);
+
+    form.clearEvents();
+    form.focusControl(*site);  // Enter on the surface moves on, and the host sees the key
+    form.press(vk::Return);
+    EXPECT_EQ(form.focused(), after);
+    EXPECT_EQ(ryx::testing::eventNumbers(form, "ps"), (std::vector<int>{4, 5, 6}));
+    form.setFocus(*before);
+    form.accessKey(*site, 13);  // the host passes Enter as an access key
+    EXPECT_EQ(form.focused(), list);
 
     // A host handler that zeroes the key stops the move.
     site->onEvent = [](EventId id, EventArgs& a) {
@@ -196,33 +197,15 @@ TEST_F(PolicyStatusTest, WhichChildEventsReachTheHost) {
     form.press('A');
     form.mouseMove(*list, 1, 2, 30.f, 40.f);
     form.doubleClick(*list);
-    std::vector<int> listEvents = ryx::testing::eventNumbers(form, "ps");
-    EXPECT_EQ(listEvents, (std::vector<int>{4, 5, 6, 8, 7, 2, 9}));
-    const auto& move = form.events()[3].args;
-    EXPECT_EQ(move.Button, 1);
-    EXPECT_EQ(move.Shift, 2);
-    EXPECT_EQ(move.X, 30.f);
-    EXPECT_TRUE(move.Index.isEmpty());  // this control's events carry no index
+    EXPECT_EQ(ryx::testing::eventNumbers(form, "ps"), (std::vector<int>{4, 5, 6, 8, 7, 2, 9}));
+    const auto& move = form.events()[3].args;  // this control's events carry no index
+    EXPECT_TRUE(move.Button == 1 && move.Shift == 2 && move.X == 30.f && move.Index.isEmpty());
 
     form.clearEvents();
     form.setFocus(*all);
     form.press('B');  // KeyDown only: the box's key press and key up stay inside
     form.mouseDown(*all, 1, 0, 0, 0);
     EXPECT_EQ(ryx::testing::eventNumbers(form, "ps"), (std::vector<int>{4}));
-}
-
-TEST_F(PolicyStatusTest, SurfaceKeysAndAccessKey) {
-    form.focusControl(*site);
-    ASSERT_EQ(form.focused(), &site->surface());
-    form.press(vk::Return);
-    EXPECT_EQ(form.focused(), after);
-    EXPECT_EQ(countEvents(form, "ps", EventId::KeyPress), 1);
-    EXPECT_EQ(countEvents(form, "ps", EventId::KeyDown), 1);
-    EXPECT_EQ(countEvents(form, "ps", EventId::KeyUp), 1);
-
-    form.setFocus(*before);
-    form.accessKey(*site, 13);  // the host passes Enter as an access key
-    EXPECT_EQ(form.focused(), list);
 }
 
 TEST_F(PolicyStatusTest, LockedTakesNoInputWithoutGreyingAndDisabledGreys) {
@@ -285,32 +268,24 @@ TEST_F(PolicyStatusTest, SettersNotifyTheHostAndEveryKeySurvivesSaveAndReload) {
                                         "Locked", "Enabled"}));
     EXPECT_EQ(all->backColor(), 0x00112233);  // BackColor paints the check box too
     EXPECT_EQ(list->backColor(), 0x00778899);
-    (void)ps->ReturnedText();
     saveForm(form, tmp / "form.json");
 
     Form loaded;
     loadForm(loaded, tmp / "form.json");
     auto& again = dynamic_cast<RYXPolicyStatus&>(loaded.site("ps").control());
-    EXPECT_EQ(again.BackColor(), 0x00112233);
+    EXPECT_EQ(formToJson(loaded), formToJson(form));
     EXPECT_EQ(loaded.site("ps").child<HCheckBox>("ChkAll").backColor(), 0x00112233);
-    EXPECT_EQ(again.TitleColor(), 0x00445566);
     EXPECT_EQ(again.ForeColor(), 0x00778899);  // a designer's list colour survives
-    EXPECT_FALSE(again.CrystalStyle());
-    EXPECT_TRUE(again.Locked());
-    EXPECT_FALSE(again.Enabled());
-    EXPECT_EQ(loaded.site("ps").child<HListBox>("LstPolicyStatus").selCount(), 0);
+    EXPECT_TRUE(again.Locked() && !again.Enabled() && !again.CrystalStyle());
     EXPECT_EQ(again.ReturnedText(), "+");
-}
 
-TEST_F(PolicyStatusTest, LoadingMatchesKeysInAnyCaseAndDefaultsMissingOnes) {
-    ps->setForeColor(2);  // a missing "Forecolor" loads its default
-    const char* doc = R"({"format": "ryx-form/1", "controls": {"ps": {"type": "RYXPolicyStatus",
-        "properties": {"TITLECOLOR": 255, "Locked": -1, "crystalstyle": 0}}}})";
-    loadFormJson(form, doc, "inline");
-    EXPECT_EQ(ps->TitleColor(), 255);
-    EXPECT_TRUE(ps->Locked());  // -1 is True
-    EXPECT_FALSE(ps->CrystalStyle());
-    EXPECT_EQ(ps->ForeColor(), 0x00E6FEFF);
+    // Keys match in any case; a missing one ("Forecolor") loads its default.
+    loadFormJson(loaded, R"({"format": "ryx-form/1", "controls": {"ps": {"type":
+        "RYXPolicyStatus", "properties": {"TITLECOLOR": 255, "Locked": -1, "crystalstyle": 0}}}})",
+                 "inline");
+    EXPECT_EQ(again.TitleColor(), 255);
+    EXPECT_TRUE(again.Locked() && !again.CrystalStyle());  // -1 is True
+    EXPECT_EQ(again.ForeColor(), 0x00E6FEFF);
 }
 
 }  // namespace

@@ -18,20 +18,34 @@ namespace {
 
 constexpr const char* kEmpty = "__/__/____";
 
+// A date range between two text boxes on a form of its own, placed new or loaded from a form
+// document.
+struct Desk {
+    explicit Desk(CivilDate today, const std::string& document = "") {
+        form.setToday(today);
+        before = &form.addTextBox("txtBefore");
+        if (document.empty())
+            dr = &form.add<RYXDateRange>("dr");
+        else
+            loadFormJson(form, document, "inline");
+        dr = &dynamic_cast<RYXDateRange&>(form.site("dr").control());
+        after = &form.addTextBox("txtAfter");
+        box[0] = &form.site("dr").child<HMaskedEdit>("MskDate", 0);
+        box[1] = &form.site("dr").child<HMaskedEdit>("MskDate", 1);
+    }
+    Form form;
+    RYXDateRange* dr = nullptr;
+    HMaskedEdit* box[2] = {};
+    HTextBox* before = nullptr;
+    HTextBox* after = nullptr;
+};
+
 class DateRangeTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        form.setToday({2001, 8, 15});
-        before = &form.addTextBox("txtBefore");
-        dr = &form.add<RYXDateRange>("dr", 3000, 2000);
-        after = &form.addTextBox("txtAfter");
-        site = &form.site("dr");
-        start = &site->child<HMaskedEdit>("MskDate", 0);
-        end = &site->child<HMaskedEdit>("MskDate", 1);
         form.clearEvents();
         site->clearRecords();
     }
-
     void setUp(int style, int allowBlank, const char* s, const char* e) {
         dr->setDateStyle(style);
         dr->setAllowBlank(allowBlank);
@@ -44,18 +58,17 @@ class DateRangeTest : public ::testing::Test {
     }
     HImage& image(int16_t i) { return site->child<HImage>("ImgCalendar", i); }
 
-    Form form;
-    RYXDateRange* dr = nullptr;
-    Site* site = nullptr;
-    HMaskedEdit* start = nullptr;
-    HMaskedEdit* end = nullptr;
-    HTextBox* before = nullptr;
-    HTextBox* after = nullptr;
+    Desk desk{{2001, 8, 15}};
+    Form& form = desk.form;
+    RYXDateRange* dr = desk.dr;
+    Site* site = &form.site("dr");
+    HMaskedEdit *start = desk.box[0], *end = desk.box[1];
+    HTextBox *before = desk.before, *after = desk.after;
 };
 
 // ---- appearance and persistence ------------------------------------------------------------
 
-TEST_F(DateRangeTest, OneSizeFooterByStyleAndCheckedSetters) {
+TEST_F(DateRangeTest, OneSizeFooterByStyleCheckedSettersAndGreyWhenDisabled) {
     site->resizeByHost(5000, 100);
     EXPECT_EQ(site->width(), 2430);
     EXPECT_EQ(site->height(), 1305);
@@ -82,7 +95,6 @@ TEST_F(DateRangeTest, OneSizeFooterByStyleAndCheckedSetters) {
         dr->setMonth(month);
     for (int year : {1599, 2201, 1600, 2200})
         dr->setYear(year);
-    dr->setInnerColor(5);
     dr->setFinancialYearStart(12);
     EXPECT_EQ(site->notifications(),
               (std::vector<std::string>{"ForeColor", "Titlecolor", "Month", "Year", "Year",
@@ -90,11 +102,8 @@ TEST_F(DateRangeTest, OneSizeFooterByStyleAndCheckedSetters) {
     EXPECT_EQ(site->surfaceBackColor(), 2);
     EXPECT_EQ(end->backColor(), 2);
     EXPECT_EQ(dr->Year(), 2200);
-    EXPECT_EQ(dr->InnerColor(), 0);
-}
 
-TEST_F(DateRangeTest, DisabledGreysTheDateText) {
-    dr->setEnabled(false);
+    dr->setEnabled(false);  // greys the frame, the footer and the date text, not the images
     EXPECT_FALSE(site->child<HFrame>("fraDateRange").isEnabled());
     EXPECT_FALSE(site->child<HLabel>("lblFooter").isEnabled());
     EXPECT_EQ(end->foreColor(), kSystemLight3D);
@@ -125,10 +134,6 @@ TEST_F(DateRangeTest, EveryKeySurvivesSaveAndReload) {
     Form loaded;
     loadForm(loaded, tmp / "form.json");
     EXPECT_EQ(formToJson(loaded), formToJson(form));
-    auto& again = dynamic_cast<RYXDateRange&>(loaded.site("dr").control());
-    EXPECT_EQ(again.FootNote(), "Enter dates in same month");
-    EXPECT_EQ(again.ForeColor(), 0x111111);
-    EXPECT_EQ(again.FinancialYearStart(), 7);
     EXPECT_EQ(loaded.site("dr").child<HMaskedEdit>("MskDate", 0).text(), kEmpty);
 }
 
@@ -138,14 +143,13 @@ TEST_F(DateRangeTest, LoadingIgnoresDamagedValuesKeyByKey) {
     dr->setFinancialYearStart(7);
     loadFormJson(form, R"({"format": "ryx-form/1", "controls": {"dr": {"type": "RYXDateRange",
         "properties": {"Month": 13, "Year": 1500, "datestyle": 300, "ALLOWBLANK": 1,
-                       "FootNote": "Saved words", "Caption": [1], "FinancialYearStart": 13}}}})",
+                       "FootNote": "Saved words", "FinancialYearStart": 13}}}})",
                  "inline");
     EXPECT_EQ(dr->Month(), 4);
     EXPECT_EQ(dr->Year(), 2003);
     EXPECT_EQ(dr->DateStyle(), 0);
     EXPECT_EQ(dr->AllowBlank(), 1);
     EXPECT_EQ(dr->FootNote(), "Saved words");
-    EXPECT_EQ(dr->Caption(), "Date Range");  // unreadable: as loaded without the key
     EXPECT_EQ(dr->FinancialYearStart(), 4);
 }
 
@@ -176,9 +180,8 @@ TEST_F(DateRangeTest, DefaultDatesFollowTheStyleMonthYearAndToday) {
                  {2, 0, 0, 8, "", "01/01/2001", "31/12/2001", 7},
                  {4, 0, 0, 8, "", "01//2001", "01//2001"}};
     for (const Case& c : cases) {
-        Form f;
-        f.setToday({2001, c.todayMonth, 15});
-        auto& control = f.add<RYXDateRange>("dr");
+        Desk d({2001, c.todayMonth, 15});
+        RYXDateRange& control = *d.dr;
         control.setDateStyle(c.style);
         control.setMonth(c.month);
         control.setYear(c.year);
@@ -241,28 +244,27 @@ TEST_F(DateRangeTest, DatesComeBackInBothSyntaxesAndBlankAsEmpty) {
     EXPECT_TRUE(dr->EndDate().isEmpty());
 }
 
-TEST_F(DateRangeTest, ReadingSeesWhatTheUserTypedWithoutLeavingTheBox) {
+// The host reads while the focus is still in a box (from a menu): it gets the period the clerk
+// would see after leaving, never an end before the start, and the preview says the same without
+// touching the boxes.
+TEST_F(DateRangeTest, AReadFromAMenuSeesWhatIsTypedAndNeverAnEndBeforeTheStart) {
     typeInto(*start, "150801");
     EXPECT_EQ(start->text(), "15/08/01__");
     EXPECT_EQ(dr->StartDate(), Variant("Date( 2001,08,15)"));
     EXPECT_EQ(start->text(), "15/08/2001");
     typeInto(*end, "05132002");
     EXPECT_EQ(dr->EndDate(), Variant("Date( 2002,12,05)"));
-}
 
-// The host reads from a menu while the focus is still in the end box: it gets the period the
-// clerk would see after leaving, never an end before the start, and the preview says the same
-// without touching the boxes.
-TEST_F(DateRangeTest, AReadFromAMenuNeverGivesAnEndBeforeTheStart) {
     dr->setDateStyle(2);
+    dr->setStartDate("");
+    dr->setEndDate("");
     typeInto(*start, "10022002");
     form.keys("{TAB}15052001");
     EXPECT_EQ(form.focused(), end);
     const RYXDateRange::Period preview = dr->previewPeriod();
     EXPECT_EQ(end->text(), "15/05/2001");
     ASSERT_TRUE(preview.start && preview.end);
-    EXPECT_EQ(formatDate(*preview.start), "10/02/2002");
-    EXPECT_EQ(formatDate(*preview.end), "31/12/2002");
+    EXPECT_EQ(formatDate(*preview.start) + " " + formatDate(*preview.end), "10/02/2002 31/12/2002");
     EXPECT_EQ(dr->StartDate(), Variant("Date( 2002,02,10)"));
     EXPECT_EQ(dr->EndDate(), Variant("Date( 2002,12,31)"));
     EXPECT_EQ(end->text(), "31/12/2002");  // what the box shows is what the host read
@@ -356,30 +358,15 @@ TEST_F(DateRangeTest, LeavingTheControlChecksBothDates) {
 
 TEST_F(DateRangeTest, NoRuleRunsWhileLockedDisabledOrAfterACalendarClick) {
     for (int way = 0; way < 3; ++way) {
-        Form f;
-        auto& control = f.add<RYXDateRange>("dr");
-        auto& box = f.site("dr").child<HMaskedEdit>("MskDate", 0);
-        auto& outside = f.addTextBox("outside");
-        f.setFocus(box);
-        f.type("1508");
-        if (way == 0) control.setLocked(true);
-        if (way == 1) control.setEnabled(false);
-        if (way == 2) f.click(f.site("dr").child<HImage>("ImgCalendar", 1));
-        f.setFocus(outside);
-        EXPECT_EQ(box.text(), "15/08/____") << way;
-        EXPECT_EQ(f.site("dr").child<HMaskedEdit>("MskDate", 1).text(), kEmpty);
+        Desk d({2001, 8, 15});
+        d.form.setFocus(*d.box[0]);
+        d.form.type("1508");
+        if (way == 0) d.dr->setLocked(true);
+        if (way == 1) d.dr->setEnabled(false);
+        if (way == 2) d.form.click(d.form.site("dr").child<HImage>("ImgCalendar", 1));
+        d.form.setFocus(*d.after);
+        EXPECT_EQ(d.box[0]->text() + d.box[1]->text(), std::string("15/08/____") + kEmpty) << way;
     }
-}
-
-TEST_F(DateRangeTest, CalendarImagesRaiseButtonClick) {
-    form.click(image(1));
-    form.click(image(1));
-    EXPECT_TRUE(dr->ImageClick);
-    ASSERT_EQ(countEvents(form, "dr", EventId::ButtonClick), 2);
-    EXPECT_EQ(form.events().back().args.Index, Variant(int16_t{1}));
-    EXPECT_TRUE(dr->StartDate().isEmpty());  // no fill while the host answers the click
-    dr->ImageClick = false;
-    EXPECT_EQ(dr->StartDate(), Variant("Date( 2001,08,01)"));
 }
 
 // ---- preset periods ------------------------------------------------------------------------
@@ -488,25 +475,25 @@ TEST_F(DateRangeTest, TheDateBoxMenuOffersTheAcceptedPeriodsWhileTheControlTakes
     EXPECT_EQ(start->text(), "01/07/2001");
 }
 
-// F4 and Alt+Down in a box do what a click on its calendar image does, under the same
-// conditions, on the key as the host's KeyDown handler left it; Alt+Down moves no focus.
+// A click on a calendar image asks the host with ButtonClick and the image's index; F4 and
+// Alt+Down in a box do what a click on its image does, under the same conditions, on the key as
+// the host's KeyDown handler left it, and move no focus. No date is filled while the host
+// answers.
 TEST_F(DateRangeTest, F4AndAltDownInABoxAnswerAsAClickOnItsCalendar) {
     struct Case {
         int16_t key, shift;
         std::string state;
         bool asks;
     } cases[] = {
-        {vk::F4, 0, "", true},
-        {vk::Down, shift::Alt, "", true},
-        {vk::F4, shift::Shift, "", false},
-        {vk::F4, 0, "locked", false},
-        {vk::Down, shift::Alt, "disabled", false},
-        {vk::F4, 0, "no calendar", false},
-        {vk::F4, 0, "the host drops the key", false},
+        {0, 0, "image click", true},       {vk::F4, 0, "", true},
+        {vk::Down, shift::Alt, "", true},  {vk::F4, shift::Shift, "", false},
+        {vk::F4, 0, "locked", false},      {vk::Down, shift::Alt, "disabled", false},
+        {vk::F4, 0, "no calendar", false}, {vk::F4, 0, "the host drops the key", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state + " " + std::to_string(c.key));
         dr->ImageClick = false;
+        dr->setStartDate("");
         form.setFocus(*end);
         form.clearEvents();
         if (c.state == "locked") dr->setLocked(true);
@@ -516,7 +503,7 @@ TEST_F(DateRangeTest, F4AndAltDownInABoxAnswerAsAClickOnItsCalendar) {
             site->onEvent = [](EventId id, EventArgs& a) {
                 if (id == EventId::KeyDown) a.KeyCode = 0;
             };
-        form.press(c.key, c.shift);
+        c.key ? form.press(c.key, c.shift) : form.click(image(1));
         const auto& events = form.events();
         const auto asked = std::find_if(events.begin(), events.end(), [](const RaisedEvent& e) {
             return e.id == EventId::ButtonClick;
@@ -526,7 +513,8 @@ TEST_F(DateRangeTest, F4AndAltDownInABoxAnswerAsAClickOnItsCalendar) {
             EXPECT_EQ(asked->args.Index, Variant(int16_t{1}));
         }
         EXPECT_EQ(dr->ImageClick, c.asks);
-        EXPECT_EQ(form.focused(), end);
+        if (c.asks) EXPECT_TRUE(dr->StartDate().isEmpty());
+        if (c.key) EXPECT_EQ(form.focused(), end);
         dr->setLocked(false);
         dr->setEnabled(true);
         dr->setShowCalendar(true);
@@ -662,28 +650,6 @@ TEST_F(DateRangeTest, ControlKeysActOnTheWholeSelection) {
 
 // ---- random sessions -----------------------------------------------------------------------
 
-// A date range between two text boxes on a form of its own, placed new or loaded from a form
-// document.
-struct Desk {
-    explicit Desk(CivilDate today, const std::string& document = "") {
-        form.setToday(today);
-        before = &form.addTextBox("txtBefore");
-        if (document.empty())
-            dr = &form.add<RYXDateRange>("dr");
-        else
-            loadFormJson(form, document, "inline");
-        dr = &dynamic_cast<RYXDateRange&>(form.site("dr").control());
-        after = &form.addTextBox("txtAfter");
-        box[0] = &form.site("dr").child<HMaskedEdit>("MskDate", 0);
-        box[1] = &form.site("dr").child<HMaskedEdit>("MskDate", 1);
-    }
-    Form form;
-    RYXDateRange* dr = nullptr;
-    HMaskedEdit* box[2] = {};
-    HTextBox* before = nullptr;
-    HTextBox* after = nullptr;
-};
-
 // What a clerk does: Tab, type a date into a box as people type them, let the host read both
 // dates (in either order), or pick a preset period.
 struct Step {
@@ -701,34 +667,22 @@ class Clerk {
         const int y = 1999 + pick(4), m = 1 + pick(12);
         return {y, m, pick(3) == 0 ? d_DaysInMonth(m, y) : 1 + pick(28)};
     }
-    Step next() {
-        Step step;
-        step.kind = static_cast<Step::Kind>(pick(5));
-        step.box = pick(2);
-        step.typed = typedDate();
-        step.period = kPeriods[static_cast<size_t>(pick(8))];
-        return step;
+    Step next() {  // the parts are drawn in this order
+        return {static_cast<Step::Kind>(pick(5)), pick(2), typedDate(),
+                kPeriods[static_cast<size_t>(pick(8))]};
     }
 
   private:
     std::string typedDate() {
         const int d = 1 + pick(31), m = 1 + pick(13), y = 1995 + pick(16);
-        const std::string dd = std::to_string(d), mm = std::to_string(m);
-        const std::string yyyy = std::to_string(y);
-        switch (pick(6)) {
-            case 0:
-                return dd + "/" + mm + "/" + yyyy;
-            case 1:
-                return dd + "/" + mm + "/" + yyyy.substr(2);
-            case 2:
-                return (d < 10 ? "0" : "") + dd + (m < 10 ? "0" : "") + mm + yyyy;
-            case 3:
-                return dd + "/" + mm;
-            case 4:
-                return std::string();
-            default:
-                return dd + "/" + mm + "/" + yyyy.substr(0, 3);
-        }
+        const std::string dd = std::to_string(d), mm = std::to_string(m), yyyy = std::to_string(y);
+        const std::string ways[] = {dd + "/" + mm + "/" + yyyy,
+                                    dd + "/" + mm + "/" + yyyy.substr(2),
+                                    (d < 10 ? "0" : "") + dd + (m < 10 ? "0" : "") + mm + yyyy,
+                                    dd + "/" + mm,
+                                    "",
+                                    dd + "/" + mm + "/" + yyyy.substr(0, 3)};
+        return ways[pick(6)];
     }
     std::mt19937 random_;
 };

@@ -53,19 +53,16 @@ TEST(Variant, RoundsHalvesToEvenAndReportsOverflowWithTheValue) {
 }
 
 TEST(Variant, BooleansAndTextForms) {
-    EXPECT_TRUE(Variant(int16_t{-1}).toBool());
-    EXPECT_TRUE(Variant(int32_t{2}).toBool());
-    EXPECT_FALSE(Variant(int16_t{0}).toBool());
-    EXPECT_TRUE(Variant("True").toBool());
-    EXPECT_FALSE(Variant(" false ").toBool());
-    EXPECT_TRUE(Variant("-1").toBool());
+    const std::pair<Variant, bool> booleans[] = {{int16_t{-1}, true}, {int32_t{2}, true},
+                                                 {int16_t{0}, false}, {"True", true},
+                                                 {" false ", false},  {"-1", true}};
+    for (const auto& [v, b] : booleans)
+        EXPECT_EQ(v.toBool(), b) << v.describe();
     EXPECT_THROW((void)Variant("yes").toBool(), ryx::TypeMismatchError);
-
-    EXPECT_EQ(Variant().toString(), "");
-    EXPECT_EQ(Variant(true).toString(), "True");
-    EXPECT_EQ(Variant(int16_t{5}).toString(), "5");
-    EXPECT_EQ(Variant(0.5).toString(), "0.5");
-    EXPECT_EQ(Variant(1e20).toString(), "1E+20");
+    const std::pair<Variant, const char*> texts[] = {
+        {Variant(), ""}, {true, "True"}, {int16_t{5}, "5"}, {0.5, "0.5"}, {1e20, "1E+20"}};
+    for (const auto& [v, text] : texts)
+        EXPECT_EQ(v.toString(), text) << v.describe();
 
     EXPECT_TRUE(Variant("+").holdsText("+"));
     EXPECT_FALSE(Variant(int16_t{1}).holdsText("1"));

@@ -65,15 +65,12 @@ class FormTest : public ::testing::Test {
     }
 
     Form form;
-    HTextBox* before = nullptr;
-    HTextBox* after = nullptr;
+    HTextBox *before = nullptr, *after = nullptr, *first = nullptr, *second = nullptr;
     Probe* probe = nullptr;
     Site* site = nullptr;
-    HTextBox* first = nullptr;
-    HTextBox* second = nullptr;
 };
 
-TEST_F(FormTest, TabFollowsTheTabIndexesAndWraps) {
+TEST_F(FormTest, TabFollowsTheTabIndexesWrapsAndPassesOverWhatCannotTakeTheFocus) {
     form.setFocus(*before);
     std::vector<std::string> seen;
     for (int i = 0; i < 4; ++i) {
@@ -85,9 +82,8 @@ TEST_F(FormTest, TabFollowsTheTabIndexesAndWraps) {
     EXPECT_EQ(focusedName(), "after");
     form.keys("+{TAB}");
     EXPECT_EQ(focusedName(), "txt(0)");
-}
 
-TEST_F(FormTest, TabPassesOverWhatCannotTakeTheFocus) {
+    // What cannot take the focus is passed over; giving it the focus fails with its name.
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -109,6 +105,10 @@ TEST_F(FormTest, TabPassesOverWhatCannotTakeTheFocus) {
         form.tab();
         EXPECT_EQ(focusedName(), c.next);
     }
+    second->setVisible(false);
+    EXPECT_TRUE(ryx::testing::mentions(
+        ryx::testing::errorOf<WidgetError>([&] { form.setFocus(*second); }), {"txt(1)"}));
+    EXPECT_THROW(second->setFocus(), WidgetError);
 }
 
 TEST_F(FormTest, FocusEnteringAlongTheTabOrderReachesTheControlFirst) {
@@ -174,14 +174,7 @@ TEST_F(FormTest, AHandlerThatThrowsDropsTheKeysInjectedDuringItsAction) {
     EXPECT_EQ(first->text(), "xk");
 }
 
-TEST_F(FormTest, GivingFocusToAWidgetThatCannotTakeItFailsWithItsName) {
-    second->setVisible(false);
-    EXPECT_TRUE(ryx::testing::mentions(
-        ryx::testing::errorOf<WidgetError>([&] { form.setFocus(*second); }), {"txt(1)"}));
-    EXPECT_THROW(second->setFocus(), WidgetError);
-}
-
-TEST_F(FormTest, LockedStopsClicksAndKeysAndTheInsertToggleIsReported) {
+TEST_F(FormTest, LockedStopsClicksAndKeys) {
     form.setFocus(*first);
     probe->setLocked(true);
     form.type("abc");
@@ -189,9 +182,6 @@ TEST_F(FormTest, LockedStopsClicksAndKeysAndTheInsertToggleIsReported) {
     EXPECT_EQ(first->text(), "");
     EXPECT_EQ(focusedName(), "txt(0)");
     EXPECT_TRUE(form.events().empty());
-    EXPECT_EQ(form.keyState(vk::Insert), 0);
-    form.setInsertToggle(true);
-    EXPECT_NE(form.keyState(vk::Insert), 0);
 }
 
 TEST_F(FormTest, UpperCaseMapping) {

@@ -268,6 +268,7 @@ TEST_F(PolicyStatusTest, SettersNotifyTheHostAndEveryKeySurvivesSaveAndReload) {
                                         "Locked", "Enabled"}));
     EXPECT_EQ(all->backColor(), 0x00112233);  // BackColor paints the check box too
     EXPECT_EQ(list->backColor(), 0x00778899);
+    (void)ps->ReturnedText();  // saved, but a reload selects nothing from it
     saveForm(form, tmp / "form.json");
 
     Form loaded;

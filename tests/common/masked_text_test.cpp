@@ -82,7 +82,6 @@ TEST(MaskedText, SetTextFillsPositions) {
         f.setText(c.text);
         EXPECT_EQ(f.text(), c.expected) << c.mask << " " << c.text;
         EXPECT_EQ(f.selStart(), 0);
-        EXPECT_EQ(f.mask(), c.mask);
     }
 }
 

@@ -74,9 +74,11 @@ class Bench {
         const std::function<void()> actions[] = {
             [&] { controlType(in); },
             [&] {
-                textType(static_cast<RYXRgSelTxtType>(in.ConsumeBool()
-                                                          ? in.ConsumeIntegralInRange(-1, 3)
-                                                          : in.ConsumeIntegral<int32_t>()));
+                const auto v =
+                    static_cast<RYXRgSelTxtType>(in.ConsumeBool() ? in.ConsumeIntegralInRange(-1, 3)
+                                                                  : in.ConsumeIntegral<int32_t>());
+                range->setTextType(v);
+                CHECK(range->TextType() == v, "TextType does not read back");
             },
             [&] { maxLength(oddVariant(in)); },
             type,
@@ -127,11 +129,6 @@ class Bench {
         CHECK(range->StartText().empty() && range->EndText().empty(),
               "ControlType left text in the boxes");
         CHECK(boxes[0]->isVisible() == (T != "date"), "the boxes do not follow the date layout");
-    }
-
-    void textType(RYXRgSelTxtType v) {
-        range->setTextType(v);
-        CHECK(range->TextType() == v, "TextType does not read back");
     }
 
     void maxLength(const Variant& v) {

@@ -26,15 +26,11 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-int fieldValue(std::string_view two) {
-    return (two[0] - '0') * 10 + (two[1] - '0');
-}
-
 void checkField(const std::string& field, int highest, std::string_view text) {
     if (field.empty()) return;
     check(field.size() == 2 && isDigit(field[0]) && isDigit(field[1]), "field not two digits",
           text);
-    const int v = fieldValue(field);
+    const int v = (field[0] - '0') * 10 + (field[1] - '0');
     check(v >= 1 && v <= highest, "field out of range", text);
 }
 

@@ -26,27 +26,12 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool isDayMonthYear(std::string_view s) {
-    if (s.size() != 10 || s[2] != '/' || s[5] != '/') return false;
-    for (size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
-        if (!isDigit(s[i])) return false;
-    return true;
-}
-
-int fieldValue(std::string_view two) {
-    return (two[0] - '0') * 10 + (two[1] - '0');
-}
-
 void checkField(const std::string& field, int highest, std::string_view text) {
     if (field.empty()) return;
     check(field.size() == 2 && isDigit(field[0]) && isDigit(field[1]), "field not two digits",
           text);
-    const int v = fieldValue(field);
+    const int v = (field[0] - '0') * 10 + (field[1] - '0');
     check(v >= 1 && v <= highest, "field out of range", text);
-}
-
-bool same(const CivilDate& a, const CivilDate& b) {
-    return a.year == b.year && a.month == b.month && a.day == b.day;
 }
 
 void checkValidDate(std::string_view text) {
@@ -57,9 +42,9 @@ void checkValidDate(std::string_view text) {
     check(date->day >= 1 && date->day <= d_DaysInMonth(date->month, date->year), "no such day",
           text);
     const std::string shown = formatDate(*date);
-    check(isDayMonthYear(shown), "formatted date not dd/mm/yyyy", text);
+    check(fuzzing::isDayMonthYear(shown), "formatted date not dd/mm/yyyy", text);
     const auto again = dateOf(shown);
-    check(again && same(*again, *date), "formatted date reads as another day", text);
+    check(again && sameDay(*again, *date), "formatted date reads as another day", text);
 }
 
 void checkDateCheck(const std::string& text) {
@@ -75,11 +60,11 @@ void checkDateCheck(const std::string& text) {
         check(checked == promptFree, "text that is no date changed", text);
         return;
     }
-    check(isDayMonthYear(checked), "date not normalised to dd/mm/yyyy", text);
+    check(fuzzing::isDayMonthYear(checked), "date not normalised to dd/mm/yyyy", text);
     const auto normal = dateOf(checked);
     check(normal.has_value(), "normalised date not valid", text);
     // Read month first (the middle number above 12), the month is capped at December.
-    check(same(*normal, *date) || same(*normal, {date->year, 12, date->month}),
+    check(sameDay(*normal, *date) || sameDay(*normal, {date->year, 12, date->month}),
           "normalised date names another day", text);
     std::string twice = checked;
     check(d_DateCheck(twice).toString() == checked && twice == checked,

@@ -14,8 +14,6 @@
 // - a user's action never fails, and a host's call fails only with the library's own errors;
 // - a saved form loads into a new screen that saves the same document.
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -66,9 +64,6 @@ void runSql(const fs::path& file, const char* sql) {
 class Databases {
   public:
     Databases() {
-        char pattern[] = "/tmp/ryx-fuzz-agencies-XXXXXX";
-        if (!mkdtemp(pattern)) finding("cannot make a temporary folder");
-        folder_ = pattern;
         runSql(folder_ / "a.db",
                "CREATE TABLE AgMast (AgencyCd TEXT, Name TEXT);"
                "INSERT INTO AgMast VALUES ('B2','Beta'),('A1','Alpha'),('*','Star'),('C3',NULL),"
@@ -86,17 +81,12 @@ class Databases {
         std::ofstream(folder_ / "notes.db") << "Agencies, to be typed in later.\n"
                                             << std::string(300, 'x');
         fs::create_directory(folder_ / "folder.db");
-        if (mkfifo((folder_ / "pipe.db").c_str(), 0600) != 0) finding("cannot make a pipe");
         replaceLive(0);
         for (const char* name : {"a.db", "b.db", "empty.db", "branches.db", "codes.db", "notes.db",
                                  "folder.db", "missing.db", "live.db", "pipe.db"})
             names_.push_back((folder_ / name).string());
         names_.push_back("");
         names_.push_back(":memory:");  // a file name like any other, missing here
-    }
-    ~Databases() {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
     }
 
     const std::vector<std::string>& names() const { return names_; }
@@ -142,7 +132,8 @@ class Databases {
     }
 
   private:
-    fs::path folder_;
+    RunFolder run_{"ryx-fuzz-agencies", "pipe.db"};
+    const fs::path& folder_ = run_.path;
     std::vector<std::string> names_;
 };
 
@@ -158,13 +149,8 @@ int32_t oddNumber(FuzzedDataProvider& in) {
 }
 
 Color oddColor(FuzzedDataProvider& in) {
-    static const Color kColors[] = {0,
-                                    kTitleColor,
-                                    kFrameBackColor,
-                                    kEntryBackColor,
-                                    kSystemLight3D,
-                                    -1,
-                                    static_cast<Color>(0x8000000F)};
+    static const Color kColors[] = {
+        kTitleColor, kFrameBackColor, kEntryBackColor, kSystemLight3D, 0, -1, Color(0x8000000F)};
     return in.ConsumeBool() ? in.PickValueInArray(kColors) : in.ConsumeIntegral<int32_t>();
 }
 
@@ -221,12 +207,6 @@ void checkCriterion(const std::string& text, bool crystal, const std::vector<std
     CHECK(text == plain && plain != "+" && plain != "-", where + ": not the picked items, plain");
 }
 
-bool isDigits(std::string_view s) {
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return !s.empty();
-}
-
 // Empty, or a real day as ‘Date( 2001,05,15)’ (formula syntax) or ‘15/05/2001’; the day.
 std::optional<CivilDate> checkDate(const Variant& v, bool crystal, const char* which) {
     if (v.isEmpty()) return std::nullopt;
@@ -239,8 +219,7 @@ std::optional<CivilDate> checkDate(const Variant& v, bool crystal, const char* w
               std::string(which) + " \"" + text + "\" is not a formula date");
         dmy = text.substr(14, 2) + "/" + text.substr(11, 2) + "/" + text.substr(6, 4);
     }
-    CHECK(dmy.size() == 10 && dmy[2] == '/' && dmy[5] == '/' && isDigits(dmy.substr(0, 2)) &&
-              isDigits(dmy.substr(3, 2)) && isDigits(dmy.substr(6)) && isDate(dmy),
+    CHECK(isDayMonthYear(dmy) && isDate(dmy),
           std::string(which) + " \"" + text + "\" is not a valid date");
     return dateOf(dmy);
 }
@@ -250,15 +229,7 @@ std::optional<CivilDate> checkDate(const Variant& v, bool crystal, const char* w
 constexpr const char* kStatusCodes[] = {"I", "L", "P", "F", "S", "M", "D", "R"};
 
 // How the host answers the controls' events.
-enum class HostAnswer {
-    Nothing,
-    DropKey,
-    ChangeKey,
-    DropKeyCode,
-    PickOnClick,
-    AnswerButton,
-    ReadAll
-};
+enum class Answer { Nothing, DropKey, ChangeKey, DropKeyCode, PickOnClick, AnswerButton, ReadAll };
 
 class Screen {
   public:
@@ -310,54 +281,39 @@ class Screen {
 
     // The table the agency list shows: nothing before the first read and after a failed one.
     std::optional<AgencyTable> agencyTable;
-    HostAnswer host = HostAnswer::Nothing;
+    Answer host = Answer::Nothing;
     int16_t hostKey = 0;
     int answering = 0;
 
   private:
     void answer(Site& site, EventId id, EventArgs& a) {
         ++answering;
-        switch (host) {
-            case HostAnswer::Nothing:
-                break;
-            case HostAnswer::DropKey:
-                if (id == EventId::KeyPress) a.KeyAscii = 0;
-                break;
-            case HostAnswer::ChangeKey:
-                if (id == EventId::KeyPress) a.KeyAscii = hostKey;
-                break;
-            case HostAnswer::DropKeyCode:
-                if (id == EventId::KeyDown) a.KeyCode = hostKey;
-                break;
-            case HostAnswer::PickOnClick:
-                if (id == EventId::Click && &site.control() == agencies)
-                    agencies->setDefaultSetting(hostKey % 2 ? "+" : "*");
-                if (id == EventId::Click && &site.control() == statuses)
-                    statuses->setDefaultSetting(hostKey % 2 ? "+" : "IF");
-                break;
-            case HostAnswer::AnswerButton:
-                if (id == EventId::ButtonClick && &site.control() == range) {
-                    range->setStartText("100");
-                    range->setEndText("2000");
-                }
-                if (id == EventId::ButtonClick && &site.control() == dates) {
-                    dates->setStartDate(Variant("01/04/2001"));
-                    dates->ImageClick = false;
-                }
-                break;
-            case HostAnswer::ReadAll:
-                if (answering < 3) {
-                    try {
-                        (void)dates->StartDate();
-                        (void)agencies->ReturnedText();
-                        (void)statuses->ReturnedText();
-                    } catch (const DataSourceError&) {
-                        // a pick read before any agency table was read
-                    } catch (const CriterionError&) {
-                        // a plain pick that would read as another set
-                    }
-                }
-                break;
+        const auto* control = &site.control();
+        if (host == Answer::DropKey && id == EventId::KeyPress) a.KeyAscii = 0;
+        if (host == Answer::ChangeKey && id == EventId::KeyPress) a.KeyAscii = hostKey;
+        if (host == Answer::DropKeyCode && id == EventId::KeyDown) a.KeyCode = hostKey;
+        if (host == Answer::PickOnClick && id == EventId::Click && control == agencies)
+            agencies->setDefaultSetting(hostKey % 2 ? "+" : "*");
+        if (host == Answer::PickOnClick && id == EventId::Click && control == statuses)
+            statuses->setDefaultSetting(hostKey % 2 ? "+" : "IF");
+        if (host == Answer::AnswerButton && id == EventId::ButtonClick && control == range) {
+            range->setStartText("100");
+            range->setEndText("2000");
+        }
+        if (host == Answer::AnswerButton && id == EventId::ButtonClick && control == dates) {
+            dates->setStartDate(Variant("01/04/2001"));
+            dates->ImageClick = false;
+        }
+        if (host == Answer::ReadAll && answering < 3) {
+            try {
+                (void)dates->StartDate();
+                (void)agencies->ReturnedText();
+                (void)statuses->ReturnedText();
+            } catch (const DataSourceError&) {
+                // a pick read before any agency table was read
+            } catch (const CriterionError&) {
+                // a plain pick that would read as another set
+            }
         }
         --answering;
     }
@@ -573,24 +529,16 @@ void setDatabaseName(Screen& s, const std::string& name) {
 
 void setAgencies(Screen& s, FuzzedDataProvider& in) {
     RYXAgencySelection& a = *s.agencies;
-    switch (in.ConsumeIntegralInRange(0, 5)) {
-        case 0: {
-            const auto& names = databases().names();
-            return setDatabaseName(s,
-                                   names[in.ConsumeIntegralInRange<size_t>(0, names.size() - 1)]);
-        }
-        case 1:
-            return host([&] { a.setDefaultSetting(oddVariant(in)); });
-        case 2:
-            return host([&] { a.setCrystalStyle(in.ConsumeBool()); });
-        case 3:
-            return host([&] { a.setForeColor(oddColor(in)); });
-        case 4:
-            return host([&] { a.setButtonBackColor(oddColor(in)); });
-        default:
-            databases().replaceLive(in.ConsumeIntegralInRange<size_t>(0, 3));
-            return;
-    }
+    const auto& names = databases().names();
+    const std::function<void()> calls[] = {
+        [&] { setDatabaseName(s, names[in.ConsumeIntegralInRange<size_t>(0, names.size() - 1)]); },
+        [&] { host([&] { a.setDefaultSetting(oddVariant(in)); }); },
+        [&] { host([&] { a.setCrystalStyle(in.ConsumeBool()); }); },
+        [&] { host([&] { a.setForeColor(oddColor(in)); }); },
+        [&] { host([&] { a.setButtonBackColor(oddColor(in)); }); },
+        [&] { databases().replaceLive(in.ConsumeIntegralInRange<size_t>(0, 3)); },
+    };
+    in.PickValueInArray(calls)();
 }
 
 void setStatuses(Screen& s, FuzzedDataProvider& in) {
@@ -689,7 +637,7 @@ void step(std::unique_ptr<Screen>& screen, FuzzedDataProvider& in, CivilDate tod
         [&] { setAgencies(s, in); },
         [&] { setStatuses(s, in); },
         [&] {
-            s.host = static_cast<HostAnswer>(in.ConsumeIntegralInRange(0, 6));
+            s.host = static_cast<Answer>(in.ConsumeIntegralInRange(0, 6));
             s.hostKey = in.ConsumeIntegral<int16_t>();
         },
         [&] { checkDates(s); },

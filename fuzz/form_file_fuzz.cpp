@@ -5,9 +5,6 @@
 // - or, after a first byte below 8, as a file on disk, now and then stretched (sparse) past the
 //   size a form file may hold, or as a pipe that no one writes to: both are refused at once,
 //   naming the file.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -29,22 +26,8 @@ namespace fs = std::filesystem;
 using ryx::fuzzing::finding;
 
 // A folder of the run's own, with a pipe that no one ever writes to.
-struct Folder {
-    Folder() {
-        char pattern[] = "/tmp/ryx-fuzz-forms-XXXXXX";
-        if (!mkdtemp(pattern)) finding("cannot make a temporary folder");
-        path = pattern;
-        if (mkfifo((path / "pipe.json").c_str(), 0600) != 0) finding("cannot make a pipe");
-    }
-    ~Folder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path path;
-};
-
 const fs::path& folder() {
-    static Folder f;
+    static const ryx::fuzzing::RunFolder f("ryx-fuzz-forms", "pipe.json");
     return f.path;
 }
 

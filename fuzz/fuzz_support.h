@@ -3,8 +3,12 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <stdlib.h>
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -25,6 +29,30 @@ namespace ryx::fuzzing {
     do {                                        \
         if (!(ok)) ryx::fuzzing::finding(what); \
     } while (0)
+
+// A folder of the run's own under /tmp, named after `prefix`, with a pipe named `pipe` that
+// no one ever writes to; removed at the end of the run.
+struct RunFolder {
+    RunFolder(const std::string& prefix, const char* pipe) {
+        std::string pattern = "/tmp/" + prefix + "-XXXXXX";
+        if (!mkdtemp(pattern.data())) finding("cannot make a temporary folder");
+        path = pattern;
+        if (mkfifo((path / pipe).c_str(), 0600) != 0) finding("cannot make a pipe");
+    }
+    ~RunFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
+// "dd/mm/yyyy" in shape: digits with slashes at the third and sixth places.
+inline bool isDayMonthYear(std::string_view s) {
+    if (s.size() != 10 || s[2] != '/' || s[5] != '/') return false;
+    for (size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (s[i] < '0' || s[i] > '9') return false;
+    return true;
+}
 
 // Up to twelve characters of what a date box takes and what people type in one.
 inline std::string dateLike(FuzzedDataProvider& in) {

@@ -31,13 +31,6 @@ bool isPunctuation(char32_t c) {
            (c >= 123 && c <= 126);
 }
 
-std::string lower(std::string_view s) {
-    std::string l(s);
-    for (char& c : l)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return l;
-}
-
 // A key character: mostly letters, digits, punctuation and keys of their own (Enter,
 // Backspace, Ctrl+X), sometimes any 16-bit character.
 char32_t anyKeyChar(FuzzedDataProvider& in) {
@@ -74,9 +67,11 @@ class Bench {
         const std::function<void()> actions[] = {
             [&] { controlType(in); },
             [&] {
-                textType(static_cast<RYXRgSelTxtType>(in.ConsumeBool()
-                                                          ? in.ConsumeIntegralInRange(-1, 3)
-                                                          : in.ConsumeIntegral<int32_t>()));
+                const auto v =
+                    static_cast<RYXRgSelTxtType>(in.ConsumeBool() ? in.ConsumeIntegralInRange(-1, 3)
+                                                                  : in.ConsumeIntegral<int32_t>());
+                range->setTextType(v);
+                CHECK(range->TextType() == v, "TextType does not read back");
             },
             [&] { maxLength(oddVariant(in)); },
             type,
@@ -127,11 +122,6 @@ class Bench {
         CHECK(range->StartText().empty() && range->EndText().empty(),
               "ControlType left text in the boxes");
         CHECK(boxes[0]->isVisible() == (T != "date"), "the boxes do not follow the date layout");
-    }
-
-    void textType(RYXRgSelTxtType v) {
-        range->setTextType(v);
-        CHECK(range->TextType() == v, "TextType does not read back");
     }
 
     void maxLength(const Variant& v) {
@@ -195,7 +185,9 @@ class Bench {
         const std::string E = range->EndText();
         CHECK(E == V || E == before, "EndText neither taken nor left");
         if (E != V || E == before || V.empty() || S.empty()) return;  // not taken, or unknown
-        const std::string kind = lower(range->ControlType());
+        std::string kind = range->ControlType();
+        for (char& c : kind)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
         const bool numbers = kind == "policyno" || kind == "plan";
         CHECK(numbers ? leadingNumber(V) >= leadingNumber(S) : S <= V,
               "end \"" + V + "\" taken below start \"" + S + "\" for control type \"" +

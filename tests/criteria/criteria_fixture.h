@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <random>
 #include <set>
@@ -25,6 +26,8 @@
 namespace ryx::testing {
 
 using namespace std::string_literals;
+using headless::HCheckBox;
+using headless::HListBox;
 
 // Codes that would end a literal, a statement or a list, or start a comment, were they spliced
 // into SQL; a zero byte; bytes that are not UTF-8; the empty code.
@@ -49,7 +52,8 @@ struct Policy {
 };
 
 // The agency table of the hostile tests: 150 plain codes, then the hostile ones; and the agency
-// of each policy, numbered from 1: each code of the table, each outside code, then none.
+// of each policy, numbered from 1: each code of the table, each outside code, then none. Only
+// the policies whose agency the database `holds` can be selected.
 struct HostileData {
     HostileData() {
         for (int i = 0; i < 150; ++i)
@@ -59,9 +63,8 @@ struct HostileData {
         agencies.insert(agencies.end(), kOutsideCodes.begin(), kOutsideCodes.end());
         agencies.emplace_back();
     }
-    // The policies whose agency passes `keep`, among those whose agency `holds` can be kept.
-    template <class Keep, class Holds>
-    std::vector<int64_t> policies(Keep keep, Holds holds) const {
+    using Agency = std::optional<std::string>;
+    std::vector<int64_t> policies(const std::function<bool(const Agency&)>& keep) const {
         std::vector<int64_t> numbers;
         for (size_t i = 0; i < agencies.size(); ++i)
             if ((!agencies[i] || holds(*agencies[i])) && keep(agencies[i]))
@@ -70,32 +73,25 @@ struct HostileData {
     }
     // The policies an agency criterion covers: the picked codes, or, with the others, an
     // agency not in the table or none.
-    template <class Holds>
-    std::vector<int64_t> picked(const criteria::AgencyCriterion& c, Holds holds) const {
+    std::vector<int64_t> picked(const criteria::AgencyCriterion& c) const {
         std::set<std::string> codes;
         for (size_t i = 0; i < c.size(); ++i)
             codes.emplace(c.code(i));
         const std::set<std::string> inTable(table.begin(), table.end());
-        return policies(
-            [&](const std::optional<std::string>& agency) {
-                return agency ? codes.count(*agency) || (c.others && !inTable.count(*agency))
-                              : c.others;
-            },
-            holds);
+        return policies([&](const Agency& a) {
+            return a ? codes.count(*a) || (c.others && !inTable.count(*a)) : c.others;
+        });
     }
     // The policies whose agency lies in the range, byte by byte.
-    template <class Holds>
-    std::vector<int64_t> inRange(const std::string& from, const std::string& to,
-                                 Holds holds) const {
-        return policies(
-            [&](const std::optional<std::string>& agency) {
-                return agency && (from.empty() || *agency >= from) && (to.empty() || *agency <= to);
-            },
-            holds);
+    std::vector<int64_t> inRange(const std::string& from, const std::string& to) const {
+        return policies([&](const Agency& a) {
+            return a && (from.empty() || *a >= from) && (to.empty() || *a <= to);
+        });
     }
 
     std::vector<std::string> table;
-    std::vector<std::optional<std::string>> agencies;
+    std::vector<Agency> agencies;
+    std::function<bool(std::string_view)> holds = [](std::string_view) { return true; };
 };
 
 // A pick of these codes in this order, with or without the others.
@@ -158,46 +154,33 @@ inline std::vector<int64_t> sqliteRows(sqlite3* db, const std::string& sql,
     return rows;
 }
 
-// The sample database, read once.
-struct Sample {
-    std::vector<Policy> policies;
-    std::set<std::string> agencies;  // the table's codes, "*" left out
-
-    static const Sample& get() {
-        static const Sample sample = read();
-        return sample;
-    }
-
-  private:
-    static Sample read() {
+// The sample policies, read once.
+inline const std::vector<Policy>& samplePolicies() {
+    static const std::vector<Policy> policies = [] {
         sqlite3* db = nullptr;
         sqlite3_open_v2(RYX_SAMPLE_DATABASE, &db, SQLITE_OPEN_READONLY, nullptr);
-        Sample s;
         sqlite3_stmt* q = nullptr;
         sqlite3_prepare_v2(db,
-                           "SELECT PolicyNo, StatusCd, AgencyCd, Commenced FROM Policies "
+                           "SELECT PolicyNo, StatusCd, AgencyCd, Commenced, AgencyCd IN (SELECT "
+                           "AgencyCd FROM AgMast WHERE AgencyCd <> '*') FROM Policies "
                            "ORDER BY PolicyNo",
                            -1, &q, nullptr);
         auto text = [&](int column) {
             return std::string(reinterpret_cast<const char*>(sqlite3_column_text(q, column)));
         };
+        std::vector<Policy> read;
         while (sqlite3_step(q) == SQLITE_ROW) {
-            Policy p{sqlite3_column_int64(q, 0), text(1), std::nullopt, text(3)};
+            Policy p{sqlite3_column_int64(q, 0), text(1), std::nullopt, text(3),
+                     sqlite3_column_int(q, 4) == 1};
             if (sqlite3_column_type(q, 2) != SQLITE_NULL) p.agency = text(2);
-            s.policies.push_back(std::move(p));
+            read.push_back(std::move(p));
         }
         sqlite3_finalize(q);
-        sqlite3_prepare_v2(db, "SELECT AgencyCd FROM AgMast WHERE AgencyCd <> '*'", -1, &q,
-                           nullptr);
-        while (sqlite3_step(q) == SQLITE_ROW)
-            s.agencies.insert(text(0));
-        sqlite3_finalize(q);
         sqlite3_close(db);
-        for (Policy& p : s.policies)
-            p.inTable = p.agency && s.agencies.count(*p.agency);
-        return s;
-    }
-};
+        return read;
+    }();
+    return policies;
+}
 
 // What the host reads from a screen, in the syntaxes the controls are set to.
 struct CriterionTexts {
@@ -233,58 +216,6 @@ inline std::optional<std::string> isoOf(const Variant& date) {
     return t.substr(6, 4) + "-" + t.substr(3, 2) + "-" + t.substr(0, 2);
 }
 
-// What the texts say, read once: which statuses and agencies, which days, which range.
-class TextMeaning {
-  public:
-    explicit TextMeaning(const CriterionTexts& t)
-        : t_(t), from_(isoOf(t.start)), to_(isoOf(t.end)) {
-        if (t.statuses != "+") {
-            if (t.statuses.starts_with("[")) {
-                statuses_ = formulaItems(t.statuses);
-            } else {
-                for (size_t i = 0; i < t.statuses.size(); i += 2)
-                    statuses_.push_back(t.statuses.substr(i, 1));  // I,F
-            }
-        }
-        if (t.agencies == "+" || t.agencies == "-") return;
-        std::vector<std::string> codes;
-        if (t.agencies.starts_with("[")) {
-            codes = formulaItems(t.agencies);
-        } else {
-            size_t i = 0;
-            if (t.agencies.starts_with("*")) codes.push_back("*"), i = 1;
-            for (; i < t.agencies.size(); i += 6)  // the sample's codes have six characters
-                codes.push_back(t.agencies.substr(i, 6));
-        }
-        agencies_.insert(codes.begin(), codes.end());
-    }
-
-    bool covers(const Policy& p) const {
-        if (!statuses_.empty() &&
-            std::find(statuses_.begin(), statuses_.end(), p.status) == statuses_.end())
-            return false;
-        if (t_.agencies == "-" && !p.inTable) return false;
-        if (!agencies_.empty() && !(p.agency && agencies_.count(*p.agency)) &&
-            !(!p.inTable && agencies_.count("*")))
-            return false;
-        if ((from_ && p.commenced < *from_) || (to_ && p.commenced > *to_)) return false;
-        if (t_.numeric) {
-            const auto n = static_cast<double>(p.number);
-            return (t_.from.empty() || n >= leadingNumber(t_.from)) &&
-                   (t_.to.empty() || n <= leadingNumber(t_.to));
-        }
-        if (t_.from.empty() && t_.to.empty()) return true;
-        return p.agency && (t_.from.empty() || *p.agency >= t_.from) &&
-               (t_.to.empty() || *p.agency <= t_.to);
-    }
-
-  private:
-    const CriterionTexts& t_;
-    std::optional<std::string> from_, to_;
-    std::vector<std::string> statuses_;
-    std::unordered_set<std::string> agencies_;
-};
-
 // The four controls over the sample database, today being 15 August 2001.
 class ReportScreen {
   public:
@@ -303,16 +234,16 @@ class ReportScreen {
         auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
         auto below = [&](size_t n) { return static_cast<int32_t>(random() % n); };
 
-        auto& statusList = child<headless::HListBox>("PolicyStatus1", "LstPolicyStatus");
-        if (chance(20)) form.click(child<headless::HCheckBox>("PolicyStatus1", "ChkAll"));
+        auto& statusList = form.site("PolicyStatus1").child<HListBox>("LstPolicyStatus");
+        if (chance(20)) form.click(form.site("PolicyStatus1").child<HCheckBox>("ChkAll"));
         for (int clicks = below(5); clicks > 0; --clicks)
             form.clickRow(statusList, below(8));
         statuses->setCrystalStyle(chance(50));
 
-        auto& agencyList = child<headless::HListBox>("AgencySelection1", "LstAgMast");
+        auto& agencyList = form.site("AgencySelection1").child<HListBox>("LstAgMast");
         const int mode = below(10);
-        if (mode == 0) form.click(child<headless::HCheckBox>("AgencySelection1", "chkAgmast", 0));
-        if (mode == 1) form.click(child<headless::HCheckBox>("AgencySelection1", "chkAgmast", 1));
+        if (mode < 2)  // All Agencies or Your Agencies
+            form.click(form.site("AgencySelection1").child<HCheckBox>("chkAgmast", mode));
         const size_t counts[] = {0, 1, 2, 3, 5, 40, 150, 300};
         for (size_t clicks = counts[below(std::size(counts))]; clicks > 0; --clicks)
             form.clickRow(agencyList, below(static_cast<size_t>(agencyList.listCount())));
@@ -327,7 +258,7 @@ class ReportScreen {
                           1994 + below(27));
             if (how == 1) (box == 0 ? dates->setStartDate(date) : dates->setEndDate(date));
             if (how == 2) {  // typed, maybe half, and not left
-                form.setFocus(child<headless::HMaskedEdit>("DateRange1", "MskDate", box));
+                form.setFocus(form.site("DateRange1").child<headless::HMaskedEdit>("MskDate", box));
                 form.type(std::string_view(date).substr(0, 1 + below(10)));
             }
         }
@@ -372,21 +303,48 @@ class ReportScreen {
     RYXAgencySelection* agencies;
     RYXDateRange* dates;
     RYXRangeSelector* range;
-
-  private:
-    template <class W>
-    W& child(std::string_view control, std::string_view name, int16_t index = -1) {
-        return form.site(control).child<W>(name, index);
-    }
 };
 
-// The sample policies the texts cover, in number order.
-inline std::vector<int64_t> coveredPolicies(const CriterionTexts& texts) {
-    const Sample& sample = Sample::get();
+// The sample policies the texts cover, in number order, by what the texts say.
+inline std::vector<int64_t> coveredPolicies(const CriterionTexts& t) {
+    std::vector<std::string> statuses, codes;
+    if (t.statuses.starts_with("[")) {
+        statuses = formulaItems(t.statuses);
+    } else if (t.statuses != "+") {
+        for (size_t i = 0; i < t.statuses.size(); i += 2)
+            statuses.push_back(t.statuses.substr(i, 1));  // I,F
+    }
+    if (t.agencies.starts_with("[")) {
+        codes = formulaItems(t.agencies);
+    } else if (t.agencies != "+" && t.agencies != "-") {
+        size_t i = 0;
+        if (t.agencies.starts_with("*")) codes.push_back("*"), i = 1;
+        for (; i < t.agencies.size(); i += 6)  // the sample's codes have six characters
+            codes.push_back(t.agencies.substr(i, 6));
+    }
+    const std::unordered_set<std::string> agencies(codes.begin(), codes.end());
+    const auto from = isoOf(t.start), to = isoOf(t.end);
+    auto covers = [&](const Policy& p) {
+        if (!statuses.empty() &&
+            std::find(statuses.begin(), statuses.end(), p.status) == statuses.end())
+            return false;
+        if (t.agencies == "-" && !p.inTable) return false;
+        if (!agencies.empty() && !(p.agency && agencies.count(*p.agency)) &&
+            !(!p.inTable && agencies.count("*")))
+            return false;
+        if ((from && p.commenced < *from) || (to && p.commenced > *to)) return false;
+        if (t.numeric) {
+            const auto n = static_cast<double>(p.number);
+            return (t.from.empty() || n >= leadingNumber(t.from)) &&
+                   (t.to.empty() || n <= leadingNumber(t.to));
+        }
+        if (t.from.empty() && t.to.empty()) return true;
+        return p.agency && (t.from.empty() || *p.agency >= t.from) &&
+               (t.to.empty() || *p.agency <= t.to);
+    };
     std::vector<int64_t> numbers;
-    const TextMeaning meaning(texts);
-    for (const Policy& p : sample.policies)
-        if (meaning.covers(p)) numbers.push_back(p.number);
+    for (const Policy& p : samplePolicies())
+        if (covers(p)) numbers.push_back(p.number);
     return numbers;
 }
 

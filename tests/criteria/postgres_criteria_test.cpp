@@ -133,18 +133,19 @@ bool serverHolds(std::string_view code) {
 // The hostile data as far as PostgreSQL holds it; criteria made by the host, holding codes and
 // range ends it cannot hold as well.
 TEST(PostgresCriteria, HostileCodesAndRangeTextsSelectExactlyThePickedRows) {
-    const HostileData data;
+    HostileData data;
+    data.holds = serverHolds;
     cluster().createDatabase("hostile");
     Connection db(cluster().connectionString("hostile"));
     db.query("CREATE TABLE AgMast (AgencyCd text, Name text)");
     db.query("CREATE TABLE Policies (PolicyNo integer PRIMARY KEY, AgencyCd text)");
     for (const std::string& code : data.table)
-        if (serverHolds(code)) db.query("INSERT INTO AgMast VALUES (?, 'name')", {code});
+        if (data.holds(code)) db.query("INSERT INTO AgMast VALUES (?, 'name')", {code});
     for (size_t i = 0; i < data.agencies.size(); ++i) {
         const std::optional<std::string>& agency = data.agencies[i];
         if (!agency)
             db.query("INSERT INTO Policies VALUES (" + std::to_string(i + 1) + ", NULL)");
-        else if (serverHolds(*agency))
+        else if (data.holds(*agency))
             db.query("INSERT INTO Policies VALUES (" + std::to_string(i + 1) + ", ?)", {*agency});
     }
 
@@ -154,16 +155,14 @@ TEST(PostgresCriteria, HostileCodesAndRangeTextsSelectExactlyThePickedRows) {
                          (others ? " and the others" : ""));
             const AgencyCriterion picked = pickOf(plainToo ? data.table : kHostileCodes, others);
             const Condition where = sqlCondition(picked, "AgencyCd", Dialect::PostgreSQL);
-            EXPECT_EQ(db.query(policiesWhere(where), where.parameters),
-                      data.picked(picked, serverHolds));
+            EXPECT_EQ(db.query(policiesWhere(where), where.parameters), data.picked(picked));
         }
     }
     for (const auto& [from, to] : kHostileRanges) {
         SCOPED_TRACE("from \"" + from + "\" to \"" + to + "\"");
         const Condition where =
             sqlCondition(RangeCriterion{from, to, false, ""}, "AgencyCd", Dialect::PostgreSQL);
-        EXPECT_EQ(db.query(policiesWhere(where), where.parameters),
-                  data.inRange(from, to, serverHolds));
+        EXPECT_EQ(db.query(policiesWhere(where), where.parameters), data.inRange(from, to));
     }
 }
 

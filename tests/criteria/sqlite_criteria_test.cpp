@@ -52,7 +52,6 @@ class HostileDatabase : public HostileData {
     std::vector<int64_t> select(const Condition& where) const {
         return sqliteRows(db, policiesWhere(where), where.parameters);
     }
-    static bool holds(std::string_view) { return true; }
 
   private:
     void exec(const char* sql) { ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), 0); }
@@ -90,7 +89,7 @@ TEST(SqliteCriteria, HostileCodesAndRangeTextsSelectExactlyThePickedRows) {
             const AgencyCriterion picked = criterionOf(agencies);
             ASSERT_EQ(picked.size(), plainToo ? data.table.size() : kHostileCodes.size());
             EXPECT_EQ(data.select(sqlCondition(picked, "AgencyCd", Dialect::SQLite)),
-                      data.picked(picked, HostileDatabase::holds));
+                      data.picked(picked));
         }
     }
 
@@ -108,7 +107,7 @@ TEST(SqliteCriteria, HostileCodesAndRangeTextsSelectExactlyThePickedRows) {
             ASSERT_EQ(bounds.start + "|" + bounds.end, from + "|" + to);
         }
         EXPECT_EQ(data.select(sqlCondition(bounds, "AgencyCd", Dialect::SQLite)),
-                  data.inRange(from, to, HostileDatabase::holds));
+                  data.inRange(from, to));
     }
 }
 

@@ -33,10 +33,12 @@ constexpr const char* kDesignPassword = "KLMOTulip";
 
 // One server for the whole program, with the sample table in "agencies" and the databases
 // that the faults need; stopped and removed at the end, whatever the tests did.
-class PostgresEnvironment : public ::testing::Environment {
-  public:
-    static rt::PostgresCluster& server() { return *server_; }
+std::unique_ptr<rt::PostgresCluster> server_;
+rt::PostgresCluster& server() {
+    return *server_;
+}
 
+class PostgresEnvironment : public ::testing::Environment {
     void SetUp() override {
         server_ = std::make_unique<rt::PostgresCluster>("local all clerk scram-sha-256");
         auto& s = *server_;
@@ -65,16 +67,9 @@ class PostgresEnvironment : public ::testing::Environment {
                          entry.path().string().ends_with(std::to_string(getpid()) + ".log"))
                 << entry.path();
     }
-
-  private:
-    static inline std::unique_ptr<rt::PostgresCluster> server_;
 };
 [[maybe_unused]] const auto* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new PostgresEnvironment);
-
-rt::PostgresCluster& server() {
-    return PostgresEnvironment::server();
-}
 
 // A server that takes connections and never answers them.
 struct MuteServer {
@@ -96,6 +91,8 @@ struct MuteServer {
     int socket_ = -1;
 };
 
+using Criteria = std::pair<std::string, std::string>;  // formula, plain
+
 // An agency control on a headless form that reads whatever its database name names.
 class AgencyForm {
   public:
@@ -106,7 +103,7 @@ class AgencyForm {
     }
     std::vector<std::string> rows() const { return rt::rowTexts(*list); }
     // The criterion in both syntaxes.
-    std::pair<std::string, std::string> criteria() {
+    Criteria criteria() {
         control->setCrystalStyle(true);
         std::string formula = control->ReturnedText();
         control->setCrystalStyle(false);
@@ -137,10 +134,10 @@ TEST(OdbcSource, GivesTheRowsAndCriteriaOfTheSqliteFile) {
         for (int32_t row : {0, 2, 5, 320})
             odbc.form.clickRow(*odbc.list, row);
         EXPECT_EQ(odbc.criteria(), file.criteria());
-        odbc.form.click(odbc.check(0));
-        EXPECT_EQ(odbc.criteria(), std::make_pair(std::string("+"), std::string("+")));
-        odbc.form.click(odbc.check(1));
-        EXPECT_EQ(odbc.criteria(), std::make_pair(std::string("-"), std::string("-")));
+        odbc.form.click(odbc.check(0));  // All Agencies
+        EXPECT_EQ(odbc.criteria(), Criteria("+", "+"));
+        odbc.form.click(odbc.check(1));  // Your Agencies
+        EXPECT_EQ(odbc.criteria(), Criteria("-", "-"));
     }
 }
 
@@ -219,7 +216,7 @@ TEST(OdbcSource, AControlMovesBetweenAFileAndAServerWithoutMixingRows) {
     EXPECT_EQ(f.rows(),
               (std::vector<std::string>{"*   Others", "S0  Server zero", "S1  Server one"}));
     f.form.clickRow(*f.list, 2);
-    EXPECT_EQ(f.criteria(), std::make_pair(std::string(R"(["S1"])"), std::string("S1")));
+    EXPECT_EQ(f.criteria(), Criteria(R"(["S1"])", "S1"));
 
     EXPECT_THROW(f.control->setDatabaseName(server().connectionString("nowhere")), DataSourceError);
     EXPECT_EQ(f.list->listCount(), 0);

@@ -21,11 +21,11 @@ struct Step {
     const char* what;
     std::function<void()> act;
     int criterion;
-    int ownSignal;  // selectionChanged, datesChanged or rangeChanged
+    int ownSignal;                        // selectionChanged, datesChanged or rangeChanged
+    std::function<void()> check = [] {};  // what the own signal carried
 };
 
-void runSteps(ControlHost& host, QSignalSpy& own, std::vector<Step> steps,
-              const std::function<void(const char*)>& check = {}) {
+void runSteps(ControlHost& host, QSignalSpy& own, std::vector<Step> steps) {
     QSignalSpy criterion(&host, &ControlHost::criterionChanged);
     for (const Step& s : steps) {
         criterion.clear();
@@ -34,7 +34,8 @@ void runSteps(ControlHost& host, QSignalSpy& own, std::vector<Step> steps,
         QApplication::processEvents();  // what the control changed on its own is announced
         EXPECT_EQ(criterion.count(), s.criterion) << s.what;
         EXPECT_EQ(own.count(), s.ownSignal) << s.what;
-        if (check) check(s.what);
+        SCOPED_TRACE(s.what);
+        s.check();
     }
 }
 
@@ -108,37 +109,34 @@ TEST(QtSignals, DateRangeOnEveryPath) {
     sameYear.writeProperty("DateStyle", int16_t{2}, int16_t{0});
     auto box = [&](int16_t i) { return static_cast<QLineEdit*>(dr.childWidget("MskDate", i)); };
     const QDate may15(2001, 5, 15);
-    std::map<std::string, std::pair<QDate, QDate>> expected{
-        {"the host sets the start", {may15, QDate(2001, 5, 31)}},
-        {"a financial year", {may15, QDate(2002, 3, 31)}},
-        {"the end may stay blank", {may15, QDate()}},
-        {"the clerk types the end", {may15, QDate(2002, 2, 10)}},
-        {"a load of the same-year style", {may15, QDate(2001, 12, 31)}},
+    auto carried = [&](QDate start, QDate end) -> std::function<void()> {
+        return [&dates, start, end] {
+            ASSERT_FALSE(dates.isEmpty());
+            EXPECT_EQ(dates.last().at(0).toDate(), start);
+            EXPECT_EQ(dates.last().at(1).toDate(), end);
+        };
     };
-    runSteps(
-        dr, dates,
-        {{"the host sets the start", [&] { dr.setStartDate(may15); }, 1, 1},
-         {"the same date again", [&] { dr.setStartDate(may15); }, 0, 0},
-         {"a financial year", [&] { dr.setDateStyle(Style::RYXDtRgFinancialYear); }, 1, 1},
-         {"the end may stay blank",
-          [&] { dr.setAllowBlank(DateRangeWidget::RYXDtRgBlankDate::RYXDtRgBoth); }, 1, 1},
-         // While typing: "10/02/20" is a date of 2020, moved into the start's financial year,
-         // "10/02/200" none, "10/02/2002" the date typed.
-         {"the clerk types the end",
-          [&] {
-              box(1)->setFocus();
-              QTest::keyClicks(box(1), "10/02/2002");
-          },
-          3, 3},
-         {"a load of the same-year style", [&] { dr.control().ReadProperties(sameYear); }, 1, 1},
-         {"the host reads the end, which fills the box", [&] { dr.endDate(); }, 0, 0},
-         {"the plain syntax", [&] { dr.setCrystalStyle(false); }, 1, 0}},
-        [&](const char* what) {
-            if (!expected.count(what) || dates.isEmpty()) return;
-            const auto [start, end] = expected[what];
-            EXPECT_EQ(dates.last().at(0).toDate(), start) << what;
-            EXPECT_EQ(dates.last().at(1).toDate(), end) << what;
-        });
+    runSteps(dr, dates,
+             {{"the host sets the start", [&] { dr.setStartDate(may15); }, 1, 1,
+               carried(may15, QDate(2001, 5, 31))},
+              {"the same date again", [&] { dr.setStartDate(may15); }, 0, 0},
+              {"a financial year", [&] { dr.setDateStyle(Style::RYXDtRgFinancialYear); }, 1, 1,
+               carried(may15, QDate(2002, 3, 31))},
+              {"the end may stay blank",
+               [&] { dr.setAllowBlank(DateRangeWidget::RYXDtRgBlankDate::RYXDtRgBoth); }, 1, 1,
+               carried(may15, QDate())},
+              // While typing: "10/02/20" is a date of 2020, moved into the start's financial year,
+              // "10/02/200" none, "10/02/2002" the date typed.
+              {"the clerk types the end",
+               [&] {
+                   box(1)->setFocus();
+                   QTest::keyClicks(box(1), "10/02/2002");
+               },
+               3, 3, carried(may15, QDate(2002, 2, 10))},
+              {"a load of the same-year style", [&] { dr.control().ReadProperties(sameYear); }, 1,
+               1, carried(may15, QDate(2001, 12, 31))},
+              {"the host reads the end, which fills the box", [&] { dr.endDate(); }, 0, 0},
+              {"the plain syntax", [&] { dr.setCrystalStyle(false); }, 1, 0}});
     EXPECT_EQ(box(0)->text(), "15/05/2001");  // a preview changes no box
     EXPECT_EQ(box(1)->text(), "31/12/2001");  // the read did
 }
@@ -155,14 +153,13 @@ TEST(QtSignals, RangeSelectorOnEveryPath) {
                    QTest::keyClicks(start, "12");
                },
                2, 2},
-              {"the host sets the end", [&] { rs.setEndText("5"); }, 1, 1},
+              {"the host sets the end", [&] { rs.setEndText("5"); }, 1, 1,
+               [&] {
+                   EXPECT_EQ(range.last(), QVariantList({"12", "5"}));
+               }},
               {"an end below the start is dropped", [&] { rs.setEndText("0"); }, 0, 0},
               {"a control type empties the boxes", [&] { rs.setControlType("policyno"); }, 1, 1},
-              {"another one, the boxes empty already", [&] { rs.setControlType("name"); }, 0, 0}},
-             [&](const char* what) {
-                 if (std::string(what) != "the host sets the end") return;
-                 EXPECT_EQ(range.last(), QVariantList({"12", "5"}));
-             });
+              {"another one, the boxes empty already", [&] { rs.setControlType("name"); }, 0, 0}});
 }
 
 // Every design-time property reads back what was written and sends its own NOTIFY once.

@@ -28,12 +28,10 @@ QLineEdit* lineEdit(QWidget* w) {
 bool enter(QWidget* box, const QString& text, Way way, int x = -1) {
     switch (way) {
         case Way::CtrlV:
-            QGuiApplication::clipboard()->setText(text);
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-            break;
         case Way::ShiftInsert:
             QGuiApplication::clipboard()->setText(text);
-            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+            if (way == Way::CtrlV) QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            if (way == Way::ShiftInsert) QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
             break;
         case Way::Menu: {
             QGuiApplication::clipboard()->setText(text);

@@ -1,8 +1,8 @@
 // The control types a form file may name, and how to create each.
 #include "control_types.h"
 
-#include "ryx/date_range.h"
 #include "ryx/agency_selection.h"
+#include "ryx/date_range.h"
 #include "ryx/policy_status.h"
 #include "ryx/range_selector.h"
 

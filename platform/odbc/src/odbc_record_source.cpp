@@ -9,6 +9,7 @@
 #include "odbc_handle.h"
 #include "result_reader.h"
 #include "ryx/common/connection_string.h"
+#include "ryx/common/missing_record_source.h"
 #include "ryx/common/snapshot_record_set.h"
 #include "ryx/errors.h"
 #include "ryx/property_bag.h"
@@ -164,13 +165,7 @@ void OdbcRecordSource::refresh() {
 }
 
 RecordSet& OdbcRecordSource::recordset() {
-    if (!records_) {
-        if (database_.empty())
-            throw DataSourceError("no agency records are open: no database name is set");
-        throw DataSourceError("no agency records are open: the agency database \"" +
-                              common::ConnectionString::describe(database_) +
-                              "\" has not been read");
-    }
+    if (!records_) throw common::noRecordsOpen(common::ConnectionString::describe(database_));
     return *records_;
 }
 

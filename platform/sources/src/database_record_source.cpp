@@ -1,6 +1,7 @@
 #include "ryx/sources/database_record_source.h"
 
 #include "ryx/common/connection_string.h"
+#include "ryx/common/missing_record_source.h"
 #include "ryx/errors.h"
 #include "ryx/sqlite/sqlite_record_source.h"
 #ifdef RYX_HAVE_ODBC
@@ -35,13 +36,7 @@ void DatabaseRecordSource::refresh() {
 }
 
 RecordSet& DatabaseRecordSource::recordset() {
-    if (!source_) {
-        if (database_.empty())
-            throw DataSourceError("no agency records are open: no database name is set");
-        throw DataSourceError("no agency records are open: the agency database \"" +
-                              common::ConnectionString::describe(database_) +
-                              "\" has not been read");
-    }
+    if (!source_) throw common::noRecordsOpen(common::ConnectionString::describe(database_));
     return source_->recordset();
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "ryx/common/missing_record_source.h"
 #include "ryx/common/snapshot_record_set.h"
 #include "ryx/errors.h"
 
@@ -94,8 +95,8 @@ std::string fileUri(std::string_view path) {
 
 // The rows of the query, each value as SQLite gives it as text.
 std::unique_ptr<common::SnapshotRecordSet> readRecords(sqlite3_stmt* statement, sqlite3* db,
-                                               const std::string& file,
-                                               std::chrono::milliseconds limit) {
+                                                       const std::string& file,
+                                                       std::chrono::milliseconds limit) {
     const int columns = sqlite3_column_count(statement);
     std::vector<std::string> names;
     for (int c = 0; c < columns; ++c)
@@ -163,12 +164,7 @@ void SqliteRecordSource::refresh() {
 }
 
 RecordSet& SqliteRecordSource::recordset() {
-    if (!records_) {
-        if (database_.empty())
-            throw DataSourceError("no agency records are open: no database name is set");
-        throw DataSourceError("no agency records are open: the agency database \"" + database_ +
-                              "\" has not been read");
-    }
+    if (!records_) throw common::noRecordsOpen(database_);
     return *records_;
 }
 

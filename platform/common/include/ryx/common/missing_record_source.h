@@ -4,8 +4,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "ryx/common_export.h"
+#include "ryx/errors.h"
 #include "ryx/host.h"
 
 namespace ryx::common {
@@ -25,5 +27,9 @@ class RYX_COMMON_EXPORT MissingRecordSource : public RecordSource {
     [[noreturn]] void fail() const;
     std::string name_, query_;
 };
+
+/// The error of a source asked for its records before a fill read them: `shownName` is the
+/// database name as a message may show it (passwords masked), empty when none is set.
+RYX_COMMON_EXPORT DataSourceError noRecordsOpen(std::string_view shownName);
 
 }  // namespace ryx::common

@@ -1,9 +1,10 @@
 // The SQL of the criteria run on SQLite: the sample policies that random screens select, the
 // same as their criterion texts say; codes and range texts that would break SQL spliced into
-// it; column names that are not names; a million codes.
+// it; column names that are not names; any number of codes, with any bytes.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <tuple>
 
 #include "criteria_fixture.h"
 #include "form_fixture.h"
@@ -124,19 +125,56 @@ TEST(SqliteCriteria, ColumnNamesMustBeNames) {
                  CriterionError);
 }
 
-// A million codes are one parameter; a policy table of codes on either side of them.
-TEST(SqliteCriteria, AMillionCodesRunAsOneParameter) {
-    const auto [picked, expected] = aMillionCodes();
-    const Condition where = sqlCondition(picked, "AgencyCd", Dialect::SQLite);
-    ASSERT_EQ(where.parameters.size(), 1u);
+// A million codes are one parameter; so are 300,000 codes that hold a zero byte each, which
+// json_each cannot read as they are: the policies of codes on either side of them and of codes
+// that only an escape of the zero bytes could take for them.
+TEST(SqliteCriteria, AnyNumberOfCodesRunsAsOneParameter) {
+    const auto [million, millionPicked] = aMillionCodes();
+    // Codes of a zero byte, and of the two bytes that stand for one in the escaped list.
+    const std::string zero(1, '\0'), escape{'\1', '0'};
+    std::vector<std::string> zeros;
+    for (int i = 0; i < 150000; ++i)
+        for (const std::string& code : {"Z" + zero, "Y" + escape})
+            zeros.push_back(code + std::to_string(2 * i));
+    std::vector<std::string> policyCodes;  // policy 4n + k: the code of kind k and number n
+    std::vector<int64_t> zerosPicked;
+    for (int n = 0; n < 3000; ++n) {
+        for (const std::string& code : {"Z" + zero, "Y" + escape, "Y" + zero, "Z" + escape})
+            policyCodes.push_back(code + std::to_string(n));
+        if (n % 2 == 0) zerosPicked.insert(zerosPicked.end(), {4 * n, 4 * n + 1});
+    }
+
     sqlite3* db = nullptr;
     sqlite3_open(":memory:", &db);
     sqlite3_exec(db,
                  "CREATE TABLE Policies (PolicyNo INTEGER PRIMARY KEY, AgencyCd TEXT);"
+                 "CREATE TABLE Zeros (PolicyNo INTEGER PRIMARY KEY, AgencyCd TEXT);"
                  "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 2999) "
                  "INSERT INTO Policies SELECT i, printf('C%07d', i * 977) FROM n;",
                  nullptr, nullptr, nullptr);
-    EXPECT_EQ(sqliteRows(db, policiesWhere(where), where.parameters), expected);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO Zeros VALUES (?, ?)", -1, &insert, nullptr);
+    for (size_t i = 0; i < policyCodes.size(); ++i) {
+        sqlite3_bind_int64(insert, 1, static_cast<int64_t>(i));
+        sqlite3_bind_text64(insert, 2, policyCodes[i].data(), policyCodes[i].size(), SQLITE_STATIC,
+                            SQLITE_UTF8);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+
+    const std::tuple<AgencyCriterion, std::vector<int64_t>, std::string> cases[] = {
+        {million, millionPicked, "Policies"}, {pickOf(zeros, false), zerosPicked, "Zeros"}};
+    for (const auto& [picked, expected, table] : cases) {
+        const Condition where = sqlCondition(picked, "AgencyCd", Dialect::SQLite);
+        ASSERT_EQ(where.parameters.size(), 1u) << table;
+        EXPECT_EQ(
+            sqliteRows(
+                db, "SELECT PolicyNo FROM " + table + " WHERE " + where.sql + " ORDER BY PolicyNo",
+                where.parameters),
+            expected)
+            << table;
+    }
     sqlite3_close(db);
 }
 

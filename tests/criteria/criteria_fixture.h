@@ -106,6 +106,66 @@ inline criteria::AgencyCriterion pickOf(const std::vector<std::string>& codes, b
     return c;
 }
 
+// Agency tables, and the codes of their policies (numbered from 1), that the agencies not in the
+// table must be read right over: null codes in either table (one null in a NOT IN list would
+// select nothing), the code "*", empty codes, duplicates, codes that differ only in case or a
+// blank, an empty table.
+struct AgencyCodes {
+    using Code = std::optional<std::string>;
+    const char* what;
+    std::vector<Code> table, policies;
+};
+inline const std::vector<AgencyCodes> kAwkwardAgencyCodes = {
+    {"a null code in the table", {"A1", std::nullopt}, {"A1", "B2", std::nullopt}},
+    {"null codes only", {std::nullopt, std::nullopt}, {std::nullopt, "A1"}},
+    {"the code *", {"*", "A1"}, {"*", "A1", "B2"}},
+    {"only *", {"*"}, {"*", "A1", std::nullopt}},
+    {"empty codes", {"", "A1"}, {"", "A1", " ", std::nullopt}},
+    {"an empty code outside", {"A1"}, {"", "A1"}},
+    {"duplicates", {"A1", "A1", "B2", "B2"}, {"A1", "A1", "B2", "C3", "C3"}},
+    {"case and blanks", {"ab", "C1 "}, {"AB", "ab", "C1", "C1 "}},
+    {"an empty table", {}, {"A1", std::nullopt, ""}},
+};
+
+// The condition of the agencies not in the table as it used to be written, a subquery per
+// policy: the rewritten conditions select the same sets.
+inline std::string correlatedOthers(const std::string& column) {
+    return "NOT EXISTS (SELECT 1 FROM (SELECT AgencyCd AS ryx_agency_code FROM AgMast WHERE "
+           "AgencyCd <> '*') AS ryx_agency_table WHERE ryx_agency_table.ryx_agency_code = " +
+           column + ")";
+}
+
+// The picks tried on each table: codes in it and outside it, and as many again as fill a list
+// of one parameter.
+inline std::vector<std::vector<std::string>> awkwardPicks(const AgencyCodes& data) {
+    std::vector<std::string> few = {"B2", ""};
+    for (const AgencyCodes::Code& code : data.table)
+        if (code && *code != "*") few.push_back(*code);
+    std::vector<std::string> many = few;
+    for (size_t i = many.size(); i <= criteria::kMostListedCodes; ++i)
+        many.push_back("Q" + std::to_string(i));
+    return {{}, few, many};
+}
+
+// The policies a pick covers, with the others or without them; the table's agencies where
+// `table`.
+inline std::vector<int64_t> awkwardCovered(const AgencyCodes& data,
+                                           const std::vector<std::string>& picked, bool others,
+                                           bool table = false) {
+    const std::set<std::string> codes(picked.begin(), picked.end());
+    std::set<std::string> inTable;
+    for (const AgencyCodes::Code& code : data.table)
+        if (code && *code != "*") inTable.insert(*code);
+    std::vector<int64_t> numbers;
+    for (size_t i = 0; i < data.policies.size(); ++i) {
+        const AgencyCodes::Code& code = data.policies[i];
+        const bool outside = !code || !inTable.count(*code);
+        if (table ? !outside : (code && codes.count(*code)) || (others && outside))
+            numbers.push_back(static_cast<int64_t>(i + 1));
+    }
+    return numbers;
+}
+
 // A million codes, C0000000 and every second one on, and which of 3,000 policies, numbered
 // from 0 and of agency C(977 times their number), they pick.
 inline std::pair<criteria::AgencyCriterion, std::vector<int64_t>> aMillionCodes() {

@@ -1,9 +1,11 @@
 // The SQL of the criteria run on SQLite: the sample policies that random screens select, the
 // same as their criterion texts say; codes and range texts that would break SQL spliced into
-// it; column names that are not names; any number of codes, with any bytes.
+// it; column names that are not names; any number of codes, with any bytes; the agencies not in
+// the table over awkward codes.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <tuple>
 
 #include "criteria_fixture.h"
@@ -176,6 +178,80 @@ TEST(SqliteCriteria, AnyNumberOfCodesRunsAsOneParameter) {
             << table;
     }
     sqlite3_close(db);
+}
+
+// ---- agencies not in the table ---------------------------------------------------------------
+
+using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+
+// The codes in a database of their own, AgMast with an index on its codes or without one.
+Database awkwardDatabase(const AgencyCodes& data, bool index) {
+    sqlite3* db = nullptr;
+    sqlite3_open(":memory:", &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE AgMast (AgencyCd TEXT, Name TEXT);"
+                 "CREATE TABLE Policies (PolicyNo INTEGER PRIMARY KEY, AgencyCd TEXT);",
+                 nullptr, nullptr, nullptr);
+    if (index)
+        sqlite3_exec(db, "CREATE INDEX Codes ON AgMast (AgencyCd)", nullptr, nullptr, nullptr);
+    auto insert = [&](const char* sql, const AgencyCodes::Code& code) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+        if (code)
+            sqlite3_bind_text(s, 1, code->data(), static_cast<int>(code->size()), SQLITE_STATIC);
+        sqlite3_step(s);
+        sqlite3_finalize(s);
+    };
+    for (const AgencyCodes::Code& code : data.table)
+        insert("INSERT INTO AgMast VALUES (?, 'name')", code);
+    for (const AgencyCodes::Code& code : data.policies)
+        insert("INSERT INTO Policies (AgencyCd) VALUES (?)", code);
+    return Database(db, sqlite3_close);
+}
+
+// The details of a query's plan, one line each.
+std::string queryPlan(sqlite3* db, const Condition& where) {
+    const std::string sql = "EXPLAIN QUERY PLAN " + policiesWhere(where);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
+    std::string plan;
+    while (sqlite3_step(s) == SQLITE_ROW)
+        plan += reinterpret_cast<const char*>(sqlite3_column_text(s, 3)) + "\n"s;
+    sqlite3_finalize(s);
+    return plan;
+}
+
+// The others, alone and with picks, with AgMast indexed or not: the policies the table's agencies
+// leave out, as the subquery per policy that the condition used to be selected them; and the
+// agencies not in the table are read once, never by a subquery per policy (20,000 policies of
+// an AgMast of 20,000 rows without an index took 14 s so).
+TEST(SqliteCriteria, OtherAgenciesAreThePoliciesTheTableLacksReadOnce) {
+    for (const AgencyCodes& data : kAwkwardAgencyCodes) {
+        for (const bool index : {false, true}) {
+            SCOPED_TRACE(std::string(data.what) + (index ? ", indexed" : ""));
+            const Database db = awkwardDatabase(data, index);
+            for (const std::vector<std::string>& picks : awkwardPicks(data)) {
+                SCOPED_TRACE(std::to_string(picks.size()) + " picked");
+                const Condition others =
+                    sqlCondition(pickOf(picks, true), "AgencyCd", Dialect::SQLite);
+                Condition before = sqlCondition(pickOf(picks, false), "AgencyCd", Dialect::SQLite);
+                before.sql = "(" + before.sql + (before.empty() ? "" : " OR ") +
+                             correlatedOthers("AgencyCd") + ")";
+                EXPECT_EQ(sqliteRows(db.get(), policiesWhere(others), others.parameters),
+                          awkwardCovered(data, picks, true));
+                EXPECT_EQ(sqliteRows(db.get(), policiesWhere(before), before.parameters),
+                          awkwardCovered(data, picks, true));
+                EXPECT_EQ(queryPlan(db.get(), others).find("CORRELATED"), std::string::npos)
+                    << queryPlan(db.get(), others);
+            }
+            AgencyCriterion table;
+            table.kind = AgencyCriterion::Kind::TableAgencies;
+            EXPECT_EQ(
+                sqliteRows(db.get(),
+                           policiesWhere(sqlCondition(table, "AgencyCd", Dialect::SQLite)), {}),
+                awkwardCovered(data, {}, false, true));
+        }
+    }
 }
 
 }  // namespace

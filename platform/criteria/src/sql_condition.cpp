@@ -60,18 +60,41 @@ std::string columnName(std::string_view column) {
     return std::string(column);
 }
 
-// The codes of the agency table as the agency list reads them, "*" left out.
+// The codes of the agency table as the agency list reads them, "*" left out. A null code is no
+// agency's code and `AgencyCd <> '*'` is not true for it, so the list never holds a null: were
+// one in it, NOT IN over it would be true for no code at all.
 constexpr std::string_view kTableCodes = "SELECT AgencyCd FROM AgMast WHERE AgencyCd <> '*'";
 
-// The others: no agency of the table has the code, or there is none (a null code). The
-// subquery shows the table's codes under a name of its own and no other column, so that an
-// unqualified column of the host's names its own table's column, never AgMast's.
+// The name the table's codes take in the PostgreSQL form of the others below.
 constexpr std::string_view kCodeAlias = "ryx_agency_code";
-constexpr std::string_view kOthersStart =
-    "NOT EXISTS (SELECT 1 FROM (SELECT AgencyCd AS ryx_agency_code FROM AgMast "
-    "WHERE AgencyCd <> '*') AS ryx_agency_table WHERE ryx_agency_table.ryx_agency_code = ";
 
-std::string othersCondition(const std::string& column) {
+// The others on SQLite: a null code, or one the table's list lacks. The list is read once into
+// a temporary index, so that a policy costs one look-up whether AgMast has an index or not (a
+// correlated subquery would scan AgMast once per policy).
+std::string sqliteOthers(const std::string& column) {
+    return column + " IS NULL OR " + column + " NOT IN (" + std::string(kTableCodes) + ")";
+}
+
+// The picked codes and the others on PostgreSQL, as one NOT EXISTS that the planner turns into
+// an anti join (a hash or a merge, linear in both tables): no agency of the table that was not
+// picked has the policy's code. A null code equals no agency's, so such a policy is among them.
+// Under an OR beside the picks, NOT EXISTS stays a subquery per policy, as NOT IN always does:
+// hashed while AgMast fits in work_mem, a scan of AgMast for each policy beyond that (a million
+// agencies). The table's codes show under a name of their own and no other column, so that an
+// unqualified column of the host's names its own table's column, never AgMast's.
+std::string serverOthers(const std::string& column, CodesView picked,
+                         std::vector<Parameter>& parameters) {
+    std::string unpicked;
+    if (picked.size() > 0)
+        unpicked = " AND NOT (" + inList("AgencyCd", picked, Dialect::PostgreSQL, parameters) + ")";
+    return "NOT EXISTS (SELECT 1 FROM (SELECT AgencyCd AS " + std::string(kCodeAlias) +
+           " FROM AgMast WHERE AgencyCd <> '*'" + unpicked + ") AS ryx_agency_table " +
+           "WHERE ryx_agency_table." + std::string(kCodeAlias) + " = " + column + ")";
+}
+
+// A host column of the alias's name would be read as the alias inside the subquery. The name is
+// refused in both dialects, so that a condition written for one works for the other.
+void requireOtherThanAlias(const std::string& column) {
     std::string last = column.substr(column.rfind('.') + 1);  // npos + 1 is 0
     if (last.size() > 2 && last.front() == '"') last = last.substr(1, last.size() - 2);
     for (char& c : last)
@@ -79,7 +102,6 @@ std::string othersCondition(const std::string& column) {
     if (last == kCodeAlias)
         throw CriterionError("the column name \"" + column +
                              "\" is the name the agency table's codes take in the condition");
-    return std::string(kOthersStart) + column + ")";
 }
 
 std::string join(const std::vector<std::string>& parts, std::string_view between) {
@@ -143,15 +165,21 @@ Condition sqlCondition(const AgencyCriterion& criterion, std::string_view column
         case AgencyCriterion::Kind::Picked:
             break;
     }
-    std::vector<std::string> parts;
-    if (criterion.size() > 0)
-        parts.push_back(inList(name, CodesView{criterion.codes, criterion.ends}, dialect,
-                               condition.parameters));
-    if (criterion.others) parts.push_back(othersCondition(name));
-    if (parts.size() > 1)
-        condition.sql = "(" + join(parts, " OR ") + ")";
-    else if (!parts.empty())
-        condition.sql = parts.front();
+    const CodesView picked{criterion.codes, criterion.ends};
+    if (!criterion.others) {
+        if (picked.size() == 0) return condition;  // a pick of nothing covers everything
+        condition.sql = inList(name, picked, dialect, condition.parameters);
+        return condition;
+    }
+    requireOtherThanAlias(name);
+    if (dialect == Dialect::PostgreSQL) {
+        condition.sql = serverOthers(name, picked, condition.parameters);
+    } else if (picked.size() > 0) {
+        condition.sql = "(" + inList(name, picked, dialect, condition.parameters) + " OR " +
+                        sqliteOthers(name) + ")";
+    } else {
+        condition.sql = "(" + sqliteOthers(name) + ")";
+    }
     return condition;
 }
 

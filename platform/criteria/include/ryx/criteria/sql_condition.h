@@ -56,8 +56,14 @@ inline constexpr size_t kMostListedCodes = 100;
 /// StatusCd IN (?,?)
 RYX_CRITERIA_EXPORT Condition sqlCondition(const StatusCriterion& criterion,
                                            std::string_view column, Dialect dialect);
-/// AgencyCd IN (?,?), the table's agencies and the others by subqueries on AgMast. A policy
-/// without an agency (a null code) is among the others.
+/// AgencyCd IN (?,?), the table's agencies and the others by subqueries on AgMast. The agencies
+/// of the table are the non-null codes of AgMast other than "*"; the others are exactly the
+/// policies those leave out: a code no row of AgMast has, the code "*", and a policy without an
+/// agency (a null code). Every form is planned in time linear in the two tables whether AgMast
+/// has an index on AgencyCd or not: on SQLite the table's codes are read once (NOT IN, never with
+/// a null in the list), on PostgreSQL the picked codes and the others are one NOT EXISTS, which
+/// it plans as an anti join; the condition is best put between the query's ANDs, as written,
+/// since under an OR of the host's own PostgreSQL plans a subquery per row.
 RYX_CRITERIA_EXPORT Condition sqlCondition(const AgencyCriterion& criterion,
                                            std::string_view column, Dialect dialect);
 /// Commenced >= ? AND Commenced <= ?, with date parameters; an open end is left out.

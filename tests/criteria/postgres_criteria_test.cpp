@@ -1,7 +1,7 @@
 // The SQL of the criteria run on a PostgreSQL server through ODBC: the sample policies that
 // random screens select, the same as their criterion texts say; codes and range texts that
 // would break SQL, or that no PostgreSQL text can hold; a million codes; the agencies not in the
-// table over awkward codes.
+// table over awkward codes; numeric ranges compared exactly.
 #include <gtest/gtest.h>
 #include <sql.h>
 #include <sqlext.h>
@@ -231,6 +231,48 @@ TEST(PostgresCriteria, OtherAgenciesAreThePoliciesTheTableLacksByAnAntiJoin) {
                       awkwardCovered(data, {}, false, true));
         }
     }
+}
+
+// Each end compared exactly with columns of integers, bigints and numerics: an end beyond a
+// column's type used to be read as that type, and failed ("out of range for type integer").
+// An integer end still lets an index on an integer column serve.
+TEST(PostgresCriteria, NumericRangesCompareEveryDigit) {
+    cluster().createDatabase("numbers");
+    Connection db(cluster().connectionString("numbers"));
+    db.query(
+        "CREATE TABLE Numbers (id integer PRIMARY KEY, small integer, whole bigint, exact "
+        "numeric)");
+    db.query("CREATE INDEX Small ON Numbers (small)");
+    for (size_t i = 0; i < kExactValues.size(); ++i) {
+        const ExactValue& v = kExactValues[i];
+        std::vector<Parameter> held;
+        std::string sql = "INSERT INTO Numbers VALUES (" + std::to_string(i + 1);
+        for (const auto& [holds, type] :
+             {std::pair{v.small, "integer"}, {v.whole, "bigint"}, {true, "numeric"}}) {
+            sql += holds ? ", CAST(? AS " + std::string(type) + ")" : ", NULL";
+            if (holds) held.emplace_back(std::string(v.value));
+        }
+        db.query(sql + ")", held);
+    }
+    const std::pair<const char*, bool ExactValue::*> columns[] = {
+        {"small", &ExactValue::small}, {"whole", &ExactValue::whole}, {"exact", nullptr}};
+    for (const ExactRange& range : kExactRanges) {
+        for (const auto& [column, held] : columns) {
+            SCOPED_TRACE(range.start.substr(0, 30) + " to " + range.end.substr(0, 30) + " in " +
+                         column);
+            const Condition where =
+                sqlCondition(RangeCriterion{range.start, range.end, true, "Policies"}, column,
+                             Dialect::PostgreSQL);
+            EXPECT_EQ(db.query("SELECT id FROM Numbers WHERE " + where.sql + " ORDER BY id",
+                               where.parameters),
+                      heldIn(range, held));
+        }
+    }
+    db.query("SET enable_seqscan = off");
+    const Condition where = sqlCondition(RangeCriterion{"1000", "9999999999", true, "Policies"},
+                                         "small", Dialect::PostgreSQL);
+    EXPECT_NE(db.plan("SELECT id FROM Numbers WHERE " + where.sql, where.parameters).find("Index"),
+              std::string::npos);
 }
 
 TEST(PostgresCriteria, AMillionCodesRunAsOneParameter) {

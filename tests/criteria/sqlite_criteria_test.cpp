@@ -1,9 +1,10 @@
 // The SQL of the criteria run on SQLite: the sample policies that random screens select, the
 // same as their criterion texts say; codes and range texts that would break SQL spliced into
-// it; column names that are not names; any number of codes, with any bytes; the agencies not in
-// the table over awkward codes.
+// it; column names that are not names; any number of codes; the agencies not in the table over
+// awkward codes; numeric ranges compared exactly.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstring>
 #include <memory>
 #include <tuple>
@@ -252,6 +253,50 @@ TEST(SqliteCriteria, OtherAgenciesAreThePoliciesTheTableLacksReadOnce) {
                 awkwardCovered(data, {}, false, true));
         }
     }
+}
+
+// ---- numeric ranges --------------------------------------------------------------------------
+
+// Each end compared exactly with columns of 64-bit integers, of doubles, and of texts of digits,
+// which compare as numbers.
+TEST(SqliteCriteria, NumericRangesCompareEveryDigit) {
+    sqlite3* db = nullptr;
+    sqlite3_open(":memory:", &db);
+    sqlite3_exec(
+        db, "CREATE TABLE Numbers (id INTEGER PRIMARY KEY, whole INTEGER, real REAL, digits TEXT)",
+        nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO Numbers VALUES (?, ?, ?, ?)", -1, &insert, nullptr);
+    for (size_t i = 0; i < kExactValues.size(); ++i) {
+        const ExactValue& v = kExactValues[i];
+        const std::string_view text = v.value;
+        sqlite3_bind_int64(insert, 1, static_cast<int64_t>(i + 1));
+        int64_t whole = 0;
+        double real = 0;
+        std::from_chars(text.data(), text.data() + text.size(), whole);
+        std::from_chars(text.data(), text.data() + text.size(), real);
+        if (v.whole) sqlite3_bind_int64(insert, 2, whole);
+        if (v.real) sqlite3_bind_double(insert, 3, real);
+        if (v.whole) sqlite3_bind_text(insert, 4, v.value, -1, SQLITE_STATIC);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+        sqlite3_clear_bindings(insert);
+    }
+    sqlite3_finalize(insert);
+    const std::pair<const char*, bool ExactValue::*> columns[] = {
+        {"whole", &ExactValue::whole}, {"real", &ExactValue::real}, {"digits", &ExactValue::whole}};
+    for (const ExactRange& range : kExactRanges) {
+        for (const auto& [column, held] : columns) {
+            SCOPED_TRACE(range.start.substr(0, 30) + " to " + range.end.substr(0, 30) + " in " +
+                         column);
+            const Condition where = sqlCondition(
+                RangeCriterion{range.start, range.end, true, "Policies"}, column, Dialect::SQLite);
+            EXPECT_EQ(sqliteRows(db, "SELECT id FROM Numbers WHERE " + where.sql + " ORDER BY id",
+                                 where.parameters),
+                      heldIn(range, held));
+        }
+    }
+    sqlite3_close(db);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "code_lists.h"
 #include "ryx/control.h"
 #include "ryx/errors.h"
+#include "written_number.h"
 
 namespace ryx::criteria {
 namespace {
@@ -140,6 +141,55 @@ std::string textBound(const std::string& column, std::string_view op, std::strin
     return "convert_to(" + column + ", 'UTF8') " + std::string(op) + " decode(?, 'hex')";
 }
 
+// A PostgreSQL number holds up to 131,072 digits before the point and 16,383 after it.
+constexpr int64_t kServerIntegerDigits = 131072;
+constexpr int64_t kServerFractionDigits = 16383;
+
+// 2 to the 53rd: from here on every double is a whole number.
+const WrittenNumber& wholeDoubles() {
+    static const WrittenNumber number = WrittenNumber::read("9007199254740992");
+    return number;
+}
+
+// One end of a range of numbers, compared exactly with the number its text starts with: the
+// value bound is the nearest one inward that no value of the column lies between. `start`: the
+// end is the range's start (column >= value), else its end (column <= value).
+std::string numberBound(const std::string& column, bool start, std::string_view text,
+                        Dialect dialect, std::vector<Parameter>& parameters) {
+    using Rounding = WrittenNumber::Rounding;
+    const WrittenNumber number = WrittenNumber::read(text);
+    const Rounding inward = start ? Rounding::Up : Rounding::Down;
+    const std::string op = start ? " >= " : " <= ";
+    if (dialect == Dialect::SQLite) {
+        // SQLite holds 64-bit integers and doubles and compares the two exactly. A whole number
+        // is bound as an integer; so is a fraction from 2^53 on, where doubles are whole too and
+        // lie further apart than integers; a smaller fraction, or a number beyond the integers,
+        // as the double next to it inward. The casts make a column of texts compare as numbers.
+        const std::optional<int64_t> whole = number.rounded(0, inward).int64();
+        if (whole && (number.isWhole() || number.compareMagnitude(wholeDoubles()) >= 0)) {
+            parameters.emplace_back(std::to_string(*whole));
+            return column + op + "CAST(? AS INTEGER)";
+        }
+        parameters.emplace_back(number.nearestDouble(inward));
+        return column + op + "CAST(? AS REAL)";
+    }
+    // Bound as a text that the server reads as a number of its own: a bigint where that holds
+    // it, so that an index on an integer column still serves; else a numeric, past whose
+    // precision no column's value lies; beyond its range, an infinity, which every finite value
+    // lies strictly within.
+    const WrittenNumber bound = number.rounded(kServerFractionDigits, inward);
+    if (bound.integerDigits() > kServerIntegerDigits) {
+        parameters.emplace_back(std::string(number.negative() ? "-Infinity" : "Infinity"));
+        return column + (start ? " > " : " < ") + "CAST(? AS numeric)";
+    }
+    if (const std::optional<int64_t> whole = bound.int64()) {
+        parameters.emplace_back(std::to_string(*whole));
+        return column + op + "CAST(? AS bigint)";
+    }
+    parameters.emplace_back(bound.decimal());
+    return column + op + "CAST(? AS numeric)";
+}
+
 }  // namespace
 
 Condition sqlCondition(const StatusCriterion& criterion, std::string_view column, Dialect dialect) {
@@ -207,8 +257,7 @@ Condition sqlCondition(const RangeCriterion& criterion, std::string_view column,
     auto bound = [&](std::string_view op, const std::string& text) {
         if (text.empty()) return;
         if (criterion.numeric) {
-            parts.push_back(name + " " + std::string(op) + " ?");
-            condition.parameters.emplace_back(leadingNumber(text));
+            parts.push_back(numberBound(name, op == ">=", text, dialect, condition.parameters));
         } else {
             parts.push_back(textBound(name, op, text, dialect, condition.parameters));
         }

@@ -34,7 +34,8 @@ enum class Dialect : uint8_t {
 };
 
 /// A value for one "?": a text, a number, or a date. A date is bound as the engine's date, or as
-/// the text isoDate gives (SQLite keeps dates as such texts).
+/// the text isoDate gives (SQLite keeps dates as such texts). A text is bound as a text even where
+/// the SQL casts it to a number.
 using Parameter = std::variant<std::string, double, CivilDate>;
 
 /// An SQL condition and the values of its parameters.
@@ -69,8 +70,14 @@ RYX_CRITERIA_EXPORT Condition sqlCondition(const AgencyCriterion& criterion,
 /// Commenced >= ? AND Commenced <= ?, with date parameters; an open end is left out.
 RYX_CRITERIA_EXPORT Condition sqlCondition(const DateCriterion& criterion, std::string_view column,
                                            Dialect dialect);
-/// PolicyNo >= ? AND PolicyNo <= ?, with number parameters for a numeric range (the column holds
-/// numbers) and text parameters compared byte by byte otherwise; an open end is left out.
+/// PolicyNo >= ? AND PolicyNo <= ?, an open end left out. A range of texts is compared byte by
+/// byte. A numeric range (the column holds numbers) compares each end exactly as the number its
+/// text starts with, whatever its size, sign or fraction, and whatever the column's numeric type
+/// (an integer, a bigint, a numeric; a double precision column compares with the double nearest
+/// to the end): on SQLite an end is bound as an integer text cast to INTEGER, or as the nearest
+/// double inward cast to REAL, so that no integer and no double lies between it and the written
+/// number; on PostgreSQL as a text cast to bigint where one holds it (an index on an integer
+/// column still serves), else to numeric, with ±Infinity beyond numeric's range.
 RYX_CRITERIA_EXPORT Condition sqlCondition(const RangeCriterion& criterion, std::string_view column,
                                            Dialect dialect);
 ///@}

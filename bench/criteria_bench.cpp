@@ -11,6 +11,7 @@
 // the same codes: a list of literals, a temporary table, a JSON array with json_each.
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,10 +33,16 @@ using criteria::Dialect;
 
 constexpr size_t kPickedAgencies = 100000;
 
-// An agency control on a headless form over a database.
+// An agency control on a headless form over a database. Its fill of a million agencies is the
+// benchmarks' setup, not their figure: it may take longer than the default limit on a busy
+// machine.
 struct AgencyForm {
     explicit AgencyForm(const std::filesystem::path& database) {
-        form.setRecordSourceFactory(sqlite::makeRecordSource);
+        form.setRecordSourceFactory([](const DataSourceDesign& design) {
+            auto source = std::make_unique<sqlite::SqliteRecordSource>(design);
+            source->setFillTimeLimit(std::chrono::minutes(1));
+            return source;
+        });
         control = &form.add<RYXAgencySelection>("ag", 2820, 1740);
         control->setDatabaseName(database.string());
         list = &form.site("ag").child<headless::HListBox>("LstAgMast");

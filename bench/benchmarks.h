@@ -43,6 +43,12 @@ void registerReportServerBenchmarks(const std::filesystem::path& report,
                                     const RYXAgencySelection& picked,
                                     const std::vector<std::string>& codes, size_t policies,
                                     std::vector<Pair>& pairs);
+// The others with picks on a copy of the database of the others on the run's server, through
+// ODBC; a no-op without ODBC and libpq.
+void registerOthersServerBenchmarks(const std::filesystem::path& others,
+                                    const RYXAgencySelection& picked,
+                                    const std::vector<std::string>& codes, size_t policies,
+                                    std::vector<Pair>& pairs);
 void stopReportServerBenchmarks();
 
 // The memory rows of the biggest table on the server.

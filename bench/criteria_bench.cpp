@@ -9,8 +9,16 @@
 // a hundred thousand agencies picked on the control; the condition built and the query run to
 // its last row, against the best of the queries a developer would write by hand for SQLite with
 // the same codes: a list of literals, a temporary table, a JSON array with json_each.
+//
+// Others: "*   Others" and every tenth agency picked on the control, over 100,000 policies of
+// the first 100,000 agencies of the biggest table, in an SQLite file whose AgMast has no index
+// on its codes; the condition built and the query run, against the queries a developer would
+// write by hand for it: the codes of the table read once by NOT IN, or a left join to them. A
+// subquery per policy, as the condition of the others used to be, scanned AgMast once for each
+// policy (20,000 policies of 20,000 agencies took 13.7 s so). The same runs on PostgreSQL.
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,10 +40,16 @@ using criteria::Dialect;
 
 constexpr size_t kPickedAgencies = 100000;
 
-// An agency control on a headless form over a database.
+// An agency control on a headless form over a database. Its fill of a million agencies is the
+// benchmarks' setup, not their figure: it may take longer than the default limit on a busy
+// machine.
 struct AgencyForm {
     explicit AgencyForm(const std::filesystem::path& database) {
-        form.setRecordSourceFactory(sqlite::makeRecordSource);
+        form.setRecordSourceFactory([](const DataSourceDesign& design) {
+            auto source = std::make_unique<sqlite::SqliteRecordSource>(design);
+            source->setFillTimeLimit(std::chrono::minutes(1));
+            return source;
+        });
         control = &form.add<RYXAgencySelection>("ag", 2820, 1740);
         control->setDatabaseName(database.string());
         list = &form.site("ag").child<headless::HListBox>("LstAgMast");
@@ -105,11 +119,12 @@ constexpr const char* kReportColumns =
 
 // Runs the query to its last row, reading every column as a report would, and gives the
 // number of policies.
-size_t runReport(const std::string& sql, const std::vector<criteria::Parameter>& parameters) {
+size_t runReport(const std::string& sql, const std::vector<criteria::Parameter>& parameters,
+                 sqlite3* db = reportDb) {
     sqlite3_stmt* query = nullptr;
-    if (sqlite3_prepare_v2(reportDb, sql.c_str(), static_cast<int>(sql.size()), &query, nullptr) !=
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &query, nullptr) !=
         SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(reportDb));
+        throw std::runtime_error(sqlite3_errmsg(db));
     for (size_t i = 0; i < parameters.size(); ++i) {
         const std::string& text = std::get<std::string>(parameters[i]);
         sqlite3_bind_text64(query, static_cast<int>(i + 1), text.data(), text.size(), SQLITE_STATIC,
@@ -201,6 +216,82 @@ void reportJson(benchmark::State& state, const char* how) {
     checkRows(state, rows);
 }
 
+// ---- the others on SQLite, AgMast without an index -------------------------------------------
+
+constexpr size_t kOtherPolicies = 100000;
+
+std::unique_ptr<AgencyForm> othersForm;  // "*   Others" and every tenth agency picked
+std::vector<std::string> othersCodes;    // the agencies picked
+sqlite3* othersDb = nullptr;
+size_t otherPolicies = 0;  // the policies of the picked agencies and of the others
+
+void reportOthers(benchmark::State& state, const std::function<size_t()>& query) {
+    size_t rows = 0;
+    for (auto _ : state)
+        rows = query();
+    if (rows != otherPolicies)
+        state.SkipWithError("the query did not give the policies of the picks and the others");
+    state.counters["policies"] = static_cast<double>(rows);
+}
+
+size_t reportOthersCriteria() {
+    const Condition where =
+        sqlCondition(criteria::criterionOf(*othersForm->control), "AgencyCd", Dialect::SQLite);
+    return runReport(std::string(kReportColumns) + " WHERE " + where.sql, where.parameters,
+                     othersDb);
+}
+
+// The hand-written queries, with the picked codes as one JSON array.
+size_t reportOthersByHand(const char* how) {
+    return runReport(std::string(kReportColumns) + how,
+                     {quotedList(othersCodes, listRoom(othersCodes), '[', ']')}, othersDb);
+}
+
+constexpr const char* kOthersNotIn =
+    " WHERE AgencyCd IN (SELECT value FROM json_each(?)) OR AgencyCd IS NULL OR AgencyCd NOT IN "
+    "(SELECT AgencyCd FROM AgMast WHERE AgencyCd <> '*')";
+constexpr const char* kOthersLeftJoin =
+    " LEFT JOIN (SELECT DISTINCT AgencyCd AS code FROM AgMast WHERE AgencyCd <> '*') AS t ON "
+    "t.code = Policies.AgencyCd WHERE t.code IS NULL OR Policies.AgencyCd IN (SELECT value FROM "
+    "json_each(?))";
+
+// The database of the others beside the report's: the first agencies of `agencies`, and
+// policies of one in a hundred of none, one in ten of agencies not in the table, and the rest of
+// the table's agencies spread over it; the picks made on a control; what the queries must
+// give, found once by the first of them.
+void makeOthersDatabase(const std::filesystem::path& agencies) {
+    const std::filesystem::path file = report->file().parent_path() / "others.db";
+    if (sqlite3_open(file.c_str(), &othersDb) != SQLITE_OK)
+        throw std::runtime_error("cannot make the database of the others");
+    const std::string n = std::to_string(kOtherPolicies);
+    const std::string sql =
+        "PRAGMA journal_mode=OFF; BEGIN; ATTACH '" + agencies.string() +
+        "' AS agencies;"
+        "CREATE TABLE AgMast AS SELECT AgencyCd, Name FROM agencies.AgMast LIMIT " +
+        n +
+        ";"
+        "CREATE TABLE Policies (PolicyNo INTEGER PRIMARY KEY, StatusCd TEXT NOT NULL, "
+        "AgencyCd TEXT, Commenced TEXT NOT NULL, Premium REAL NOT NULL);"
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+        n +
+        " - 1) INSERT INTO Policies SELECT 1000001 + i, 'I', CASE WHEN i % 100 = 0 THEN NULL "
+        "WHEN i % 10 = 1 THEN 'OUT' || i ELSE (SELECT AgencyCd FROM AgMast WHERE rowid = 1 + "
+        "i * 7919 % (SELECT count(*) FROM AgMast)) END, '2001-05-15', 100 + i % 997 FROM n;"
+        "CREATE INDEX PoliciesAgency ON Policies (AgencyCd);"
+        "COMMIT; DETACH agencies; ANALYZE";
+    if (sqlite3_exec(othersDb, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(othersDb));
+    othersForm = std::make_unique<AgencyForm>(file);
+    othersForm->form.clickRow(*othersForm->list, 0);
+    for (int32_t row = 1; row < othersForm->list->listCount(); row += 10)
+        othersForm->form.clickRow(*othersForm->list, row);
+    othersForm->form.clearEvents();
+    const criteria::AgencyCriterion picked = criteria::criterionOf(*othersForm->control);
+    for (size_t i = 0; i < picked.size(); ++i)
+        othersCodes.emplace_back(picked.code(i));
+    otherPolicies = reportOthersByHand(kOthersNotIn);
+}
+
 void registerPair(
     std::vector<Pair>& pairs, const std::string& name, const std::string& what, double target,
     std::vector<std::pair<std::string, std::function<void(benchmark::State&)>>> runs) {
@@ -257,14 +348,30 @@ void registerCriteriaBenchmarks(const AgencyTables& tables, std::vector<Pair>& p
                   {"baseline/json-join", [](benchmark::State& s) {
                        reportJson(s, " JOIN json_each(?) ON AgencyCd = value");
                    }}});
+    makeOthersDatabase(big.file);
+    registerPair(pairs, "Others/SQLite",
+                 "Others and " + rowsText(othersCodes.size()) + " agencies, SQLite", 1.2,
+                 {{"subject", [](benchmark::State& s) { reportOthers(s, reportOthersCriteria); }},
+                  {"baseline/not-in",
+                   [](benchmark::State& s) {
+                       reportOthers(s, [] { return reportOthersByHand(kOthersNotIn); });
+                   }},
+                  {"baseline/left-join", [](benchmark::State& s) {
+                       reportOthers(s, [] { return reportOthersByHand(kOthersLeftJoin); });
+                   }}});
     registerReportServerBenchmarks(report->file(), *pickedAgencies->control, pickedCodes,
                                    report->policiesOf(pickedCodes), pairs);
+    registerOthersServerBenchmarks(report->file().parent_path() / "others.db", *othersForm->control,
+                                   othersCodes, otherPolicies, pairs);
 }
 
 void stopCriteriaBenchmarks() {
     stopReportServerBenchmarks();
     sqlite3_close(reportDb);
     reportDb = nullptr;
+    sqlite3_close(othersDb);
+    othersDb = nullptr;
+    othersForm.reset();
     pickedAgencies.reset();
     everyAgency.reset();
     report.reset();

@@ -8,6 +8,8 @@ void addServerMemoryRows(const std::string&, std::vector<RatioRow>&) {}
 void stopServer() {}
 void registerReportServerBenchmarks(const std::filesystem::path&, const RYXAgencySelection&,
                                     const std::vector<std::string>&, size_t, std::vector<Pair>&) {}
+void registerOthersServerBenchmarks(const std::filesystem::path&, const RYXAgencySelection&,
+                                    const std::vector<std::string>&, size_t, std::vector<Pair>&) {}
 void stopReportServerBenchmarks() {}
 int serverMemoryProbe(const char*, const char*) {
     return 2;

@@ -4,6 +4,12 @@
 // the same codes, through the same connection: a list of literals, an array literal, a
 // temporary table, an array parameter unnested. Compared by real time, as the server does most
 // of the work in a process of its own.
+//
+// Others: the database of the others (criteria_bench.cpp) copied to the server, AgMast without
+// an index on its codes, the same picks with "*   Others"; against a left join to the table's
+// codes written by hand. Beside picks, under an OR, the condition of the others used to be a
+// subquery per policy, scanning AgMast each time; NOT IN is no better there, as the server
+// hashes its list only while it fits in work_mem.
 #include <libpq-fe.h>
 #include <sql.h>
 #include <sqlext.h>
@@ -28,9 +34,11 @@ constexpr const char* kDatabase = "report";
 constexpr const char* kReportColumns =
     "SELECT PolicyNo, StatusCd, AgencyCd, Commenced, Premium FROM Policies";
 
-// Copies an SQLite table into a table of the same name on the server, COPY's text form.
-void copyTable(sqlite3* db, const std::string& table, int columns) {
-    PGconn* pg = PQconnectdb(libpqConnection(kDatabase).c_str());
+// Copies an SQLite table into a table of the same name in a database on the server, COPY's text
+// form.
+void copyTable(sqlite3* db, const std::string& table, int columns,
+               const std::string& database = kDatabase) {
+    PGconn* pg = PQconnectdb(libpqConnection(database).c_str());
     PQclear(PQexec(pg, ("COPY " + table + " FROM STDIN").c_str()));
     sqlite3_stmt* rows = nullptr;
     sqlite3_prepare_v2(db, ("SELECT * FROM " + table).c_str(), -1, &rows, nullptr);
@@ -135,17 +143,30 @@ class Connection {
 };
 
 std::unique_ptr<Connection> connection;
+std::unique_ptr<Connection> othersConnection;
 const RYXAgencySelection* pickedAgencies = nullptr;
 const std::vector<std::string>* pickedCodes = nullptr;
 size_t expectedPolicies = 0;
 
-void measure(benchmark::State& state, const std::function<size_t()>& query) {
+void measure(benchmark::State& state, const std::function<size_t()>& query, size_t expected) {
     size_t rows = 0;
     for (auto _ : state)
         rows = query();
-    if (rows != expectedPolicies)
-        state.SkipWithError("the query did not give the policies of the picked agencies");
+    if (rows != expected) state.SkipWithError("the query did not give the policies it should");
     state.counters["policies"] = static_cast<double>(rows);
+}
+
+// Registers "<name>/<suffix>" for each run, compared by real time, and the pair's row.
+void registerRuns(const std::string& name,
+                  const std::vector<std::pair<std::string, std::function<size_t()>>>& runs,
+                  size_t expected, const std::string& what, std::vector<Pair>& pairs) {
+    for (const auto& [suffix, query] : runs)
+        benchmark::RegisterBenchmark(
+            (name + "/" + suffix).c_str(),
+            [query, expected](benchmark::State& s) { measure(s, query, expected); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    pairs.push_back({name, what, 1.2, true});
 }
 
 std::string quoted(const std::string& code, char quote) {
@@ -158,11 +179,12 @@ std::string quoted(const std::string& code, char quote) {
 }
 
 // The codes joined, each as `quote` makes it, between `open` and `close`.
-std::string joined(const char* open, char quote, const char* close) {
+std::string joined(const char* open, char quote, const char* close,
+                   const std::vector<std::string>& codes = *pickedCodes) {
     std::string text = open;
-    for (size_t i = 0; i < pickedCodes->size(); ++i) {
+    for (size_t i = 0; i < codes.size(); ++i) {
         if (i > 0) text += ',';
-        text += quoted((*pickedCodes)[i], quote);
+        text += quoted(codes[i], quote);
     }
     return text + close;
 }
@@ -240,17 +262,53 @@ void registerReportServerBenchmarks(const std::filesystem::path& report,
                                     {joined("{", '"', "}")});
          }},
     };
-    for (const auto& [suffix, query] : runs)
-        benchmark::RegisterBenchmark((name + "/" + suffix).c_str(),
-                                     [query](benchmark::State& s) { measure(s, query); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-    pairs.push_back(
-        {name, "Report, " + rowsText(codes.size()) + " agencies, PostgreSQL", 1.2, true});
+    registerRuns(name, runs, policies,
+                 "Report, " + rowsText(codes.size()) + " agencies, PostgreSQL", pairs);
+}
+
+void registerOthersServerBenchmarks(const std::filesystem::path& others,
+                                    const RYXAgencySelection& picked,
+                                    const std::vector<std::string>& codes, size_t policies,
+                                    std::vector<Pair>& pairs) {
+    testing::PostgresCluster& server = benchServer();
+    server.createDatabase("others");
+    server.sql("others",
+               "CREATE TABLE AgMast (AgencyCd text, Name text);"
+               "CREATE TABLE Policies (PolicyNo integer PRIMARY KEY, StatusCd text NOT NULL, "
+               "AgencyCd text, Commenced date NOT NULL, Premium numeric(12,2) NOT NULL);");
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(others.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    copyTable(db, "AgMast", 2, "others");
+    copyTable(db, "Policies", 5, "others");
+    sqlite3_close(db);
+    server.sql("others", "CREATE INDEX PoliciesAgency ON Policies (AgencyCd); ANALYZE;");
+    othersConnection = std::make_unique<Connection>(server.connectionString("others"));
+
+    const std::string select = kReportColumns;
+    const std::string array = joined("{", '"', "}", codes);
+    registerRuns(
+        "Others/PostgreSQL",
+        {{"subject",
+          [select, &picked] {
+              const Condition where =
+                  sqlCondition(criteria::criterionOf(picked), "AgencyCd", Dialect::PostgreSQL);
+              return othersConnection->run(select + " WHERE " + where.sql, where.parameters);
+          }},
+         {"baseline/left-join",
+          [select, array] {
+              return othersConnection->run(
+                  select +
+                      " LEFT JOIN (SELECT DISTINCT AgencyCd AS code FROM AgMast WHERE AgencyCd "
+                      "<> '*') AS t ON t.code = Policies.AgencyCd WHERE t.code IS NULL OR "
+                      "Policies.AgencyCd = ANY (CAST(? AS text[]))",
+                  {array});
+          }}},
+        policies, "Others and " + rowsText(codes.size()) + " agencies, PostgreSQL", pairs);
 }
 
 void stopReportServerBenchmarks() {
     connection.reset();
+    othersConnection.reset();
 }
 
 }  // namespace ryx::bench

@@ -106,6 +106,122 @@ inline criteria::AgencyCriterion pickOf(const std::vector<std::string>& codes, b
     return c;
 }
 
+// Agency tables, and the codes of their policies (numbered from 1), that the agencies not in the
+// table must be read right over: null codes in either table (one null in a NOT IN list would
+// select nothing), the code "*", empty codes, duplicates, codes that differ only in case or a
+// blank, an empty table.
+struct AgencyCodes {
+    using Code = std::optional<std::string>;
+    const char* what;
+    std::vector<Code> table, policies;
+};
+inline const std::vector<AgencyCodes> kAwkwardAgencyCodes = {
+    {"a null code in the table", {"A1", std::nullopt}, {"A1", "B2", std::nullopt}},
+    {"null codes only", {std::nullopt, std::nullopt}, {std::nullopt, "A1"}},
+    {"the code *", {"*", "A1"}, {"*", "A1", "B2"}},
+    {"only *", {"*"}, {"*", "A1", std::nullopt}},
+    {"empty codes", {"", "A1"}, {"", "A1", " ", std::nullopt}},
+    {"an empty code outside", {"A1"}, {"", "A1"}},
+    {"duplicates", {"A1", "A1", "B2", "B2"}, {"A1", "A1", "B2", "C3", "C3"}},
+    {"case and blanks", {"ab", "C1 "}, {"AB", "ab", "C1", "C1 "}},
+    {"an empty table", {}, {"A1", std::nullopt, ""}},
+};
+
+// The condition of the agencies not in the table as it used to be written, a subquery per
+// policy: the rewritten conditions select the same sets.
+inline std::string correlatedOthers(const std::string& column) {
+    return "NOT EXISTS (SELECT 1 FROM (SELECT AgencyCd AS ryx_agency_code FROM AgMast WHERE "
+           "AgencyCd <> '*') AS ryx_agency_table WHERE ryx_agency_table.ryx_agency_code = " +
+           column + ")";
+}
+
+// The picks tried on each table: codes in it and outside it, and as many again as fill a list
+// of one parameter.
+inline std::vector<std::vector<std::string>> awkwardPicks(const AgencyCodes& data) {
+    std::vector<std::string> few = {"B2", ""};
+    for (const AgencyCodes::Code& code : data.table)
+        if (code && *code != "*") few.push_back(*code);
+    std::vector<std::string> many = few;
+    for (size_t i = many.size(); i <= criteria::kMostListedCodes; ++i)
+        many.push_back("Q" + std::to_string(i));
+    return {{}, few, many};
+}
+
+// The policies a pick covers, with the others or without them; the table's agencies where
+// `table`.
+inline std::vector<int64_t> awkwardCovered(const AgencyCodes& data,
+                                           const std::vector<std::string>& picked, bool others,
+                                           bool table = false) {
+    const std::set<std::string> codes(picked.begin(), picked.end());
+    std::set<std::string> inTable;
+    for (const AgencyCodes::Code& code : data.table)
+        if (code && *code != "*") inTable.insert(*code);
+    std::vector<int64_t> numbers;
+    for (size_t i = 0; i < data.policies.size(); ++i) {
+        const AgencyCodes::Code& code = data.policies[i];
+        const bool outside = !code || !inTable.count(*code);
+        if (table ? !outside : (code && codes.count(*code)) || (others && outside))
+            numbers.push_back(static_cast<int64_t>(i + 1));
+    }
+    return numbers;
+}
+
+// Range ends a numeric range compares exactly, over values of each size: whole numbers beyond
+// 32 bits, 2^53 and its neighbours, the ends of 64 bits, fractions, numbers only a numeric holds.
+// A value is held by the columns that hold it exactly: 64-bit integers (`whole`), doubles
+// (`real`), 32-bit integers (`small`); numerics hold them all.
+struct ExactValue {
+    const char* value;
+    bool whole, real, small;
+};
+inline const std::vector<ExactValue> kExactValues = {
+    {"-9223372036854775808", true, true, false},    // 1
+    {"-9007199254740993", true, false, false},      // 2
+    {"-1.5", false, true, false},                   // 3
+    {"0", true, true, true},                        // 4
+    {"0.1", false, false, false},                   // 5
+    {"1000", true, true, true},                     // 6
+    {"1000.5", false, true, false},                 // 7
+    {"2147483647", true, true, true},               // 8
+    {"9999999999", true, true, false},              // 9
+    {"9007199254740992", true, true, false},        // 10
+    {"9007199254740993", true, false, false},       // 11
+    {"9223372036854775807", true, false, false},    // 12
+    {"99999999999999999999", false, false, false},  // 13
+    {"1e400", false, false, false},                 // 14
+};
+// Ranges, typed or set by the host, and the values (numbered from 1) that lie in each.
+struct ExactRange {
+    std::string start, end;
+    std::vector<int64_t> values;
+};
+inline const std::vector<ExactRange> kExactRanges = {
+    {"", "9999999999", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    {"9007199254740993", "9007199254740993", {11}},
+    {"9007199254740992", "9007199254740992", {10}},
+    {"-1.5", "1000.25", {3, 4, 5, 6}},
+    {"0.1", "0.1", {5}},
+    {"1 000.5", "1000.5,9", {7}},  // blanks skipped; a comma ends the number
+    {"&H20000000000001", "", {11, 12, 13, 14}},
+    {"9223372036854775807.5", "", {13, 14}},
+    {"-9223372036854775808.5", "-9223372036854775808", {1}},
+    {"9007199254740992.5", "", {11, 12, 13, 14}},
+    {"99999999999999999999", "9.9999999999999999999E19", {13}},
+    {"1E400", "", {14}},
+    {"", "-1D400", {}},
+    {"1" + std::string(200000, '0'), "", {}},
+    {"", "1" + std::string(200000, '0'), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    {"0." + std::string(20000, '0') + "1", "1000", {5, 6}},
+    {"abc", "-0", {4}},
+};
+// The values of a range held by a column.
+inline std::vector<int64_t> heldIn(const ExactRange& range, bool ExactValue::*held) {
+    std::vector<int64_t> values;
+    for (const int64_t v : range.values)
+        if (!held || kExactValues[static_cast<size_t>(v - 1)].*held) values.push_back(v);
+    return values;
+}
+
 // A million codes, C0000000 and every second one on, and which of 3,000 policies, numbered
 // from 0 and of agency C(977 times their number), they pick.
 inline std::pair<criteria::AgencyCriterion, std::vector<int64_t>> aMillionCodes() {

@@ -1,6 +1,7 @@
 // The SQL of the criteria run on a PostgreSQL server through ODBC: the sample policies that
 // random screens select, the same as their criterion texts say; codes and range texts that
-// would break SQL, or that no PostgreSQL text can hold; a million codes.
+// would break SQL, or that no PostgreSQL text can hold; a million codes; the agencies not in the
+// table over awkward codes; numeric ranges compared exactly.
 #include <gtest/gtest.h>
 #include <sql.h>
 #include <sqlext.h>
@@ -59,10 +60,38 @@ class Connection {
         SQLFreeHandle(SQL_HANDLE_ENV, env_);
     }
 
-    // Runs a statement and gives the first column of its rows, if any, as numbers; texts are
-    // bound as text, numbers as doubles, dates as dates.
+    // Runs a statement and gives the first column of its rows, if any, as numbers.
     std::vector<int64_t> query(const std::string& sql,
                                const std::vector<Parameter>& parameters = {}) {
+        const SQLHSTMT st = execute(sql, parameters);
+        std::vector<int64_t> rows;
+        SQLSMALLINT columns = 0;
+        SQLNumResultCols(st, &columns);
+        SQLBIGINT value = 0;
+        SQLLEN indicator = 0;
+        if (columns > 0) SQLBindCol(st, 1, SQL_C_SBIGINT, &value, 0, &indicator);
+        while (columns > 0 && SQL_SUCCEEDED(SQLFetch(st)))
+            rows.push_back(value);
+        SQLFreeHandle(SQL_HANDLE_STMT, st);
+        return rows;
+    }
+
+    // The plan of a query, a line each.
+    std::string plan(const std::string& sql, const std::vector<Parameter>& parameters) {
+        const SQLHSTMT st = execute("EXPLAIN (COSTS OFF) " + sql, parameters);
+        char line[4096];
+        SQLLEN length = 0;
+        SQLBindCol(st, 1, SQL_C_CHAR, line, sizeof line, &length);
+        std::string plan;
+        while (SQL_SUCCEEDED(SQLFetch(st)))
+            plan += std::string(line) + "\n";
+        SQLFreeHandle(SQL_HANDLE_STMT, st);
+        return plan;
+    }
+
+  private:
+    // Runs a statement: texts are bound as text, numbers as doubles, dates as dates.
+    SQLHSTMT execute(const std::string& sql, const std::vector<Parameter>& parameters) {
         SQLHSTMT st = nullptr;
         SQLAllocHandle(SQL_HANDLE_STMT, dbc_, &st);
         std::vector<SQLLEN> lengths(parameters.size());
@@ -90,19 +119,9 @@ class Connection {
         check(
             SQLExecDirect(st, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS),
             SQL_HANDLE_STMT, st, sql);
-        std::vector<int64_t> rows;
-        SQLSMALLINT columns = 0;
-        SQLNumResultCols(st, &columns);
-        SQLBIGINT value = 0;
-        SQLLEN indicator = 0;
-        if (columns > 0) SQLBindCol(st, 1, SQL_C_SBIGINT, &value, 0, &indicator);
-        while (columns > 0 && SQL_SUCCEEDED(SQLFetch(st)))
-            rows.push_back(value);
-        SQLFreeHandle(SQL_HANDLE_STMT, st);
-        return rows;
+        return st;
     }
 
-  private:
     static void check(SQLRETURN rc, SQLSMALLINT kind, SQLHANDLE handle,
                       const std::string& sql = "") {
         if (SQL_SUCCEEDED(rc) || rc == SQL_NO_DATA) return;
@@ -164,6 +183,96 @@ TEST(PostgresCriteria, HostileCodesAndRangeTextsSelectExactlyThePickedRows) {
             sqlCondition(RangeCriterion{from, to, false, ""}, "AgencyCd", Dialect::PostgreSQL);
         EXPECT_EQ(db.query(policiesWhere(where), where.parameters), data.inRange(from, to));
     }
+}
+
+// The others, alone and with picks, with AgMast indexed or not: the policies the table's agencies
+// leave out, as the subquery per policy that the condition used to be selected them; planned as
+// an anti join, never as a subquery per policy (which picks beside the others made it, scanning
+// an AgMast without an index once a policy).
+TEST(PostgresCriteria, OtherAgenciesAreThePoliciesTheTableLacksByAnAntiJoin) {
+    cluster().createDatabase("awkward");
+    Connection db(cluster().connectionString("awkward"));
+    for (const AgencyCodes& data : kAwkwardAgencyCodes) {
+        for (const bool index : {false, true}) {
+            SCOPED_TRACE(std::string(data.what) + (index ? ", indexed" : ""));
+            db.query("DROP TABLE IF EXISTS AgMast");
+            db.query("DROP TABLE IF EXISTS Policies");
+            db.query("CREATE TABLE AgMast (AgencyCd text, Name text)");
+            db.query("CREATE TABLE Policies (PolicyNo serial PRIMARY KEY, AgencyCd text)");
+            if (index) db.query("CREATE INDEX Codes ON AgMast (AgencyCd)");
+            for (const AgencyCodes::Code& code : data.table)
+                db.query(
+                    "INSERT INTO AgMast VALUES (" + std::string(code ? "?" : "NULL") + ", 'n')",
+                    code ? std::vector<Parameter>{*code} : std::vector<Parameter>{});
+            for (const AgencyCodes::Code& code : data.policies)
+                db.query("INSERT INTO Policies (AgencyCd) VALUES (" +
+                             std::string(code ? "?" : "NULL") + ")",
+                         code ? std::vector<Parameter>{*code} : std::vector<Parameter>{});
+            for (const std::vector<std::string>& picks : awkwardPicks(data)) {
+                SCOPED_TRACE(std::to_string(picks.size()) + " picked");
+                const Condition others =
+                    sqlCondition(pickOf(picks, true), "AgencyCd", Dialect::PostgreSQL);
+                Condition before =
+                    sqlCondition(pickOf(picks, false), "AgencyCd", Dialect::PostgreSQL);
+                before.sql = "(" + before.sql + (before.empty() ? "" : " OR ") +
+                             correlatedOthers("AgencyCd") + ")";
+                EXPECT_EQ(db.query(policiesWhere(others), others.parameters),
+                          awkwardCovered(data, picks, true));
+                EXPECT_EQ(db.query(policiesWhere(before), before.parameters),
+                          awkwardCovered(data, picks, true));
+                const std::string plan = db.plan(policiesWhere(others), others.parameters);
+                EXPECT_TRUE(plan.find("Anti Join") != std::string::npos &&
+                            plan.find("SubPlan") == std::string::npos)
+                    << plan;
+            }
+            AgencyCriterion table;
+            table.kind = AgencyCriterion::Kind::TableAgencies;
+            EXPECT_EQ(db.query(policiesWhere(sqlCondition(table, "AgencyCd", Dialect::PostgreSQL))),
+                      awkwardCovered(data, {}, false, true));
+        }
+    }
+}
+
+// Each end compared exactly with columns of integers, bigints and numerics: an end beyond a
+// column's type used to be read as that type, and failed ("out of range for type integer").
+// An integer end still lets an index on an integer column serve.
+TEST(PostgresCriteria, NumericRangesCompareEveryDigit) {
+    cluster().createDatabase("numbers");
+    Connection db(cluster().connectionString("numbers"));
+    db.query(
+        "CREATE TABLE Numbers (id integer PRIMARY KEY, small integer, whole bigint, exact "
+        "numeric)");
+    db.query("CREATE INDEX Small ON Numbers (small)");
+    for (size_t i = 0; i < kExactValues.size(); ++i) {
+        const ExactValue& v = kExactValues[i];
+        std::vector<Parameter> held;
+        std::string sql = "INSERT INTO Numbers VALUES (" + std::to_string(i + 1);
+        for (const auto& [holds, type] :
+             {std::pair{v.small, "integer"}, {v.whole, "bigint"}, {true, "numeric"}}) {
+            sql += holds ? ", CAST(? AS " + std::string(type) + ")" : ", NULL";
+            if (holds) held.emplace_back(std::string(v.value));
+        }
+        db.query(sql + ")", held);
+    }
+    const std::pair<const char*, bool ExactValue::*> columns[] = {
+        {"small", &ExactValue::small}, {"whole", &ExactValue::whole}, {"exact", nullptr}};
+    for (const ExactRange& range : kExactRanges) {
+        for (const auto& [column, held] : columns) {
+            SCOPED_TRACE(range.start.substr(0, 30) + " to " + range.end.substr(0, 30) + " in " +
+                         column);
+            const Condition where =
+                sqlCondition(RangeCriterion{range.start, range.end, true, "Policies"}, column,
+                             Dialect::PostgreSQL);
+            EXPECT_EQ(db.query("SELECT id FROM Numbers WHERE " + where.sql + " ORDER BY id",
+                               where.parameters),
+                      heldIn(range, held));
+        }
+    }
+    db.query("SET enable_seqscan = off");
+    const Condition where = sqlCondition(RangeCriterion{"1000", "9999999999", true, "Policies"},
+                                         "small", Dialect::PostgreSQL);
+    EXPECT_NE(db.plan("SELECT id FROM Numbers WHERE " + where.sql, where.parameters).find("Index"),
+              std::string::npos);
 }
 
 TEST(PostgresCriteria, AMillionCodesRunAsOneParameter) {

@@ -145,6 +145,26 @@ std::string serverString(std::string_view code) {
     return text + '"';
 }
 
+// A code with each zero byte as 0x01 '0' and each 0x01 byte as 0x01 '1'.
+std::string zeroBytesEscaped(std::string_view code) {
+    std::string text;
+    text.reserve(code.size() + 8);
+    for (const char c : code) {
+        if (c == '\0' || c == '\1') {
+            text += '\1';
+            text += c == '\0' ? '0' : '1';
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+// What undoes zeroBytesEscaped on json_each's value: every 0x01 byte starts a pair, so the
+// pairs 0x01 '0' replaced first are exactly those that stood for zero bytes.
+constexpr std::string_view kZeroBytesRestored =
+    "replace(replace(value, char(1, 48), char(0)), char(1, 49), char(1))";
+
 }  // namespace
 
 bool serverText(std::string_view text) {
@@ -152,14 +172,13 @@ bool serverText(std::string_view text) {
            invalidUtf8At(text) == std::string_view::npos;
 }
 
-std::string jsonArray(CodesView codes, std::vector<std::string_view>& withZero) {
-    return quotedList<JsonEscaped>(codes, '[', ']',
-                                   [&](std::string_view code) -> std::optional<std::string> {
-                                       if (code.find('\0') == std::string_view::npos)
-                                           return jsonString(code);
-                                       withZero.push_back(code);
-                                       return std::nullopt;
-                                   });
+JsonList jsonArray(CodesView codes) {
+    JsonList list;
+    list.zeroBytesEscaped = codes.bytes.find('\0') != std::string_view::npos;
+    list.array = quotedList<JsonEscaped>(codes, '[', ']', [&](std::string_view code) {
+        return std::optional(jsonString(list.zeroBytesEscaped ? zeroBytesEscaped(code) : code));
+    });
+    return list;
 }
 
 std::string serverArray(CodesView codes) {
@@ -185,16 +204,10 @@ std::string inList(const std::string& column, CodesView codes, Dialect dialect,
         parameters.emplace_back(serverArray(codes));
         return column + " = ANY (CAST(? AS text[]))";
     }
-    std::vector<std::string_view> withZero;
-    parameters.emplace_back(jsonArray(codes, withZero));
-    std::string sql = column + " IN (SELECT value FROM json_each(?))";
-    if (withZero.empty()) return sql;
-    sql = "(" + sql + " OR " + column + " IN (";
-    for (size_t i = 0; i < withZero.size(); ++i) {
-        sql += i == 0 ? "?" : ",?";
-        parameters.emplace_back(std::string(withZero[i]));
-    }
-    return sql + "))";
+    const JsonList list = jsonArray(codes);
+    parameters.emplace_back(list.array);
+    if (!list.zeroBytesEscaped) return column + " IN (SELECT value FROM json_each(?))";
+    return column + " IN (SELECT " + std::string(kZeroBytesRestored) + " FROM json_each(?))";
 }
 
 }  // namespace ryx::criteria

@@ -47,9 +47,14 @@ std::string inList(const std::string& column, CodesView codes, Dialect dialect,
                    std::vector<Parameter>& parameters);
 
 // The codes as a JSON array of strings, as SQLite's json_each reads it: '"', '\' and control
-// characters escaped, other bytes as they are. json_each ends a string at an escaped zero
-// byte, so codes holding one are left out and put in `withZero`.
-std::string jsonArray(CodesView codes, std::vector<std::string_view>& withZero);
+// characters escaped, other bytes as they are. json_each ends a string at an escaped zero byte,
+// so where a code holds one, every code is written with its zero bytes and its 0x01 bytes
+// escaped by a 0x01 byte of their own, and the list says so.
+struct JsonList {
+    std::string array;
+    bool zeroBytesEscaped = false;
+};
+JsonList jsonArray(CodesView codes);
 
 // The codes as a PostgreSQL array of texts, {"A1","B2"}, leaving out those a text cannot hold.
 std::string serverArray(CodesView codes);

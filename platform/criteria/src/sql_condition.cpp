@@ -6,6 +6,7 @@
 #include "code_lists.h"
 #include "ryx/control.h"
 #include "ryx/errors.h"
+#include "written_number.h"
 
 namespace ryx::criteria {
 namespace {
@@ -60,18 +61,41 @@ std::string columnName(std::string_view column) {
     return std::string(column);
 }
 
-// The codes of the agency table as the agency list reads them, "*" left out.
+// The codes of the agency table as the agency list reads them, "*" left out. A null code is no
+// agency's code and `AgencyCd <> '*'` is not true for it, so the list never holds a null: were
+// one in it, NOT IN over it would be true for no code at all.
 constexpr std::string_view kTableCodes = "SELECT AgencyCd FROM AgMast WHERE AgencyCd <> '*'";
 
-// The others: no agency of the table has the code, or there is none (a null code). The
-// subquery shows the table's codes under a name of its own and no other column, so that an
-// unqualified column of the host's names its own table's column, never AgMast's.
+// The name the table's codes take in the PostgreSQL form of the others below.
 constexpr std::string_view kCodeAlias = "ryx_agency_code";
-constexpr std::string_view kOthersStart =
-    "NOT EXISTS (SELECT 1 FROM (SELECT AgencyCd AS ryx_agency_code FROM AgMast "
-    "WHERE AgencyCd <> '*') AS ryx_agency_table WHERE ryx_agency_table.ryx_agency_code = ";
 
-std::string othersCondition(const std::string& column) {
+// The others on SQLite: a null code, or one the table's list lacks. The list is read once into
+// a temporary index, so that a policy costs one look-up whether AgMast has an index or not (a
+// correlated subquery would scan AgMast once per policy).
+std::string sqliteOthers(const std::string& column) {
+    return column + " IS NULL OR " + column + " NOT IN (" + std::string(kTableCodes) + ")";
+}
+
+// The picked codes and the others on PostgreSQL, as one NOT EXISTS that the planner turns into
+// an anti join (a hash or a merge, linear in both tables): no agency of the table that was not
+// picked has the policy's code. A null code equals no agency's, so such a policy is among them.
+// Under an OR beside the picks, NOT EXISTS stays a subquery per policy, as NOT IN always does:
+// hashed while AgMast fits in work_mem, a scan of AgMast for each policy beyond that (a million
+// agencies). The table's codes show under a name of their own and no other column, so that an
+// unqualified column of the host's names its own table's column, never AgMast's.
+std::string serverOthers(const std::string& column, CodesView picked,
+                         std::vector<Parameter>& parameters) {
+    std::string unpicked;
+    if (picked.size() > 0)
+        unpicked = " AND NOT (" + inList("AgencyCd", picked, Dialect::PostgreSQL, parameters) + ")";
+    return "NOT EXISTS (SELECT 1 FROM (SELECT AgencyCd AS " + std::string(kCodeAlias) +
+           " FROM AgMast WHERE AgencyCd <> '*'" + unpicked + ") AS ryx_agency_table " +
+           "WHERE ryx_agency_table." + std::string(kCodeAlias) + " = " + column + ")";
+}
+
+// A host column of the alias's name would be read as the alias inside the subquery. The name is
+// refused in both dialects, so that a condition written for one works for the other.
+void requireOtherThanAlias(const std::string& column) {
     std::string last = column.substr(column.rfind('.') + 1);  // npos + 1 is 0
     if (last.size() > 2 && last.front() == '"') last = last.substr(1, last.size() - 2);
     for (char& c : last)
@@ -79,7 +103,6 @@ std::string othersCondition(const std::string& column) {
     if (last == kCodeAlias)
         throw CriterionError("the column name \"" + column +
                              "\" is the name the agency table's codes take in the condition");
-    return std::string(kOthersStart) + column + ")";
 }
 
 std::string join(const std::vector<std::string>& parts, std::string_view between) {
@@ -118,6 +141,55 @@ std::string textBound(const std::string& column, std::string_view op, std::strin
     return "convert_to(" + column + ", 'UTF8') " + std::string(op) + " decode(?, 'hex')";
 }
 
+// A PostgreSQL number holds up to 131,072 digits before the point and 16,383 after it.
+constexpr int64_t kServerIntegerDigits = 131072;
+constexpr int64_t kServerFractionDigits = 16383;
+
+// 2 to the 53rd: from here on every double is a whole number.
+const WrittenNumber& wholeDoubles() {
+    static const WrittenNumber number = WrittenNumber::read("9007199254740992");
+    return number;
+}
+
+// One end of a range of numbers, compared exactly with the number its text starts with: the
+// value bound is the nearest one inward that no value of the column lies between. `start`: the
+// end is the range's start (column >= value), else its end (column <= value).
+std::string numberBound(const std::string& column, bool start, std::string_view text,
+                        Dialect dialect, std::vector<Parameter>& parameters) {
+    using Rounding = WrittenNumber::Rounding;
+    const WrittenNumber number = WrittenNumber::read(text);
+    const Rounding inward = start ? Rounding::Up : Rounding::Down;
+    const std::string op = start ? " >= " : " <= ";
+    if (dialect == Dialect::SQLite) {
+        // SQLite holds 64-bit integers and doubles and compares the two exactly. A whole number
+        // is bound as an integer; so is a fraction from 2^53 on, where doubles are whole too and
+        // lie further apart than integers; a smaller fraction, or a number beyond the integers,
+        // as the double next to it inward. The casts make a column of texts compare as numbers.
+        const std::optional<int64_t> whole = number.rounded(0, inward).int64();
+        if (whole && (number.isWhole() || number.compareMagnitude(wholeDoubles()) >= 0)) {
+            parameters.emplace_back(std::to_string(*whole));
+            return column + op + "CAST(? AS INTEGER)";
+        }
+        parameters.emplace_back(number.nearestDouble(inward));
+        return column + op + "CAST(? AS REAL)";
+    }
+    // Bound as a text that the server reads as a number of its own: a bigint where that holds
+    // it, so that an index on an integer column still serves; else a numeric, past whose
+    // precision no column's value lies; beyond its range, an infinity, which every finite value
+    // lies strictly within.
+    const WrittenNumber bound = number.rounded(kServerFractionDigits, inward);
+    if (bound.integerDigits() > kServerIntegerDigits) {
+        parameters.emplace_back(std::string(number.negative() ? "-Infinity" : "Infinity"));
+        return column + (start ? " > " : " < ") + "CAST(? AS numeric)";
+    }
+    if (const std::optional<int64_t> whole = bound.int64()) {
+        parameters.emplace_back(std::to_string(*whole));
+        return column + op + "CAST(? AS bigint)";
+    }
+    parameters.emplace_back(bound.decimal());
+    return column + op + "CAST(? AS numeric)";
+}
+
 }  // namespace
 
 Condition sqlCondition(const StatusCriterion& criterion, std::string_view column, Dialect dialect) {
@@ -143,15 +215,21 @@ Condition sqlCondition(const AgencyCriterion& criterion, std::string_view column
         case AgencyCriterion::Kind::Picked:
             break;
     }
-    std::vector<std::string> parts;
-    if (criterion.size() > 0)
-        parts.push_back(inList(name, CodesView{criterion.codes, criterion.ends}, dialect,
-                               condition.parameters));
-    if (criterion.others) parts.push_back(othersCondition(name));
-    if (parts.size() > 1)
-        condition.sql = "(" + join(parts, " OR ") + ")";
-    else if (!parts.empty())
-        condition.sql = parts.front();
+    const CodesView picked{criterion.codes, criterion.ends};
+    if (!criterion.others) {
+        if (picked.size() == 0) return condition;  // a pick of nothing covers everything
+        condition.sql = inList(name, picked, dialect, condition.parameters);
+        return condition;
+    }
+    requireOtherThanAlias(name);
+    if (dialect == Dialect::PostgreSQL) {
+        condition.sql = serverOthers(name, picked, condition.parameters);
+    } else if (picked.size() > 0) {
+        condition.sql = "(" + inList(name, picked, dialect, condition.parameters) + " OR " +
+                        sqliteOthers(name) + ")";
+    } else {
+        condition.sql = "(" + sqliteOthers(name) + ")";
+    }
     return condition;
 }
 
@@ -179,8 +257,7 @@ Condition sqlCondition(const RangeCriterion& criterion, std::string_view column,
     auto bound = [&](std::string_view op, const std::string& text) {
         if (text.empty()) return;
         if (criterion.numeric) {
-            parts.push_back(name + " " + std::string(op) + " ?");
-            condition.parameters.emplace_back(leadingNumber(text));
+            parts.push_back(numberBound(name, op == ">=", text, dialect, condition.parameters));
         } else {
             parts.push_back(textBound(name, op, text, dialect, condition.parameters));
         }

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "ryx/control.h"
+#include "shown_text.h"
 
 namespace ryx::criteria {
 namespace {
@@ -13,8 +13,6 @@ namespace {
 // Up to this many codes are named; of more, the first kNamedOfMany.
 constexpr size_t kMostNamed = 3;
 constexpr size_t kNamedOfMany = 2;
-
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // The pattern with each {name} replaced by its value, in one pass: a value is never read as
 // a pattern itself.
@@ -40,26 +38,6 @@ std::string fill(std::string_view pattern,
         }
     }
     return text;
-}
-
-// A code or a range text as a heading shows it: bytes that are not UTF-8, and control
-// characters, each as U+FFFD.
-std::string printable(std::string_view text) {
-    std::string shown;
-    while (!text.empty()) {
-        const size_t bad = invalidUtf8At(text);
-        for (const char c : text.substr(0, bad)) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte < 0x20 || byte == 0x7F)
-                shown += kReplacement;
-            else
-                shown += c;
-        }
-        if (bad == std::string_view::npos) break;
-        shown += kReplacement;
-        text.remove_prefix(bad + 1);
-    }
-    return shown;
 }
 
 std::string groupedNumber(size_t n, const SummaryTexts& texts) {
@@ -108,7 +86,7 @@ std::string summary(const StatusCriterion& criterion, const SummaryTexts& texts)
     std::string list;
     for (const StatusCriterion::Status& status : criterion.statuses) {
         if (!list.empty()) list += texts.listSeparator;
-        list += printable(status.text);
+        list += shownText(status.text);
     }
     return fill(texts.policies, {{"list", list}});
 }
@@ -128,7 +106,7 @@ std::string summary(const AgencyCriterion& criterion, const SummaryTexts& texts)
     std::vector<std::string> items;
     for (size_t i = 0; i < named; ++i) {
         const std::string_view code = criterion.code(i);
-        items.push_back(code.empty() ? texts.emptyCode : printable(code));
+        items.push_back(code.empty() ? texts.emptyCode : shownText(code));
     }
     if (named < criterion.size())
         items.push_back(
@@ -149,8 +127,8 @@ std::string summary(const DateCriterion& criterion, const SummaryTexts& texts) {
 
 std::string summary(const RangeCriterion& criterion, const SummaryTexts& texts) {
     const SummaryTexts::RangeWords& words = rangeWords(criterion.itemWord, texts);
-    const std::string start = printable(criterion.start);
-    const std::string end = printable(criterion.end);
+    const std::string start = shownText(criterion.start);
+    const std::string end = shownText(criterion.end);
     const std::string_view pattern = !start.empty() && !end.empty() ? texts.range
                                      : !start.empty()               ? texts.rangeFrom
                                      : !end.empty()                 ? texts.rangeUpTo

@@ -43,7 +43,9 @@ struct DateCriterion {
 struct RangeCriterion {
     std::string start;  ///< the first item; empty for no start
     std::string end;    ///< the last item; empty for no end
-    /// Compared as numbers, each text read by leadingNumber, rather than byte by byte.
+    /// Compared as numbers rather than byte by byte: each end is the number its text starts
+    /// with, read as leadingNumber reads it but exactly, every digit counting
+    /// ("9007199254740993" is not 9007199254740992, "1000.5" lies between 1000 and 1001).
     bool numeric = false;
     /// The plural noun of the control type ("Policies"); empty for none.
     std::string itemWord;

@@ -34,7 +34,8 @@ enum class Dialect : uint8_t {
 };
 
 /// A value for one "?": a text, a number, or a date. A date is bound as the engine's date, or as
-/// the text isoDate gives (SQLite keeps dates as such texts).
+/// the text isoDate gives (SQLite keeps dates as such texts). A text is bound as a text even where
+/// the SQL casts it to a number.
 using Parameter = std::variant<std::string, double, CivilDate>;
 
 /// An SQL condition and the values of its parameters.
@@ -56,15 +57,27 @@ inline constexpr size_t kMostListedCodes = 100;
 /// StatusCd IN (?,?)
 RYX_CRITERIA_EXPORT Condition sqlCondition(const StatusCriterion& criterion,
                                            std::string_view column, Dialect dialect);
-/// AgencyCd IN (?,?), the table's agencies and the others by subqueries on AgMast. A policy
-/// without an agency (a null code) is among the others.
+/// AgencyCd IN (?,?), the table's agencies and the others by subqueries on AgMast. The agencies
+/// of the table are the non-null codes of AgMast other than "*"; the others are exactly the
+/// policies those leave out: a code no row of AgMast has, the code "*", and a policy without an
+/// agency (a null code). Every form is planned in time linear in the two tables whether AgMast
+/// has an index on AgencyCd or not: on SQLite the table's codes are read once (NOT IN, never with
+/// a null in the list), on PostgreSQL the picked codes and the others are one NOT EXISTS, which
+/// it plans as an anti join; the condition is best put between the query's ANDs, as written,
+/// since under an OR of the host's own PostgreSQL plans a subquery per row.
 RYX_CRITERIA_EXPORT Condition sqlCondition(const AgencyCriterion& criterion,
                                            std::string_view column, Dialect dialect);
 /// Commenced >= ? AND Commenced <= ?, with date parameters; an open end is left out.
 RYX_CRITERIA_EXPORT Condition sqlCondition(const DateCriterion& criterion, std::string_view column,
                                            Dialect dialect);
-/// PolicyNo >= ? AND PolicyNo <= ?, with number parameters for a numeric range (the column holds
-/// numbers) and text parameters compared byte by byte otherwise; an open end is left out.
+/// PolicyNo >= ? AND PolicyNo <= ?, an open end left out. A range of texts is compared byte by
+/// byte. A numeric range (the column holds numbers) compares each end exactly as the number its
+/// text starts with, whatever its size, sign or fraction, and whatever the column's numeric type
+/// (an integer, a bigint, a numeric; a double precision column compares with the double nearest
+/// to the end): on SQLite an end is bound as an integer text cast to INTEGER, or as the nearest
+/// double inward cast to REAL, so that no integer and no double lies between it and the written
+/// number; on PostgreSQL as a text cast to bigint where one holds it (an index on an integer
+/// column still serves), else to numeric, with ±Infinity beyond numeric's range.
 RYX_CRITERIA_EXPORT Condition sqlCondition(const RangeCriterion& criterion, std::string_view column,
                                            Dialect dialect);
 ///@}

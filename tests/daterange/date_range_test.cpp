@@ -513,8 +513,12 @@ TEST_F(DateRangeTest, F4AndAltDownInABoxAnswerAsAClickOnItsCalendar) {
             EXPECT_EQ(asked->args.Index, Variant(int16_t{1}));
         }
         EXPECT_EQ(dr->ImageClick, c.asks);
-        if (c.asks) EXPECT_TRUE(dr->StartDate().isEmpty());
-        if (c.key) EXPECT_EQ(form.focused(), end);
+        if (c.asks) {
+            EXPECT_TRUE(dr->StartDate().isEmpty());
+        }
+        if (c.key) {
+            EXPECT_EQ(form.focused(), end);
+        }
         dr->setLocked(false);
         dr->setEnabled(true);
         dr->setShowCalendar(true);

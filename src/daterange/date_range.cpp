@@ -157,6 +157,20 @@ std::string withYear(const CivilDate& end, int year) {
     return formatDate({year, end.month, end.day});
 }
 
+// A date box holds the days of four-digit years, 01/01/1000 to 31/12/9999. A default date of a
+// period that reaches past either end is cut to the last or first day a box holds: the financial
+// year that starts on 01/04/9999 ends, in the boxes, on 31/12/9999, and the one that ends on
+// 31/03/1000 starts on 01/01/1000. The cut period still holds the start, so the range rules keep
+// the end, and a date that may not be blank never is for want of a year the box cannot show.
+constexpr CivilDate kFirstBoxDay{1000, 1, 1};
+constexpr CivilDate kLastBoxDay{9999, 12, 31};
+
+CivilDate withinBoxes(const CivilDate& d) {
+    if (earlier(d, kFirstBoxDay)) return kFirstBoxDay;
+    if (earlier(kLastBoxDay, d)) return kLastBoxDay;
+    return d;
+}
+
 }  // namespace
 
 RYXDateRange::RYXDateRange(Container& site)
@@ -313,7 +327,7 @@ CivilDate RYXDateRange::defaultStart(const CivilDate& today) const {
         if (year_ == 0 && (month < financialYearStart_) != (today.month < financialYearStart_))
             year = today.year - 1;
     }
-    return {year, month, 1};
+    return withinBoxes({year, month, 1});
 }
 
 std::string RYXDateRange::d_DefaultDate(uint8_t Index) const {
@@ -335,7 +349,7 @@ std::string RYXDateRange::periodEnd(const CivilDate& S) const {
         case kSameYear:
             return formatDate({S.year, 12, 31});
         case kFinancialYear:
-            return formatDate(financialYearOf(S, financialYearStart_).last);
+            return formatDate(withinBoxes(financialYearOf(S, financialYearStart_).last));
         default:
             return lastDayOfMonth(S);
     }
@@ -431,7 +445,10 @@ std::string RYXDateRange::financialYearEnd(const Boxes& b, const CivilDate& S,
     const bool startInLaterYear = S.month < financialYearStart_;
     const bool endInLaterYear = E.month < financialYearStart_;
     if (startInLaterYear == endInLaterYear) return withYear(E, S.year);
-    return withYear(E, startInLaterYear ? S.year - 1 : S.year + 1);
+    const int year = startInLaterYear ? S.year - 1 : S.year + 1;
+    // A year before any a box holds lies before the start: the end is the period's last day.
+    if (year < kFirstBoxDay.year) return periodEnd(S);
+    return withYear(E, year);
 }
 
 // ---- preset periods ----------------------------------------------------------------------

@@ -773,35 +773,30 @@ void RYXDateRange::InitProperties() {
 void RYXDateRange::ReadProperties(const PropertyBag& bag) {
     PropertyLoader load(bag);
     // A damaged form cannot give impossible default dates: values out of range are ignored.
-    load.key("Month", int16_t{0}, [&](const Variant& v) {
-        const uint8_t month = v.toByte();
-        if (month <= 12) month_ = month;
+    load.number("Month", 0, [&](int32_t month) {
+        if (month >= 0 && month <= 12) month_ = static_cast<uint8_t>(month);
     });
-    load.key("Year", int16_t{0}, [&](const Variant& v) {
-        const int16_t year = v.toInt16();
-        if (year == 0 || (year >= 1600 && year <= 2200)) year_ = year;
+    load.number("Year", 0, [&](int32_t year) {
+        if (year == 0 || (year >= 1600 && year <= 2200)) year_ = static_cast<int16_t>(year);
     });
-    load.key("AllowBlank", int16_t{0}, [&](const Variant& v) { setAllowBlank(v.toInt32()); });
-    load.key("DateStyle", int16_t{0}, [&](const Variant& v) { setDateStyle(v.toInt32()); });
-    load.key("CrystalStyle", true, [&](const Variant& v) { setCrystalStyle(v.toBool()); });
-    load.key("Enabled", true, [&](const Variant& v) { setEnabled(v.toBool()); });
-    load.key("Locked", false, [&](const Variant& v) { setLocked(v.toBool()); });
+    load.number("AllowBlank", 0, [&](int32_t v) { setAllowBlank(v); });
+    load.number("DateStyle", 0, [&](int32_t v) { setDateStyle(v); });
+    load.flag("CrystalStyle", true, [&](bool v) { setCrystalStyle(v); });
+    load.flag("Enabled", true, [&](bool v) { setEnabled(v); });
+    load.flag("Locked", false, [&](bool v) { setLocked(v); });
     load.step([&] { d_SetFooter(); });
-    load.key("Forecolor", kEntryBackColor, [&](const Variant& v) { setForeColor(v.toInt32()); });
-    load.key("BackColor", kFrameBackColor,
-             [&](const Variant& v) { fraDateRange_.setBackColor(v.toInt32()); });
-    load.key("TitleColor", kTitleColor,
-             [&](const Variant& v) { fraDateRange_.setForeColor(v.toInt32()); });
-    load.key("ShowCalendar", true, [&](const Variant& v) { setShowCalendar(v.toBool()); });
-    load.key("CalendarPosition", int16_t{2},
-             [&](const Variant& v) { calendarPosition_ = v.toByte(); });
+    load.number("Forecolor", kEntryBackColor, [&](Color c) { setForeColor(c); });
+    load.number("BackColor", kFrameBackColor, [&](Color c) { fraDateRange_.setBackColor(c); });
+    load.number("TitleColor", kTitleColor, [&](Color c) { fraDateRange_.setForeColor(c); });
+    load.flag("ShowCalendar", true, [&](bool v) { setShowCalendar(v); });
+    load.number("CalendarPosition", 2,
+                [&](int32_t v) { calendarPosition_ = byteSetting(v, "CalendarPosition"); });
     // The saved footnote comes after the style's message, so the saved text wins.
-    load.key("FootNote", kDefaultFootNote,
-             [&](const Variant& v) { lblFooter_.setCaption(v.toString()); });
-    load.key("Caption", kDefaultCaption,
-             [&](const Variant& v) { fraDateRange_.setCaption(v.toString()); });
-    load.key("FinancialYearStart", int16_t{4},
-             [&](const Variant& v) { setFinancialYearStart(v.toInt32()); });
+    load.text("FootNote", kDefaultFootNote,
+              [&](const std::string& v) { lblFooter_.setCaption(v); });
+    load.text("Caption", kDefaultCaption,
+              [&](const std::string& v) { fraDateRange_.setCaption(v); });
+    load.number("FinancialYearStart", 4, [&](int32_t v) { setFinancialYearStart(v); });
     load.step([&] { site().setSize(kWidth, kHeight); });
 }
 

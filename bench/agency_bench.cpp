@@ -10,6 +10,8 @@
 
 #include "benchmarks.h"
 #include "ryx/agency_selection.h"
+#include "ryx/common/list_rows.h"
+#include "ryx/common/type_ahead.h"
 #include "ryx/headless/form.h"
 #include "ryx/sqlite/sqlite_record_source.h"
 
@@ -203,6 +205,74 @@ void typeAheadScan(benchmark::State& state, const AgencyTable& table) {
     }
 }
 
+// A key held down on a list of the table's codes that holds one code of 100,000 characters: each
+// key adds a character to the text typed so far. The last thousand keys of the code, against
+// its first thousand: a key must cost the same however much was typed before it.
+constexpr size_t kLongCode = 100000;
+constexpr size_t kHeldKeys = 1000;
+
+struct HeldKey {
+    std::vector<std::string> codes;  // in code order, the long one among them
+    common::ListRows rows;           // asked for their texts as the agency list asks
+    common::TypeAhead late;          // the search with all but the last kHeldKeys typed
+    common::TypeAhead::Clock::time_point at{};
+    int32_t longRow = -1;
+};
+
+const HeldKey& heldKey(const AgencyTable& table) {
+    static std::map<size_t, std::unique_ptr<HeldKey>> made;
+    auto& held = made[table.rows];
+    if (held) return *held;
+    held = std::make_unique<HeldKey>();
+    HeldKey& h = *held;
+    h.codes = codesOf(table);
+    const std::string code(kLongCode, 'A');
+    const auto at = std::lower_bound(h.codes.begin(), h.codes.end(), code);
+    h.longRow = static_cast<int32_t>(at - h.codes.begin());
+    h.codes.insert(at, code);
+    h.rows.add(static_cast<int32_t>(h.codes.size()),
+               [&codes = h.codes](int32_t row, std::string& text) {
+                   text = codes[static_cast<size_t>(row)];
+               });
+    h.at += std::chrono::seconds(10);
+    for (size_t k = 0; k < kLongCode - kHeldKeys; ++k) {
+        h.at += std::chrono::milliseconds(30);
+        h.late.key(h.rows, U'a', h.at);
+    }
+    return h;
+}
+
+// Types `keys` more of the held key after what `typeAhead` holds; the row the last one reached.
+int32_t holdKey(const HeldKey& h, common::TypeAhead& typeAhead, size_t keys) {
+    auto at = h.at;
+    int32_t row = -1;
+    for (size_t k = 0; k < keys; ++k) {
+        at += std::chrono::milliseconds(30);
+        row = typeAhead.key(h.rows, U'a', at);
+    }
+    return row;
+}
+
+void heldKeyLate(benchmark::State& state, const AgencyTable& table) {
+    const HeldKey& h = heldKey(table);
+    int32_t row = -1;
+    for (auto _ : state) {
+        common::TypeAhead typeAhead = h.late;
+        row = holdKey(h, typeAhead, kHeldKeys);
+    }
+    if (row != h.longRow) state.SkipWithError("the held key left the long code");
+}
+
+void heldKeyEarly(benchmark::State& state, const AgencyTable& table) {
+    const HeldKey& h = heldKey(table);
+    int32_t row = -1;
+    for (auto _ : state) {
+        common::TypeAhead typeAhead;
+        row = holdKey(h, typeAhead, kHeldKeys);
+    }
+    if (row != h.longRow) state.SkipWithError("the held key did not reach the long code");
+}
+
 template <class Subject, class Baseline>
 void registerPair(std::vector<Pair>& pairs, const std::string& name, const std::string& what,
                   double target, Subject subject, Baseline baseline) {
@@ -254,6 +324,12 @@ void registerAgencyBenchmarks(const AgencyTables& tables, std::vector<Pair>& pai
         pairs, "TypeAhead/" + std::to_string(big.rows), "Type-ahead, 6 keys, " + rowsText(big.rows),
         0.01, [&big](benchmark::State& s) { typeAheadAgency(s, big); },
         [&big](benchmark::State& s) { typeAheadScan(s, big); });
+    // The last thousand keys of a key held along a code of 100,000 characters, against the
+    // first thousand.
+    registerPair(
+        pairs, "HeldKey/" + std::to_string(big.rows), "Held key, keys 99,001-100,000 / 1-1,000",
+        1.5, [&big](benchmark::State& s) { heldKeyLate(s, big); },
+        [&big](benchmark::State& s) { heldKeyEarly(s, big); });
 }
 
 }  // namespace ryx::bench

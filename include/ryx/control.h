@@ -31,12 +31,31 @@ class RYX_CORE_EXPORT GuardScope {
 };
 
 /// Reads saved properties one key at a time. A value that cannot be read or applied (a null,
-/// an array, a text where a number belongs, a number out of range) counts as no value: the
-/// property gets what loading gives without the key, and loading goes on with the next key.
+/// an array, a value of another kind than the property's, a number out of range) counts as no
+/// value: the property gets what loading gives without the key, and loading goes on with the
+/// next key.
 class RYX_CORE_EXPORT PropertyLoader {
   public:
     /// Reads from `bag`, which must outlive the loader.
     explicit PropertyLoader(const PropertyBag& bag) : bag_(bag) {}
+
+    /// Calls apply with the whole number saved under key, or with def. Only a number without a
+    /// fraction counts: a text ("7"), a Boolean, 7.5 or a number beyond 32 bits is no value.
+    template <class Apply>
+    void number(std::string_view name, int32_t def, Apply&& apply) {
+        key(name, def, [&](const Variant& v) { apply(wholeNumber(v)); });
+    }
+    /// Calls apply with the flag saved under key, or with def: True or False, or a whole number
+    /// (non-zero is true, as -1 is). A text ("True") or a fraction is no value.
+    template <class Apply>
+    void flag(std::string_view name, bool def, Apply&& apply) {
+        key(name, def, [&](const Variant& v) { apply(flagOf(v)); });
+    }
+    /// Calls apply with the text saved under key, or with def; a number or a Boolean is no value.
+    template <class Apply>
+    void text(std::string_view name, std::string_view def, Apply&& apply) {
+        key(name, def, [&](const Variant& v) { apply(textOf(v)); });
+    }
 
     /// Calls apply with the value saved under key, or def when the form has none or its value
     /// fails.
@@ -63,6 +82,12 @@ class RYX_CORE_EXPORT PropertyLoader {
     }
 
   private:
+    // The saved value as the kind of the property; TypeMismatchError or OverflowError naming the
+    // value when it is of another kind or out of range.
+    static int32_t wholeNumber(const Variant& v);
+    static bool flagOf(const Variant& v);
+    static std::string textOf(const Variant& v);
+
     const PropertyBag& bag_;
 };
 

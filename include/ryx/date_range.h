@@ -97,7 +97,9 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     void runMenuCommand(std::string_view child, int16_t index, std::string_view name) override;
     ///@}
 
-    /// The default start (Index 0) or end (Index 1) date of the period DateStyle describes.
+    /// The default start (Index 0) or end (Index 1) date of the period DateStyle describes, cut
+    /// to the days a box holds (01/01/1000 to 31/12/9999): a financial year from April 9999
+    /// ends on 31/12/9999.
     std::string d_DefaultDate(uint8_t Index) const;
 
     /// The date text routines, also usable without a control (date_text.h).

@@ -653,16 +653,15 @@ void RYXAgencySelection::InitProperties() {
 
 void RYXAgencySelection::ReadProperties(const PropertyBag& bag) {
     PropertyLoader load(bag);
-    load.key("Enabled", true, [&](const Variant& v) { setEnabled(v.toBool()); });
-    load.key("Locked", false, [&](const Variant& v) { setLocked(v.toBool()); });
-    load.key("CrystalStyle", true, [&](const Variant& v) { crystal_ = v.toBool(); });
-    load.key("Titlecolor", Variant(int16_t{kTitleColor}),
-             [&](const Variant& v) { fraAgencySelection_.setForeColor(v.toInt32()); });
-    load.key("ForeColor", kEntryBackColor, [&](const Variant& v) { setForeColor(v.toInt32()); });
-    load.key("BackColor", kFrameBackColor, [&](const Variant& v) { setBackColor(v.toInt32()); });
+    load.flag("Enabled", true, [&](bool v) { setEnabled(v); });
+    load.flag("Locked", false, [&](bool v) { setLocked(v); });
+    load.flag("CrystalStyle", true, [&](bool v) { crystal_ = v; });
+    load.number("Titlecolor", kTitleColor, [&](Color c) { fraAgencySelection_.setForeColor(c); });
+    load.number("ForeColor", kEntryBackColor, [&](Color c) { setForeColor(c); });
+    load.number("BackColor", kFrameBackColor, [&](Color c) { setBackColor(c); });
     // Without a saved button colour the button keeps the colour ForeColor just gave it.
-    load.key("ButtonBackColor", cmdDeselect_.backColor(),
-             [&](const Variant& v) { setButtonBackColor(v.toInt32()); });
+    load.number("ButtonBackColor", cmdDeselect_.backColor(),
+                [&](Color c) { setButtonBackColor(c); });
 }
 
 // The colours are written with no default, so they are always stored.

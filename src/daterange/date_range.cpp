@@ -157,6 +157,20 @@ std::string withYear(const CivilDate& end, int year) {
     return formatDate({year, end.month, end.day});
 }
 
+// A date box holds the days of four-digit years, 01/01/1000 to 31/12/9999. A default date of a
+// period that reaches past either end is cut to the last or first day a box holds: the financial
+// year that starts on 01/04/9999 ends, in the boxes, on 31/12/9999, and the one that ends on
+// 31/03/1000 starts on 01/01/1000. The cut period still holds the start, so the range rules keep
+// the end, and a date that may not be blank never is for want of a year the box cannot show.
+constexpr CivilDate kFirstBoxDay{1000, 1, 1};
+constexpr CivilDate kLastBoxDay{9999, 12, 31};
+
+CivilDate withinBoxes(const CivilDate& d) {
+    if (earlier(d, kFirstBoxDay)) return kFirstBoxDay;
+    if (earlier(kLastBoxDay, d)) return kLastBoxDay;
+    return d;
+}
+
 }  // namespace
 
 RYXDateRange::RYXDateRange(Container& site)
@@ -313,7 +327,7 @@ CivilDate RYXDateRange::defaultStart(const CivilDate& today) const {
         if (year_ == 0 && (month < financialYearStart_) != (today.month < financialYearStart_))
             year = today.year - 1;
     }
-    return {year, month, 1};
+    return withinBoxes({year, month, 1});
 }
 
 std::string RYXDateRange::d_DefaultDate(uint8_t Index) const {
@@ -335,7 +349,7 @@ std::string RYXDateRange::periodEnd(const CivilDate& S) const {
         case kSameYear:
             return formatDate({S.year, 12, 31});
         case kFinancialYear:
-            return formatDate(financialYearOf(S, financialYearStart_).last);
+            return formatDate(withinBoxes(financialYearOf(S, financialYearStart_).last));
         default:
             return lastDayOfMonth(S);
     }
@@ -431,7 +445,10 @@ std::string RYXDateRange::financialYearEnd(const Boxes& b, const CivilDate& S,
     const bool startInLaterYear = S.month < financialYearStart_;
     const bool endInLaterYear = E.month < financialYearStart_;
     if (startInLaterYear == endInLaterYear) return withYear(E, S.year);
-    return withYear(E, startInLaterYear ? S.year - 1 : S.year + 1);
+    const int year = startInLaterYear ? S.year - 1 : S.year + 1;
+    // A year before any a box holds lies before the start: the end is the period's last day.
+    if (year < kFirstBoxDay.year) return periodEnd(S);
+    return withYear(E, year);
 }
 
 // ---- preset periods ----------------------------------------------------------------------
@@ -756,35 +773,30 @@ void RYXDateRange::InitProperties() {
 void RYXDateRange::ReadProperties(const PropertyBag& bag) {
     PropertyLoader load(bag);
     // A damaged form cannot give impossible default dates: values out of range are ignored.
-    load.key("Month", int16_t{0}, [&](const Variant& v) {
-        const uint8_t month = v.toByte();
-        if (month <= 12) month_ = month;
+    load.number("Month", 0, [&](int32_t month) {
+        if (month >= 0 && month <= 12) month_ = static_cast<uint8_t>(month);
     });
-    load.key("Year", int16_t{0}, [&](const Variant& v) {
-        const int16_t year = v.toInt16();
-        if (year == 0 || (year >= 1600 && year <= 2200)) year_ = year;
+    load.number("Year", 0, [&](int32_t year) {
+        if (year == 0 || (year >= 1600 && year <= 2200)) year_ = static_cast<int16_t>(year);
     });
-    load.key("AllowBlank", int16_t{0}, [&](const Variant& v) { setAllowBlank(v.toInt32()); });
-    load.key("DateStyle", int16_t{0}, [&](const Variant& v) { setDateStyle(v.toInt32()); });
-    load.key("CrystalStyle", true, [&](const Variant& v) { setCrystalStyle(v.toBool()); });
-    load.key("Enabled", true, [&](const Variant& v) { setEnabled(v.toBool()); });
-    load.key("Locked", false, [&](const Variant& v) { setLocked(v.toBool()); });
+    load.number("AllowBlank", 0, [&](int32_t v) { setAllowBlank(v); });
+    load.number("DateStyle", 0, [&](int32_t v) { setDateStyle(v); });
+    load.flag("CrystalStyle", true, [&](bool v) { setCrystalStyle(v); });
+    load.flag("Enabled", true, [&](bool v) { setEnabled(v); });
+    load.flag("Locked", false, [&](bool v) { setLocked(v); });
     load.step([&] { d_SetFooter(); });
-    load.key("Forecolor", kEntryBackColor, [&](const Variant& v) { setForeColor(v.toInt32()); });
-    load.key("BackColor", kFrameBackColor,
-             [&](const Variant& v) { fraDateRange_.setBackColor(v.toInt32()); });
-    load.key("TitleColor", kTitleColor,
-             [&](const Variant& v) { fraDateRange_.setForeColor(v.toInt32()); });
-    load.key("ShowCalendar", true, [&](const Variant& v) { setShowCalendar(v.toBool()); });
-    load.key("CalendarPosition", int16_t{2},
-             [&](const Variant& v) { calendarPosition_ = v.toByte(); });
+    load.number("Forecolor", kEntryBackColor, [&](Color c) { setForeColor(c); });
+    load.number("BackColor", kFrameBackColor, [&](Color c) { fraDateRange_.setBackColor(c); });
+    load.number("TitleColor", kTitleColor, [&](Color c) { fraDateRange_.setForeColor(c); });
+    load.flag("ShowCalendar", true, [&](bool v) { setShowCalendar(v); });
+    load.number("CalendarPosition", 2,
+                [&](int32_t v) { calendarPosition_ = byteSetting(v, "CalendarPosition"); });
     // The saved footnote comes after the style's message, so the saved text wins.
-    load.key("FootNote", kDefaultFootNote,
-             [&](const Variant& v) { lblFooter_.setCaption(v.toString()); });
-    load.key("Caption", kDefaultCaption,
-             [&](const Variant& v) { fraDateRange_.setCaption(v.toString()); });
-    load.key("FinancialYearStart", int16_t{4},
-             [&](const Variant& v) { setFinancialYearStart(v.toInt32()); });
+    load.text("FootNote", kDefaultFootNote,
+              [&](const std::string& v) { lblFooter_.setCaption(v); });
+    load.text("Caption", kDefaultCaption,
+              [&](const std::string& v) { fraDateRange_.setCaption(v); });
+    load.number("FinancialYearStart", 4, [&](int32_t v) { setFinancialYearStart(v); });
     load.step([&] { site().setSize(kWidth, kHeight); });
 }
 

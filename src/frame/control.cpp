@@ -1,8 +1,46 @@
 #include "ryx/control.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace ryx {
+
+// A form file says what kind each value is: a property takes values of its own kind, whole
+// numbers standing for Booleans as the host saves them (-1 and 0) included. Anything else would
+// be a guess at what the writer meant, and a guess is no value.
+int32_t PropertyLoader::wholeNumber(const Variant& v) {
+    switch (v.type()) {
+        case Variant::Type::Integer:
+        case Variant::Type::Long:
+            return v.toInt32();
+        case Variant::Type::Double: {
+            const double d = v.toDouble();
+            if (d != std::trunc(d))
+                throw TypeMismatchError(v.describe() + " is not a whole number");
+            if (!(d >= std::numeric_limits<int32_t>::min() &&
+                  d <= std::numeric_limits<int32_t>::max()))
+                throw OverflowError(v.describe() + " does not fit in 32 bits");
+            return static_cast<int32_t>(d);
+        }
+        default:
+            throw TypeMismatchError(v.describe() + " where a whole number belongs");
+    }
+}
+
+bool PropertyLoader::flagOf(const Variant& v) {
+    if (v.type() == Variant::Type::Boolean) return v.toBool();
+    try {
+        return wholeNumber(v) != 0;
+    } catch (const Error&) {
+        throw TypeMismatchError(v.describe() + " where True or False belongs");
+    }
+}
+
+std::string PropertyLoader::textOf(const Variant& v) {
+    if (!v.isString()) throw TypeMismatchError(v.describe() + " where a text belongs");
+    return v.toString();
+}
 
 bool eventFor(Notify what, EventId& id) {
     switch (what) {

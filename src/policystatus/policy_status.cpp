@@ -286,19 +286,15 @@ void RYXPolicyStatus::InitProperties() {
 
 void RYXPolicyStatus::ReadProperties(const PropertyBag& bag) {
     PropertyLoader load(bag);
-    load.key("Titlecolor", kTitleColor,
-             [&](const Variant& v) { fraPolicyStatus_.setForeColor(v.toInt32()); });
-    load.key("Backcolor", kFrameBackColor,
-             [&](const Variant& v) { fraPolicyStatus_.setBackColor(v.toInt32()); });
-    load.key("Backcolor", kFrameBackColor,
-             [&](const Variant& v) { ChkAll_.setBackColor(v.toInt32()); });
+    load.number("Titlecolor", kTitleColor, [&](Color c) { fraPolicyStatus_.setForeColor(c); });
+    load.number("Backcolor", kFrameBackColor, [&](Color c) { fraPolicyStatus_.setBackColor(c); });
+    load.number("Backcolor", kFrameBackColor, [&](Color c) { ChkAll_.setBackColor(c); });
     // The list background is saved as "Forecolor", so a designer's choice survives a reload.
-    load.key("Forecolor", kEntryBackColor,
-             [&](const Variant& v) { LstPolicyStatus_.setBackColor(v.toInt32()); });
-    load.key("Enabled", true, [&](const Variant& v) { setEnabled(v.toBool()); });
-    load.key("Locked", false, [&](const Variant& v) { setLocked(v.toBool()); });
-    load.key("ReturnedText", "", [&](const Variant& v) { returnedText_ = v.toString(); });
-    load.key("CrystalStyle", true, [&](const Variant& v) { crystal_ = v.toBool(); });
+    load.number("Forecolor", kEntryBackColor, [&](Color c) { LstPolicyStatus_.setBackColor(c); });
+    load.flag("Enabled", true, [&](bool v) { setEnabled(v); });
+    load.flag("Locked", false, [&](bool v) { setLocked(v); });
+    load.text("ReturnedText", "", [&](const std::string& v) { returnedText_ = v; });
+    load.flag("CrystalStyle", true, [&](bool v) { crystal_ = v; });
 }
 
 void RYXPolicyStatus::WriteProperties(PropertyBag& bag) const {

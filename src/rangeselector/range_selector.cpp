@@ -452,20 +452,18 @@ void RYXRangeSelector::InitProperties() {
 void RYXRangeSelector::ReadProperties(const PropertyBag& bag) {
     PropertyLoader load(bag);
     // The catalogue is not applied: captions, footer, length and filter come from their keys.
-    load.key("ControlType", "", [&](const Variant& v) { controlType_ = v.toString(); });
-    load.key("ButtonVisible", true, [&](const Variant& v) { setButtonVisible(v.toBool()); });
-    load.key("Locked", false, [&](const Variant& v) { setLocked(v.toBool()); });
-    load.key("Enabled", true, [&](const Variant& v) { setEnabled(v.toBool()); });
-    load.key("TextType", int32_t{RYXANUserKeys},
-             [&](const Variant& v) { setTextType(static_cast<RYXRgSelTxtType>(v.toInt32())); });
-    load.key("Maxlength", int32_t{0}, [&](const Variant& v) { setMaxLength(v); });
-    load.key("ForeColor", kEntryBackColor, [&](const Variant& v) { setForeColor(v.toInt32()); });
-    load.key("Titlecolor", kTitleColor,
-             [&](const Variant& v) { fraRangeSelector_.setForeColor(v.toInt32()); });
-    load.key("Backcolor", kFrameBackColor,
-             [&](const Variant& v) { fraRangeSelector_.setBackColor(v.toInt32()); });
-    load.key("Caption", "Items", [&](const Variant& v) { setCaption(v.toString()); });
-    load.key("FootNote", "Items", [&](const Variant& v) { setFootNote(v.toString()); });
+    load.text("ControlType", "", [&](const std::string& v) { controlType_ = v; });
+    load.flag("ButtonVisible", true, [&](bool v) { setButtonVisible(v); });
+    load.flag("Locked", false, [&](bool v) { setLocked(v); });
+    load.flag("Enabled", true, [&](bool v) { setEnabled(v); });
+    load.number("TextType", RYXANUserKeys,
+                [&](int32_t v) { setTextType(static_cast<RYXRgSelTxtType>(v)); });
+    load.number("Maxlength", 0, [&](int32_t v) { setMaxLength(Variant(v)); });
+    load.number("ForeColor", kEntryBackColor, [&](Color c) { setForeColor(c); });
+    load.number("Titlecolor", kTitleColor, [&](Color c) { fraRangeSelector_.setForeColor(c); });
+    load.number("Backcolor", kFrameBackColor, [&](Color c) { fraRangeSelector_.setBackColor(c); });
+    load.text("Caption", "Items", [&](const std::string& v) { setCaption(v); });
+    load.text("FootNote", "Items", [&](const std::string& v) { setFootNote(v); });
     load.step([&] { site().setSize(kWidth, kHeight); });
 }
 

@@ -7,9 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <random>
-#include <thread>
+#include <algorithm>
 
 #include "form_fixture.h"
 #include "ryx/agency_selection.h"
@@ -26,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A screen of the four controls. The second state has a footnote long enough that writing it
-// takes a while, so that kills land inside the write as well as between saves.
+// takes a while, so that kills land inside the write as well as before and after it.
 void buildScreen(Form& form, bool second) {
     auto& dates = form.add<RYXDateRange>("dates");
     auto& range = form.add<RYXRangeSelector>("range");
@@ -38,31 +36,71 @@ void buildScreen(Form& form, bool second) {
     statuses.setCrystalStyle(!second);
 }
 
-std::chrono::microseconds timeOfOneSave(const Form& form, const fs::path& file) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 5; ++i)
-        saveForm(form, file);
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-        (std::chrono::steady_clock::now() - start) / 5);
+// The marks the saving child writes on its pipe: it starts the save, the new contents are on
+// disk and replace the old file next, the save is done.
+constexpr char kSaving = 's', kReplacing = 'r', kSaved = 'd';
+
+// Where the parent kills the child, chosen by the marks rather than by a clock, so that each
+// outcome is reached on any machine however slow or busy: while the child waits just before the
+// rename (the old form stays), once the save is done (the new form), and at once on the mark
+// that the save starts or that the rename comes next, wherever the child has got to by then
+// (either form, whole).
+enum class KillAt { HeldBeforeRename, AfterTheSave, AsTheRenameComes, AsTheSaveStarts };
+
+// The child's side: what it tells the parent, and where it waits for its kill.
+int toParent = -1, fromParent = -1;
+KillAt killAt{};
+
+void tell(char mark) {
+    if (::write(toParent, &mark, 1) != 1) _exit(2);
 }
 
-// A child process that saves the two states in turn until it is killed; returns once it has
-// started saving.
-pid_t startSaving(const Form (&states)[2], const fs::path& file) {
-    int ready[2];
-    if (pipe(ready) != 0) return -1;
+// Waits until the parent kills the child; a parent gone ends it.
+[[noreturn]] void waitForTheKill() {
+    char never;
+    while (::read(fromParent, &never, 1) != 0) {
+    }
+    _exit(3);
+}
+
+void beforeReplace() {
+    tell(kReplacing);
+    if (killAt == KillAt::HeldBeforeRename) waitForTheKill();
+}
+
+// A child process that saves `state` once, telling the parent each step through `marks`.
+pid_t startSaving(const Form& state, const fs::path& file, KillAt at, int& marks, int& hold) {
+    int up[2], down[2];
+    if (pipe(up) != 0 || pipe(down) != 0) return -1;
     const pid_t child = fork();
     if (child == 0) {
-        close(ready[0]);
-        if (write(ready[1], "s", 1) != 1) _exit(1);
-        for (unsigned i = 1;; ++i)
-            saveForm(states[i % 2], file);
+        close(up[0]);
+        close(down[1]);
+        toParent = up[1];
+        fromParent = down[0];
+        killAt = at;
+        try {
+            const std::string document = formToJson(state);
+            tell(kSaving);
+            common::writeFormFile(file, document, beforeReplace);
+        } catch (...) {
+            _exit(4);  // never back into the test's own code
+        }
+        tell(kSaved);
+        waitForTheKill();
     }
-    close(ready[1]);
-    char started;
-    if (read(ready[0], &started, 1) != 1) ADD_FAILURE() << "the saving process did not start";
-    close(ready[0]);
+    close(up[1]);
+    close(down[0]);
+    marks = up[0];
+    hold = down[1];
     return child;
+}
+
+// Reads marks until `mark` comes; false when the child ended first.
+bool waitForMark(int marks, char mark) {
+    for (char c; ::read(marks, &c, 1) == 1;)
+        if (c == mark) return true;
+    return false;
 }
 
 TEST(FormSaveCrash, AProcessKilledWhileSavingLeavesTheOldFormOrTheNewOneWhole) {
@@ -72,37 +110,42 @@ TEST(FormSaveCrash, AProcessKilledWhileSavingLeavesTheOldFormOrTheNewOneWhole) {
     buildScreen(states[0], false);
     buildScreen(states[1], true);
     const std::string documents[2] = {formToJson(states[0]), formToJson(states[1])};
-    const auto save = timeOfOneSave(states[1], file);
     saveForm(states[0], file);
 
-    std::random_device seed;
-    std::mt19937 random(seed());
-    // Kill points spread over a few saves: before the first ends, inside one, between two.
-    std::uniform_int_distribution<long> delay(0, 2 * save.count() + 200);
-    int found[2] = {0, 0};
-    constexpr int kKills = 100;
+    int onDisk = 0;
+    constexpr int kKills = 50;
     for (int kill = 0; kill < kKills; ++kill) {
-        const pid_t child = startSaving(states, file);
+        // A fifth of the kills at each mark, two fifths as the save starts.
+        const auto at = static_cast<KillAt>(std::min(kill % 5, 3));
+        int marks = -1, hold = -1;
+        const pid_t child = startSaving(states[1 - onDisk], file, at, marks, hold);
         ASSERT_GT(child, 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        const char mark = at == KillAt::AfterTheSave      ? kSaved
+                          : at == KillAt::AsTheSaveStarts ? kSaving
+                                                          : kReplacing;
+        EXPECT_TRUE(waitForMark(marks, mark)) << "kill " << kill;
         ::kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        close(marks);
+        close(hold);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
-        const std::string onDisk = common::readFormFile(file);
-        const int which = onDisk == documents[0] ? 0 : onDisk == documents[1] ? 1 : -1;
-        ASSERT_NE(which, -1) << "kill " << kill << " left " << onDisk.size() << " bytes that are "
-                             << "neither form (" << documents[0].size() << " or "
+        const std::string onDiskNow = common::readFormFile(file);
+        const int which = onDiskNow == documents[0] ? 0 : onDiskNow == documents[1] ? 1 : -1;
+        ASSERT_NE(which, -1) << "kill " << kill << " left " << onDiskNow.size()
+                             << " bytes that are neither form (" << documents[0].size() << " or "
                              << documents[1].size() << " bytes)";
-        ++found[which];
+        if (at == KillAt::HeldBeforeRename) {
+            EXPECT_EQ(which, onDisk) << "kill " << kill << ": the old form, not yet replaced";
+        } else if (at == KillAt::AfterTheSave) {
+            EXPECT_EQ(which, 1 - onDisk) << "kill " << kill << ": the new form, saved";
+        }
+        onDisk = which;
         Form loaded;
         EXPECT_TRUE(loadForm(loaded, file).skipped.empty());
         EXPECT_EQ(loaded.sites().size(), 4u);
     }
-    // The kills fell both before and after the new form replaced the old one.
-    EXPECT_GT(found[0], 0);
-    EXPECT_GT(found[1], 0);
     // Nothing but the form and the hidden temporary files of interrupted saves was written.
     for (const auto& entry : fs::directory_iterator(tmp.path())) {
         const std::string name = entry.path().filename().string();

@@ -369,6 +369,102 @@ TEST_F(DateRangeTest, NoRuleRunsWhileLockedDisabledOrAfterACalendarClick) {
     }
 }
 
+// ---- the edges of the calendar -------------------------------------------------------------
+
+// A box holds the years 1000 to 9999: a period reaching past either end is cut there, so a
+// date that may not be blank gets the period's last (or first) day a box can show.
+TEST_F(DateRangeTest, APeriodPastTheYearsABoxHoldsEndsAtTheLastDayItHolds) {
+    struct Case {
+        int style, financialYearStart;
+        CivilDate today;
+        const char *start, *end, *startRead, *endRead;
+    } cases[] = {{3, 4, {2001, 8, 15}, "15/08/9999", "", "15/08/9999", "31/12/9999"},
+                 {3, 7, {2001, 8, 15}, "15/07/9999", "", "15/07/9999", "31/12/9999"},
+                 {3, 12, {2001, 8, 15}, "31/12/9999", "", "31/12/9999", "31/12/9999"},
+                 {3, 1, {2001, 8, 15}, "15/08/9999", "", "15/08/9999", "31/12/9999"},
+                 {3, 4, {2001, 8, 15}, "15/02/9999", "", "15/02/9999", "31/03/9999"},
+                 {3, 4, {2001, 8, 15}, "15/08/9999", "31/12/9999", "15/08/9999", "31/12/9999"},
+                 {2, 4, {2001, 8, 15}, "15/08/9999", "", "15/08/9999", "31/12/9999"},
+                 {3, 4, {9999, 8, 15}, "", "", "01/04/9999", "31/12/9999"},
+                 {3, 4, {1000, 2, 15}, "", "", "01/01/1000", "31/03/1000"},
+                 {3, 12, {1000, 11, 15}, "", "", "01/01/1000", "30/11/1000"},
+                 {3, 4, {2001, 8, 15}, "15/02/1000", "20/08/1000", "15/02/1000", "31/03/1000"},
+                 {3, 4, {2001, 8, 15}, "01/01/1000", "", "01/01/1000", "31/03/1000"}};
+    for (const Case& c : cases) {
+        Desk d(c.today);
+        d.dr->setDateStyle(c.style);
+        d.dr->setFinancialYearStart(c.financialYearStart);
+        d.dr->setCrystalStyle(false);
+        d.dr->setStartDate(c.start);
+        d.dr->setEndDate(c.end);
+        const std::string story = std::string(c.start) + " .. " + c.end + " from month " +
+                                  std::to_string(c.financialYearStart);
+        if (*c.start && *c.end) {  // the end box's own rule moves the end, never clears it
+            d.form.setFocus(*d.box[1]);
+            d.form.setFocus(*d.box[0]);
+            EXPECT_EQ(d.box[1]->text(), c.endRead) << story;
+        }
+        EXPECT_EQ(d.dr->StartDate(), Variant(c.startRead)) << story;
+        EXPECT_EQ(d.dr->EndDate(), Variant(c.endRead)) << story;
+    }
+}
+
+// The settings and the dates a clerk leaves in the boxes near an edge of the calendar.
+struct EdgeCase {
+    int year, style, allowBlank, firstMonth;
+    int startMonth, endMonth;  // the 15th (start) or the 20th (end) of it; 0 for a blank box
+};
+
+// What is wrong with the period the host reads once the focus has left the control; empty when
+// it is two dates of one period, the end not before the start, or a blank AllowBlank allows.
+std::string unusablePeriod(const EdgeCase& c) {
+    Desk d({c.year, c.startMonth == 0 ? 2 : c.startMonth, 15});
+    RYXDateRange& dr = *d.dr;
+    dr.setDateStyle(c.style);
+    dr.setAllowBlank(c.allowBlank);
+    dr.setFinancialYearStart(c.firstMonth);
+    dr.setCrystalStyle(false);
+    dr.setStartDate(c.startMonth ? formatDate({c.year, c.startMonth, 15}) : "");
+    dr.setEndDate(c.endMonth ? formatDate({c.year, c.endMonth, 20}) : "");
+    d.form.setFocus(*d.box[1]);
+    d.form.setFocus(*d.after);
+    const Variant from = dr.StartDate(), to = dr.EndDate();
+    const auto s = dateOf(from.toString()), e = dateOf(to.toString());
+    if (s.has_value() == from.isEmpty() || e.has_value() == to.isEmpty()) return "not a date";
+    if (!s && !(c.allowBlank & 1)) return "a blank start";
+    if (!e && !(c.allowBlank & 2)) return "a blank end";
+    if (!s || !e) return "";
+    if (earlier(*e, *s)) return "an end before the start";
+    const bool inOnePeriod =
+        c.style == 1   ? s->year == e->year && s->month == e->month
+        : c.style == 2 ? s->year == e->year
+        : c.style == 3 ? financialYear(*s, c.firstMonth) == financialYear(*e, c.firstMonth)
+                       : true;
+    return inOnePeriod ? "" : from.toString() + " .. " + to.toString() + " in two periods";
+}
+
+// Near either edge of the calendar, under every style, blank setting and first month of the
+// financial year, whatever start and end the clerk leaves (blank, or in months before, at and
+// after the first month of the financial year), the host reads a usable period.
+TEST(DateRangeSessions, EveryReadNearTheEdgesOfTheCalendarGivesAUsablePeriod) {
+    for (const int year : {1000, 9999})
+        for (int style = 0; style <= 3; ++style)
+            for (int allowBlank = 0; allowBlank <= 3; ++allowBlank)
+                for (int first = 1; first <= 12; ++first) {
+                    const int before = std::max(1, first - 1);
+                    const std::pair<int, int> boxes[] = {
+                        {0, 0},          {first, 0},      {12, 0}, {before, 0},
+                        {before, first}, {first, before}, {1, 12}, {before, 12}};
+                    for (const auto& [startMonth, endMonth] : boxes) {
+                        const EdgeCase c{year, style, allowBlank, first, startMonth, endMonth};
+                        ASSERT_EQ(unusablePeriod(c), "")
+                            << "year " << year << ", style " << style << "/" << allowBlank
+                            << " from month " << first << ", start month " << startMonth
+                            << ", end month " << endMonth;
+                    }
+                }
+}
+
 // ---- preset periods ------------------------------------------------------------------------
 
 // Each preset seen from a few days, for financial years starting in January, April, July,

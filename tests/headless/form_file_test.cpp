@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include "form_fixture.h"
 #include "ryx/date_range.h"
@@ -154,8 +155,10 @@ TEST(FormFile, ASaveThatCannotBeWrittenNamesTheFileItWasGiven) {
             {"cannot save form file " + c.name.string(), c.reason}));
 }
 
-// A null, an array or a text where a number belongs, under any key a control saves, loads as
-// if the key were not there at all: never as 0 or False.
+// A value of another kind than the one a control saves under a key (a null, an array, a text
+// where a number or a flag belongs, a number where a text belongs, a fraction where a whole
+// number belongs) or a number out of range loads as if the key were not there at all: never
+// as 0, False, a rounded number or the text of a number.
 TEST(FormFile, AValueOfAKindThePropertyCannotTakeLoadsAsAMissingKey) {
     const char* types[] = {"RYXPolicyStatus", "RYXDateRange", "RYXRangeSelector",
                            "RYXAgencySelection"};
@@ -163,19 +166,43 @@ TEST(FormFile, AValueOfAKindThePropertyCannotTakeLoadsAsAMissingKey) {
         return R"({"format": "ryx-form/1", "controls": {"c": {"type": ")" + type +
                R"(", "properties": {)" + properties + "}}}}";
     };
+    // What each kind of saved value must refuse, beside a null, an array and an object.
+    auto badValues = [](const Variant& saved) -> std::vector<std::string> {
+        switch (saved.type()) {
+            case Variant::Type::String:
+                return {"7", "-1", "true", "0.5"};
+            case Variant::Type::Boolean:
+                return {R"("True")", R"("0")", R"("x")", "0.5", "1e300"};
+            default:
+                return {R"("7")", R"("x")",     "7.5",         "-0.5", "true",
+                        "false",  "2147483648", "-2147483649", "1e300"};
+        }
+    };
+    // Numbers of the right kind that each property refuses.
+    const std::map<std::string, std::vector<std::string>> outOfRange = {
+        {"FinancialYearStart", {"0", "13", "-1"}},
+        {"DateStyle", {"256", "-1"}},
+        {"AllowBlank", {"256", "-1"}},
+        {"CalendarPosition", {"256", "-1"}},
+        {"Month", {"13", "-1", "256"}},
+        {"Year", {"1599", "2201", "40000"}},
+        {"MaxLength", {"-1"}}};
     for (const std::string type : types) {
         Form designed;
         ASSERT_NE(designed.create(type, "c"), nullptr);
         MemoryPropertyBag saved;
         designed.site("c").control().WriteProperties(saved);
+        Form without;
+        loadFormJson(without, document(type, ""), "without");
         for (const auto& entry : saved.entries()) {
-            Form without;
-            loadFormJson(without, document(type, ""), "without");
-            for (const char* bad : {"null", "[1]", "{}", "\"x\""}) {
-                if (entry.value.isString() && std::string_view(bad) == "\"x\"") continue;
-                SCOPED_TRACE(type + "." + entry.key + ": " + bad);
+            std::vector<std::string> bad = badValues(entry.value);
+            bad.insert(bad.end(), {"null", "[1]", "{}"});
+            if (const auto range = outOfRange.find(entry.key); range != outOfRange.end())
+                bad.insert(bad.end(), range->second.begin(), range->second.end());
+            for (const std::string& value : bad) {
+                SCOPED_TRACE(type + "." + entry.key + ": " + value);
                 Form loaded;
-                loadFormJson(loaded, document(type, "\"" + entry.key + "\": " + bad), "bad");
+                loadFormJson(loaded, document(type, "\"" + entry.key + "\": " + value), "bad");
                 EXPECT_EQ(formToJson(loaded), formToJson(without));
             }
         }

@@ -249,7 +249,8 @@ std::string formToJson(std::span<const FormControl> controls) {
     return doc.dump(2) + "\n";
 }
 
-void writeFormFile(const std::filesystem::path& name, std::string_view data) {
+void writeFormFile(const std::filesystem::path& name, std::string_view data,
+                   void (*beforeReplace)()) {
     const std::filesystem::path file = saveTarget(name);
     const SaveError error(name, file);
     std::string pattern = temporaryPattern(file);
@@ -263,6 +264,7 @@ void writeFormFile(const std::filesystem::path& name, std::string_view data) {
         const int closed = ::close(fd);
         fd = -1;
         if (closed != 0) error.fail("cannot close it: ", errno);
+        if (beforeReplace) beforeReplace();
         if (::rename(tmp.c_str(), file.c_str()) != 0) error.fail("cannot replace it: ", errno);
     } catch (...) {
         if (fd >= 0) ::close(fd);

@@ -15,6 +15,7 @@ void ListRows::clear() {
     breaks_.clear();
     searchable_ = true;
     last_.clear();
+    ++revision_;
 }
 
 // Called for each row as it is added, before it counts: a row that sorts before the one ahead
@@ -42,6 +43,7 @@ void ListRows::add(std::string_view text) {
     follow(owned_.back());
     ++runs_.back().count;
     flags_.push_back(0);
+    ++revision_;
 }
 
 void ListRows::add(int32_t rows, ListBox::RowText text) {
@@ -59,6 +61,7 @@ void ListRows::add(int32_t rows, ListBox::RowText text) {
         flags_.push_back(0);
     }
     runs_.push_back({count() - rows, rows, 0, std::move(text)});
+    ++revision_;
 }
 
 std::string ListRows::text(int32_t row) const {

@@ -1,23 +1,21 @@
 #include "ryx/common/type_ahead.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "ryx/common/utf8.h"
 
 namespace ryx::common {
 namespace {
 
-// Beyond this many spellings of one typed text that rows hold, or this many stretches of rows
-// in order, the rows are looked at one by one: a guard against lists made of every mix of upper
-// and lower case, or hardly in order at all.
-constexpr size_t kMaxSpellings = 256;
+// A run this short is looked at row by row: halving it for both cases of a letter would ask for
+// about as many texts.
+constexpr int32_t kShortRun = 16;
 
 char foldAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// A letter A to Z in both cases; any other byte as it is.
+// A letter A to Z in both cases, upper case (the lower byte) first; any other byte as it is.
 std::string casesOf(char c) {
     const char lower = foldAscii(c);
     if (lower < 'a' || lower > 'z') return std::string(1, c);
@@ -31,101 +29,141 @@ bool startsWithFolded(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-// The rows from `first` to `end` (exclusive), in byte order, by halving.
-class SortedRows {
-  public:
-    SortedRows(const ListRows& rows, int32_t first, int32_t end)
-        : rows_(rows), first_(first), end_(end) {}
-
-    // The first row whose text is not below `key`.
-    int32_t lowerBound(std::string_view key) const {
-        int32_t low = first_, high = end_;
-        while (low < high) {
-            const int32_t mid = low + (high - low) / 2;
-            if (rows_.text(mid) < key)
-                low = mid + 1;
-            else
-                high = mid;
-        }
-        return low;
-    }
-    // The first row that starts with `prefix` exactly, or -1.
-    int32_t firstWith(std::string_view prefix) const {
-        const int32_t row = lowerBound(prefix);
-        if (row == end_ || !rows_.text(row).starts_with(prefix)) return -1;
-        return row;
-    }
-
-  private:
-    const ListRows& rows_;
-    int32_t first_, end_;
-};
-
-int32_t firstByScan(const ListRows& rows, int32_t first, int32_t end, std::string_view prefix) {
-    for (int32_t row = first; row < end; ++row)
-        if (startsWithFolded(rows.text(row), prefix)) return row;
-    return -1;
+// Whether a text that starts with the typed text has `byte`, in either case, after it.
+bool byteMatches(std::string_view text, size_t depth, char byte) {
+    return text.size() > depth && foldAscii(text[depth]) == foldAscii(byte);
 }
 
-// The spellings of `prefix` with its letters in either case that start some row, built a
-// character at a time so that only spellings the rows have are carried on.
-int32_t firstInSorted(const SortedRows& sorted, std::string_view prefix, bool& tooMany) {
-    std::vector<std::string> spellings{""};
-    for (char c : prefix) {
-        std::vector<std::string> next;
-        for (const std::string& s : spellings) {
-            for (char variant : casesOf(c)) {
-                std::string longer = s + variant;
-                if (sorted.firstWith(longer) >= 0) next.push_back(std::move(longer));
-            }
-        }
-        if (next.size() > kMaxSpellings) {
-            tooMany = true;
-            return -1;
-        }
-        spellings = std::move(next);
-        if (spellings.empty()) return -1;
+// Where a text stands in byte order at `depth` among texts that share the bytes before it: one
+// that ends there comes first, then the others by their byte at `depth`.
+int placeAt(std::string_view text, size_t depth) {
+    return text.size() > depth ? 1 + static_cast<unsigned char>(text[depth]) : 0;
+}
+
+// The first row from `first` to `end`, in order at `depth`, whose place there is not below
+// `place`.
+int32_t firstAtOrAfter(const ListRows& rows, int32_t first, int32_t end, size_t depth, int place) {
+    while (first < end) {
+        const int32_t mid = first + (end - first) / 2;
+        if (placeAt(rows.text(mid), depth) < place)
+            first = mid + 1;
+        else
+            end = mid;
     }
-    int32_t best = -1;
-    for (const std::string& s : spellings) {
-        const int32_t row = sorted.firstWith(s);
-        if (row >= 0 && (best < 0 || row < best)) best = row;
+    return first;
+}
+
+// The rows of `run` with `byte` at `depth`, looked at one by one; neighbours join in one run.
+void narrowByScan(const ListRows& rows, int32_t first, int32_t end, size_t depth, char byte,
+                  std::vector<TypeAhead::Run>& out) {
+    for (int32_t row = first; row < end; ++row) {
+        if (!byteMatches(rows.text(row), depth, byte)) continue;
+        if (!out.empty() && !out.back().ordered && out.back().end == row)
+            ++out.back().end;
+        else
+            out.push_back({row, row + 1, false});
     }
-    return best;
+}
+
+// The rows from `first` to `end`, in order at `depth`, with `byte` there: one ordered run for
+// each case of it, found by halving.
+void narrowByHalving(const ListRows& rows, int32_t first, int32_t end, size_t depth, char byte,
+                     std::vector<TypeAhead::Run>& out) {
+    if (end - first <= kShortRun) return narrowByScan(rows, first, end, depth, byte, out);
+    for (const char variant : casesOf(byte)) {
+        const int place = 1 + static_cast<unsigned char>(variant);
+        const int32_t low = firstAtOrAfter(rows, first, end, depth, place);
+        const int32_t high = firstAtOrAfter(rows, low, end, depth, place + 1);
+        if (low < high) out.push_back({low, high, true});
+    }
+}
+
+// The rows of an ordered run share the typed bytes and keep byte order after them, except where
+// two neighbours differ first at `depth` itself: the run is halved a stretch at a time between
+// those places.
+void narrowOrdered(const ListRows& rows, const TypeAhead::Run& run, size_t depth, char byte,
+                   std::vector<TypeAhead::Run>& out) {
+    const auto& breaks = rows.orderBreaks();
+    auto at =
+        std::upper_bound(breaks.begin(), breaks.end(), run.first,
+                         [](int32_t row, const ListRows::OrderBreak& b) { return row < b.row; });
+    int32_t first = run.first;
+    for (; at != breaks.end() && at->row < run.end; ++at) {
+        if (at->depth != depth) continue;
+        narrowByHalving(rows, first, at->row, depth, byte, out);
+        first = at->row;
+    }
+    narrowByHalving(rows, first, run.end, depth, byte, out);
 }
 
 }  // namespace
 
-// The rows are searched a stretch at a time: between two places where their order breaks at a
-// depth within the typed text. The first stretch that holds a match holds the first match.
-int32_t TypeAhead::firstRowStartingWith(const ListRows& rows, std::string_view prefix) {
-    if (!rows.searchable()) return firstByScan(rows, 0, rows.count(), prefix);
-    int32_t first = 0;
-    size_t stretches = 0;
-    auto search = [&](int32_t end) {
-        ++stretches;
-        bool tooMany = false;
-        int32_t row = firstInSorted(SortedRows(rows, first, end), prefix, tooMany);
-        if (tooMany) row = firstByScan(rows, first, end, prefix);
-        first = end;
-        return row;
-    };
-    for (const ListRows::OrderBreak& b : rows.orderBreaks()) {
-        if (b.depth >= prefix.size()) continue;  // in order as far as the typed text reaches
-        if (stretches > kMaxSpellings) return firstByScan(rows, first, rows.count(), prefix);
-        if (const int32_t row = search(b.row); row >= 0) return row;
+void TypeAhead::restart(const ListRows& rows) {
+    typed_.clear();
+    runs_.clear();
+    rows_ = &rows;
+    revision_ = rows.revision();
+    firstUnordered_ = rows.count() > 0 ? 0 : -1;
+    if (rows.count() > 0) runs_.push_back({0, rows.count(), true});
+}
+
+int32_t TypeAhead::firstRow(const ListRows& rows) const {
+    if (!rows.searchable()) return firstUnordered_;
+    return runs_.empty() ? -1 : runs_.front().first;
+}
+
+// Only the new byte of each row is looked at: the rows kept so far start with the rest.
+int32_t TypeAhead::extendByte(const ListRows& rows, char byte) {
+    const size_t depth = typed_.size();
+    typed_ += byte;
+    if (!rows.searchable()) {
+        // Rows in no order: the first match so far, or the first of the rows after it not yet
+        // looked at; each row is looked at once while the typed text grows.
+        if (firstUnordered_ < 0) return -1;
+        if (byteMatches(rows.text(firstUnordered_), depth, byte)) return firstUnordered_;
+        for (int32_t row = firstUnordered_ + 1; row < rows.count(); ++row)
+            if (startsWithFolded(rows.text(row), typed_)) return firstUnordered_ = row;
+        return firstUnordered_ = -1;
     }
-    return search(rows.count());
+    std::vector<Run> narrowed;
+    for (const Run& run : runs_) {
+        if (run.ordered)
+            narrowOrdered(rows, run, depth, byte, narrowed);
+        else
+            narrowByScan(rows, run.first, run.end, depth, byte, narrowed);
+    }
+    runs_ = std::move(narrowed);
+    return firstRow(rows);
+}
+
+int32_t TypeAhead::extend(const ListRows& rows, std::string_view bytes) {
+    for (const char byte : bytes)
+        if (extendByte(rows, byte) < 0) return -1;
+    return firstRow(rows);
+}
+
+int32_t TypeAhead::firstRowStartingWith(const ListRows& rows, std::string_view prefix) {
+    TypeAhead search;
+    search.restart(rows);
+    return search.extend(rows, prefix);
 }
 
 int32_t TypeAhead::key(const ListRows& rows, char32_t c, Clock::time_point at) {
-    if (at - last_ > kPause) typed_.clear();
+    const bool pause = at - last_ > kPause;
     last_ = at;
-    typed_ += encodeUtf8(c);
-    if (const int32_t row = firstRowStartingWith(rows, typed_); row >= 0) return row;
+    if (rows_ != &rows || revision_ != rows.revision()) {
+        // Rows added or removed: what was typed is looked for again from the top.
+        const std::string typed = pause ? std::string() : typed_;
+        restart(rows);
+        extend(rows, typed);
+    } else if (pause) {
+        restart(rows);
+    }
+    const std::string bytes = encodeUtf8(c);
+    if (const int32_t row = extend(rows, bytes); row >= 0) return row;
     // Nothing starts with all of it: the latest character starts a new search.
-    typed_ = encodeUtf8(c);
-    return firstRowStartingWith(rows, typed_);
+    restart(rows);
+    return extend(rows, bytes);
 }
 
 }  // namespace ryx::common

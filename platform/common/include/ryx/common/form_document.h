@@ -47,8 +47,10 @@ RYX_COMMON_EXPORT std::string formToJson(std::span<const FormControl> controls);
 /// FormFileError naming the file and the reason when it cannot be written. A file reached
 /// through symbolic links is written where the links end, created there if it is missing; the
 /// new file keeps the permissions, owner and group of the one it replaces (as far as the process
-/// may set them).
-RYX_COMMON_EXPORT void writeFormFile(const std::filesystem::path& file, std::string_view document);
+/// may set them). `beforeReplace`, when given, is called once the new contents are on disk and
+/// just before they replace the old file: a test of interrupted saves stops a save there.
+RYX_COMMON_EXPORT void writeFormFile(const std::filesystem::path& file, std::string_view document,
+                                     void (*beforeReplace)() = nullptr);
 
 /// The controls of a document; a document that is not a form file at all, or too large to hold
 /// in memory, is a FormFileError naming `source` and the problem.

@@ -40,6 +40,9 @@ class RYX_COMMON_EXPORT ListRows {
     const std::vector<OrderBreak>& orderBreaks() const { return breaks_; }
     /// False for rows too far from any order to be searched by halving.
     bool searchable() const { return searchable_; }
+    /// A number that changes whenever rows are added or removed, so that a search kept from one
+    /// key to the next knows when to start again.
+    uint64_t revision() const { return revision_; }
 
     /// Whether a row in range is selected.
     bool selected(int32_t row) const { return flags_[static_cast<size_t>(row)] != 0; }
@@ -66,6 +69,7 @@ class RYX_COMMON_EXPORT ListRows {
     std::vector<uint8_t> flags_;
     std::vector<OrderBreak> breaks_;
     bool searchable_ = true;
+    uint64_t revision_ = 0;
     std::string last_;  // the last row's text, to see whether the rows stay in order
 };
 

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDate>
+#include <QDebug>
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -272,6 +273,26 @@ const Font& ControlHost::font() const {
 
 void ControlHost::repaint() {
     QWidget::repaint();
+}
+
+void ControlHost::refuseProperty(const char* name, const QString& message) {
+    qWarning().noquote() << QStringLiteral("%1 \"%2\": %3 refused: %4")
+                                .arg(QLatin1String(metaObject()->className()), objectName(),
+                                     QLatin1String(name), message);
+    emit propertyRefused(QLatin1String(name), message);
+}
+
+// "TextType -1 is none of RYXANUAlphaNumeric, RYXANDigits, RYXANUserKeys"
+bool ControlHost::isEnumerator(const char* name, const QMetaEnum& e, int v) {
+    if (e.valueToKey(v)) return true;
+    QStringList keys;
+    for (int i = 0; i < e.keyCount(); ++i)
+        keys << QLatin1String(e.key(i));
+    refuseProperty(name, QStringLiteral("%1 %2 is none of %3")
+                             .arg(QLatin1String(name))
+                             .arg(v)
+                             .arg(keys.join(QStringLiteral(", "))));
+    return false;
 }
 
 // ---- announcements -------------------------------------------------------------------------

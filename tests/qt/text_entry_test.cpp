@@ -202,10 +202,11 @@ TEST(TextEntry, APasteOffersNoMoreKeysThanEnterAndShowsWhole) {
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         QtKeyboard::instance().setInsertToggle(false);
         EXPECT_EQ(keyPresses, c.keyPresses);
+        // Compared as a whole, so that a failure does not print forty thousand nines.
         const std::string shown = lineEdit(box)->text().toStdString();
-        EXPECT_EQ(shown, *c.after ? c.after : std::string(size_t(c.nines), '9'));
-        if (!c.date) {
-            EXPECT_EQ(shown, rs.control().StartText());
-        }
+        const std::string expected = *c.after ? c.after : std::string(size_t(c.nines), '9');
+        EXPECT_EQ(shown.size(), expected.size());
+        EXPECT_TRUE(shown == expected);
+        EXPECT_TRUE(c.date || shown == rs.control().StartText());
     }
 }

@@ -14,12 +14,14 @@
 namespace ryx::qt {
 
 /// The values of AllowBlank (those of RYXDtRgBlankDate), in a scope of their own: DateStyle's
-/// values have an RYXDtRgNone too.
+/// values have an RYXDtRgNone too. Like every enumeration of the widgets it stands on an int, so
+/// that any number a property write carries is a value of the type, which the setter refuses
+/// when it is none of the enumerators.
 class RYX_QT_EXPORT BlankDates {
     Q_GADGET
   public:
     /// Which dates may stay blank.
-    enum RYXDtRgBlankDate { RYXDtRgNone, RYXDtRgFirstDate, RYXDtRgSecondDate, RYXDtRgBoth };
+    enum RYXDtRgBlankDate : int { RYXDtRgNone, RYXDtRgFirstDate, RYXDtRgSecondDate, RYXDtRgBoth };
     Q_ENUM(RYXDtRgBlankDate)
 };
 
@@ -31,9 +33,19 @@ class RYX_QT_EXPORT DateRangeWidget : public ControlWidget<RYXDateRange> {
     /// Plain enumerations, as code generated from a form names them:
     /// DateRangeWidget::RYXDtRgSameYear.
     ///@{
-    enum RYXDtRgStyle { RYXDtRgNone, RYXDtRgSameMonth, RYXDtRgSameYear, RYXDtRgFinancialYear };
+    enum RYXDtRgStyle : int {
+        RYXDtRgNone,
+        RYXDtRgSameMonth,
+        RYXDtRgSameYear,
+        RYXDtRgFinancialYear
+    };
     Q_ENUM(RYXDtRgStyle)
-    enum RYXDtRgCalPos { RYXDtRgTopLeft, RYXDtRgTopRight, RYXDtRgBottomLeft, RYXDtRgBottomRight };
+    enum RYXDtRgCalPos : int {
+        RYXDtRgTopLeft,
+        RYXDtRgTopRight,
+        RYXDtRgBottomLeft,
+        RYXDtRgBottomRight
+    };
     Q_ENUM(RYXDtRgCalPos)
     ///@}
     using RYXDtRgBlankDate = BlankDates::RYXDtRgBlankDate;  ///< the values of AllowBlank

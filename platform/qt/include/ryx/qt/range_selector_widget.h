@@ -18,7 +18,7 @@ class RYX_QT_EXPORT RangeSelectorWidget : public ControlWidget<RYXRangeSelector>
   public:
     /// The values of TextType (those of RYXRgSelTxtType), as code generated from a form names
     /// them: RangeSelectorWidget::RYXANDigits.
-    enum RYXRgSelTxtType { RYXANUAlphaNumeric, RYXANDigits, RYXANUserKeys };
+    enum RYXRgSelTxtType : int { RYXANUAlphaNumeric, RYXANDigits, RYXANUserKeys };
     Q_ENUM(RYXRgSelTxtType)
 
   private:

@@ -200,7 +200,7 @@ class RowsModel : public QAbstractListModel {
     int rowHeight() const { return rowHeight_; }
     void setRowHeight(int pixels) { rowHeight_ = pixels; }
     bool isSelected(int32_t i) const { return rows_.selected(i); }
-    std::span<const uint8_t> flags() const { return rows_.flags(); }
+    std::span<const uint8_t> pickedFlags() const { return rows_.flags(); }
     bool setSelected(int32_t first, int32_t last, bool v);  // true when a flag changed
     void clear();
     void append(std::string_view text);
@@ -228,7 +228,7 @@ class QtListBox : public QtWidgetOf<ryx::ListBox> {
     void setSelected(int32_t row, bool v) override;
     void setSelectedRange(int32_t first, int32_t last, bool v) override;
     void setListIndex(int32_t row) override;
-    std::span<const uint8_t> selectedFlags() const override { return model_.flags(); }
+    std::span<const uint8_t> selectedFlags() const override { return model_.pickedFlags(); }
     void addRows(int32_t count, RowText text) override { model_.append(count, std::move(text)); }
     Color backColor() const override { return back_; }
     void setBackColor(Color c) override;

@@ -26,6 +26,7 @@ inline const BadWrite kBadWrites[] = {
     {"DateRangeWidget", "DateStyle", -1, "-1", "<number>-1</number>"},
     {"DateRangeWidget", "DateStyle", 4, "4", "<number>4</number>"},
     {"DateRangeWidget", "CalendarPosition", 300, "300", "<number>300</number>"},
+    {"DateRangeWidget", "CalendarPosition", 4, "4", "<number>4</number>"},
     {"DateRangeWidget", "CalendarPosition", INT_MIN, "-2147483648", "<number>-2147483648</number>"},
     {"DateRangeWidget", "FinancialYearStart", 0, "0", "<number>0</number>"},
     {"DateRangeWidget", "FinancialYearStart", 13, "13", "<number>13</number>"},

@@ -283,16 +283,14 @@ void ControlHost::refuseProperty(const char* name, const QString& message) {
 }
 
 // "TextType -1 is none of RYXANUAlphaNumeric, RYXANDigits, RYXANUserKeys"
-bool ControlHost::isEnumerator(const char* name, const QMetaEnum& e, int v) {
-    if (e.valueToKey(v)) return true;
+QString ControlHost::noSuchEnumerator(const char* name, const QMetaEnum& e, int v) {
     QStringList keys;
     for (int i = 0; i < e.keyCount(); ++i)
         keys << QLatin1String(e.key(i));
-    refuseProperty(name, QStringLiteral("%1 %2 is none of %3")
-                             .arg(QLatin1String(name))
-                             .arg(v)
-                             .arg(keys.join(QStringLiteral(", "))));
-    return false;
+    return QStringLiteral("%1 %2 is none of %3")
+        .arg(QLatin1String(name))
+        .arg(v)
+        .arg(keys.join(QStringLiteral(", ")));
 }
 
 // ---- announcements -------------------------------------------------------------------------

@@ -58,8 +58,8 @@ void DateRangeWidget::setDate(uint8_t index, const QDate& d) {
 
 // Month and Year ignore a value out of range; the property system tells of it.
 template <class Setter>
-void DateRangeWidget::setKept(const char* name, Setter setter, int v,
-                              int (DateRangeWidget::*read)() const) {
+void DateRangeWidget::setReportingIgnored(const char* name, Setter setter, int v,
+                                          int (DateRangeWidget::*read)() const) {
     const int kept = (this->*read)();
     set(name, setter, v);
     if ((this->*read)() != v)
@@ -70,11 +70,11 @@ void DateRangeWidget::setKept(const char* name, Setter setter, int v,
 }
 
 void DateRangeWidget::setMonth(int v) {
-    setKept("Month", &RYXDateRange::setMonth, v, &DateRangeWidget::month);
+    setReportingIgnored("Month", &RYXDateRange::setMonth, v, &DateRangeWidget::month);
 }
 
 void DateRangeWidget::setYear(int v) {
-    setKept("Year", &RYXDateRange::setYear, v, &DateRangeWidget::year);
+    setReportingIgnored("Year", &RYXDateRange::setYear, v, &DateRangeWidget::year);
 }
 
 void DateRangeWidget::setFinancialYearStart(int v) {
@@ -110,8 +110,8 @@ DateRangeWidget::RYXDtRgCalPos DateRangeWidget::calendarPosition() const {
 }
 
 void DateRangeWidget::setCalendarPosition(RYXDtRgCalPos v) {
-    writeProperty("CalendarPosition",
-                  [&] { control().setCalendarPosition(static_cast<int32_t>(v)); });
+    writeEnumProperty("CalendarPosition", v,
+                      [&] { control().setCalendarPosition(static_cast<int32_t>(v)); });
 }
 
 QString DateRangeWidget::footNote() const {

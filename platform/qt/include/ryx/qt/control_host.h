@@ -185,8 +185,10 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     /// refused, whatever the control's own setter would make of it.
     template <class E, class Write>
     void writeEnumProperty(const char* name, E v, Write&& write) {
-        if (isEnumerator(name, QMetaEnum::fromType<E>(), static_cast<int>(v)))
-            writeProperty(name, std::forward<Write>(write));
+        const QMetaEnum e = QMetaEnum::fromType<E>();
+        if (!e.valueToKey(static_cast<int>(v)))
+            return refuseProperty(name, noSuchEnumerator(name, e, static_cast<int>(v)));
+        writeProperty(name, std::forward<Write>(write));
     }
     /// Reports a value refused for the property `name`, as writeProperty() does.
     void refuseProperty(const char* name, const QString& message);
@@ -233,7 +235,7 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     W& add(const WidgetDesign& d, Args&&... args);
     QWidget* parentFor(const WidgetDesign& d);
     QtNode* nodeOf(QObject* o) const;
-    bool isEnumerator(const char* name, const QMetaEnum& e, int v);
+    static QString noSuchEnumerator(const char* name, const QMetaEnum& e, int v);
     bool filterKey(QtNode& n, QKeyEvent* e);
     bool editCommand(QtNode& n, const QKeyEvent& e, const EventArgs& down);
     void copySelection(QtNode& n, bool cut);
@@ -355,11 +357,14 @@ class ControlWidget : public ControlHost {
                 return;
             }
         }
+        // The control by name, not through `this`: GCC's vptr check misreads `this` captured
+        // in a lambda of a member template.
+        C& control = *control_;
         writeProperty(name, [&] {
             if constexpr (std::is_same_v<Value, QColor>)
-                (control_->*setter)(fromQColor(v));
+                (control.*setter)(fromQColor(v));
             else
-                (control_->*setter)(v);
+                (control.*setter)(v);
         });
     }
     /// The plain colour (0x00BBGGRR) of a Qt colour; its alpha is dropped.

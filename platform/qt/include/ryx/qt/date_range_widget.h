@@ -178,7 +178,8 @@ class RYX_QT_EXPORT DateRangeWidget : public ControlWidget<RYXDateRange> {
   private:
     void setDate(uint8_t index, const QDate& d);
     template <class Setter>
-    void setKept(const char* name, Setter setter, int v, int (DateRangeWidget::*read)() const);
+    void setReportingIgnored(const char* name, Setter setter, int v,
+                             int (DateRangeWidget::*read)() const);
 
     QDate start_, end_;
     bool crystal_ = true;

@@ -26,6 +26,9 @@ std::string rowsText(size_t rows);
 void registerAgencyBenchmarks(const AgencyTables& tables, std::vector<Pair>& pairs);
 // The Qt agency list against a QStringListModel; a no-op without Qt.
 void registerQtBenchmarks(const AgencyTables& tables, std::vector<Pair>& pairs);
+// Pastes into the Qt boxes against pastes in pieces, typing, and a paste of one character; a
+// no-op without Qt.
+void registerQtPasteBenchmarks(std::vector<Pair>& pairs);
 
 // Fills from a PostgreSQL server through ODBC, against libpq's own row loop over the same
 // query, for the tables of 100,000 rows or more: copies of them on a server of its own that

@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     std::vector<Pair> pairs;
     registerAgencyBenchmarks(tables, pairs);
     registerQtBenchmarks(tables, pairs);
+    registerQtPasteBenchmarks(pairs);
     registerServerBenchmarks(tables, pairs);
     registerCriteriaBenchmarks(tables, pairs);
     MedianCollector collector;

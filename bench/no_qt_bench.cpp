@@ -1,8 +1,9 @@
-// Without the Qt widgets there is no Qt list to measure.
+// Without the Qt widgets there is no Qt list or box to measure.
 #include "benchmarks.h"
 
 namespace ryx::bench {
 
 void registerQtBenchmarks(const AgencyTables&, std::vector<Pair>&) {}
+void registerQtPasteBenchmarks(std::vector<Pair>&) {}
 
 }  // namespace ryx::bench

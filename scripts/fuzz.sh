@@ -22,9 +22,13 @@ else
   cmake --build --preset fuzz
 fi
 
+# Every target that was built (those of the Qt widgets need Qt) when none is named.
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  for f in fuzz/*_fuzz.cpp; do targets+=("$(basename "$f" _fuzz.cpp)"); done
+  for f in fuzz/*_fuzz.cpp; do
+    t="$(basename "$f" _fuzz.cpp)"
+    if [ -x "build-fuzz/fuzz_$t" ]; then targets+=("$t"); else echo "fuzz_$t was not built: skipped"; fi
+  done
 fi
 
 run() {
@@ -53,7 +57,7 @@ for t in "${targets[@]}"; do
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
   if compgen -G "build-fuzz/findings/$t/*-*" >/dev/null; then
     echo "fuzz_$t FOUND A PROBLEM after ${runs:-?} executions: see build-fuzz/findings/$t and $log"
-    grep -E "^(form actions|range selector|date text):|ERROR|SUMMARY|runtime error" "$log" | head -5
+    grep -E "^(form actions|range selector|date text|finding):|ERROR|SUMMARY|runtime error" "$log" | head -5
     failed=1
   else
     echo "fuzz_$t: ${runs:-?} executions in ${seconds}s (${rate:-?} per second), no finding"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "form_fixture.h"
+#include "ryx/common/edit_commands.h"
 #include "ryx/common/key_notation.h"
 #include "ryx/common/utf8.h"
 #include "ryx/errors.h"
@@ -97,6 +98,73 @@ TEST(LineEdit, SettersClampAndValidate) {
     EXPECT_FALSE(e.keyChar('x'));
     EXPECT_TRUE(ryx::testing::mentions(
         ryx::testing::errorOf<OverflowError>([&] { e.setMaxLength(-7); }), {"-7"}));
+}
+
+// A paste reads the characters it types one at a time, from UTF-8 or from a toolkit's UTF-16,
+// and the two agree: the first line, no control characters, nothing beyond U+FFFF.
+TEST(PastedKeys, TheFirstLineWithoutWhatNoKeyTypes) {
+    struct Case {
+        std::string utf8;
+        std::u16string utf16;
+        std::vector<int16_t> keys;
+    };
+    const Case cases[] = {
+        {"ab\ncd", u"ab\ncd", {'a', 'b'}},
+        {"a\rb", u"a\rb", {'a'}},
+        {"\x01"
+         "a\x7F\xC2\x80"
+         "b\t",
+         u"\x01"
+         "a\x7F\x80"
+         "b\t",
+         {'a', 'b'}},
+        {"\xC3\xA9\xE2\x82\xAC", u"\xE9\x20AC", {0xE9, 0x20AC}},
+        {"\xF0\x9F\x98\x80x", u"\U0001F600x", {'x'}},
+        {"", u"", {}},
+        {"\n", u"\n", {}},
+    };
+    for (const Case& c : cases) {
+        for (PastedKeys keys : {PastedKeys(c.utf8), PastedKeys(c.utf16)}) {
+            std::vector<int16_t> typed;
+            while (const int16_t k = keys.next())
+                typed.push_back(k);
+            EXPECT_EQ(typed, c.keys) << c.utf8;
+            EXPECT_EQ(keys.next(), 0);  // and nothing after the end
+        }
+    }
+    // What only one of the forms can hold: a byte that is no UTF-8, half a surrogate pair.
+    PastedKeys bad("\xFF");
+    EXPECT_EQ(bad.next(), static_cast<int16_t>(0xFFFD));
+    PastedKeys half(u"\xD800y");
+    EXPECT_EQ(half.next(), 'y');
+}
+
+// Whether a typed character could still enter the text, which ends a paste, is exactly whether
+// typing one changes it.
+TEST(LineEdit, TakesACharacterExactlyWhenTypingOneChangesTheText) {
+    struct Case {
+        const char* text;
+        int32_t selStart, selLength, maxLength;
+        bool overwriting, takes;
+    };
+    const Case cases[] = {
+        {"abc", 3, 0, 0, false, true},  {"abc", 3, 0, 3, false, false},
+        {"abc", 1, 0, 3, false, false}, {"abc", 1, 0, 3, true, true},
+        {"abc", 3, 0, 3, true, false},  {"abc", 1, 1, 3, false, true},
+        {"ab", 2, 0, 3, false, true},   {"abcd", 1, 1, 3, false, false},
+        {"abcd", 1, 0, 3, true, false}, {"abc", 0, 3, 3, true, true},
+    };
+    for (const Case& c : cases) {
+        LineEdit e;
+        e.setText(c.text);
+        e.setMaxLength(c.maxLength);
+        e.setSelStart(c.selStart);
+        e.setSelLength(c.selLength);
+        EXPECT_EQ(e.takesCharacter(c.overwriting), c.takes) << c.text << " at " << c.selStart;
+        // Overwriting, the control selects the character after the caret before the key.
+        if (c.overwriting && e.selLength() == 0) e.setSelLength(1);
+        EXPECT_EQ(e.keyChar('x'), c.takes) << c.text << " at " << c.selStart;
+    }
 }
 
 }  // namespace

@@ -95,5 +95,36 @@ TEST(MaskedText, EmptyMaskIsPlainField) {
     EXPECT_EQ(f.text(), "__/__/____");
 }
 
+// A paste ends once no typed character can enter: a selection or an editable position at or
+// after the caret takes one; the literals left after it take none.
+TEST(MaskedText, TakesACharacterExactlyWhenTypingOneChangesTheText) {
+    struct Case {
+        const char* mask;
+        const char* text;
+        int32_t selStart, selLength;
+        bool takes;
+    };
+    const Case cases[] = {
+        {kDateMask, "", 0, 0, true},
+        {kDateMask, "15/05/2001", 10, 0, false},
+        {kDateMask, "15/05/2001", 9, 0, true},
+        {kDateMask, "15/05/2001", 2, 0, true},
+
+        {kDateMask, "15/05/2001", 0, 10, true},
+        {"##/", "12/", 2, 0, false},
+        {"##/", "12/", 1, 0, true},
+        {"", "15/05/2001", 10, 0, true},
+    };
+    for (const Case& c : cases) {
+        MaskedText f;
+        f.setMask(c.mask);
+        f.setText(c.text);
+        f.setSelStart(c.selStart);
+        f.setSelLength(c.selLength);
+        EXPECT_EQ(f.takesCharacter(false), c.takes) << c.mask << " " << c.text << " " << c.selStart;
+        EXPECT_EQ(f.keyChar('7'), c.takes) << c.mask << " " << c.text << " " << c.selStart;
+    }
+}
+
 }  // namespace
 }  // namespace ryx::common

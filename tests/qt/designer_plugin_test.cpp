@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "../sqlite/test_database.h"
+#include "property_writes.h"
 #include "qt_fixture.h"
 #include "ryx/qt/control_host.h"
 #include "ryx/sqlite/sqlite_record_source.h"
@@ -60,6 +61,34 @@ int listRows(QWidget* agencies) {
 
 QString frameTitle(QWidget* control) {
     return control->findChild<QGroupBox*>()->title();
+}
+
+std::unique_ptr<QWidget> loadForm(QUiLoader& loader, const QString& form) {
+    loader.addPluginPath(RYX_DESIGNER_PLUGIN_DIR);
+    QBuffer ui;
+    ui.setData(form.toUtf8());
+    ui.open(QIODevice::ReadOnly);
+    return std::unique_ptr<QWidget>(loader.load(&ui));
+}
+
+// A .ui form of one widget of each row, "w0", "w1", ..., each with its one property.
+struct UiProperty {
+    const char* widget;
+    const char* property;
+    const char* ui;
+    const char* shows;  // what the warning shows of the value
+};
+QString formOf(const std::vector<UiProperty>& rows) {
+    QString widgets;
+    for (size_t i = 0; i < rows.size(); ++i)
+        widgets += QString(R"(<widget class="ryx::qt::%1" name="w%2"><property name="%3">%4)"
+                           R"(</property></widget>)")
+                       .arg(rows[i].widget)
+                       .arg(i)
+                       .arg(rows[i].property, rows[i].ui);
+    return R"(<?xml version="1.0" encoding="UTF-8"?><ui version="4.0"><class>Form</class>)"
+           R"(<widget class="QWidget" name="Form">)" +
+           widgets + "</widget></ui>";
 }
 
 }  // namespace
@@ -127,4 +156,38 @@ TEST(DesignerPlugin, FormsLoadInRunModeAndDesignerGetsDesignMode) {
     range->setProperty("Caption", "");
     EXPECT_EQ(frameTitle(range.get()), "&Range of Items");
     ryx::qt::ControlHost::setRecordSourceFactory(nullptr);
+}
+
+// Values that the controls refuse, and enumerators misspelt, in a .ui file: the form loads,
+// each control keeps the value it had, and a warning names the control and the property.
+TEST(DesignerPlugin, AFormWithValuesTheControlsRefuseStillLoads) {
+    std::vector<UiProperty> rows;
+    for (const ryx::testing::BadWrite& w : ryx::testing::kBadWrites)
+        rows.push_back({w.widget, w.property, w.ui, w.shows});
+    // A misspelt enumerator reads as -1.
+    rows.push_back(
+        {"DateRangeWidget", "AllowBlank", "<enum>ryx::qt::BlankDates::RYXDtRgBoht</enum>", "-1"});
+    rows.push_back({"DateRangeWidget", "DateStyle",
+                    "<enum>ryx::qt::DateRangeWidget::RYXDtRgSameYaer</enum>", "-1"});
+    rows.push_back({"DateRangeWidget", "CalendarPosition", "<enum>RYXDtRgMiddle</enum>", "-1"});
+    rows.push_back({"RangeSelectorWidget", "TextType", "<enum>RYXANHex</enum>", "-1"});
+
+    ryx::testing::WarningLog log;
+    QUiLoader loader;
+    std::unique_ptr<QWidget> form;
+    EXPECT_NO_THROW(form = loadForm(loader, formOf(rows)));
+    ASSERT_TRUE(form) << loader.errorString().toStdString();
+    QUiLoader fresh;
+    fresh.addPluginPath(RYX_DESIGNER_PLUGIN_DIR);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString name = QString("w%1").arg(i);
+        SCOPED_TRACE(name.toStdString() + " " + rows[i].property + " " + rows[i].ui);
+        auto* w = form->findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr);
+        const std::unique_ptr<QWidget> untouched(
+            fresh.createWidget(QString("ryx::qt::") + rows[i].widget));
+        ASSERT_TRUE(untouched);
+        EXPECT_EQ(w->property(rows[i].property), untouched->property(rows[i].property));
+        EXPECT_TRUE(log.holds({name, rows[i].property, rows[i].shows})) << log.all();
+    }
 }

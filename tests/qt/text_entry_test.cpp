@@ -85,8 +85,9 @@ TEST(TextEntry, EveryWayPassesTheKeyFilterAndTheDateTypingHelp) {
         EXPECT_TRUE(enter(start, "12\"AB345678901\nsecond line", way));
         EXPECT_EQ(rs.control().StartText(), "1234567890");
         EXPECT_EQ(lineEdit(start)->text().toStdString(), rs.control().StartText());
-        // The host sees each character of the first line (and Ctrl+V's own).
-        EXPECT_EQ(keyPresses, way == Way::CtrlV ? 15 : 14);
+        // The host sees each character of the first line until the box is full (and Ctrl+V's
+        // own).
+        EXPECT_EQ(keyPresses, way == Way::CtrlV ? 14 : 13);
 
         QWidget* day = dr.childWidget("MskDate", 0);
         dr.control().setStartDate("01/04/2026");
@@ -149,4 +150,63 @@ TEST(TextEntry, TheKeyboardSelectsTheBoxItEntersAndOnlyThatBox) {
     QTest::mouseDClick(end, Qt::LeftButton);  // a double click selects the whole box
     EXPECT_EQ(end->selectedText(), "2000000");
     EXPECT_FALSE(start->hasSelectedText());
+}
+
+// A paste stops feeding keys once nothing more can enter the box: ten megabytes pasted into a
+// full box offer the host no key at all. A long paste into a box without a maximum length shows
+// in the box whole, past the 32,767 characters of a plain QLineEdit.
+TEST(TextEntry, APasteOffersNoMoreKeysThanEnterAndShowsWhole) {
+    const struct {
+        const char* what;
+        bool date;
+        const char* before;
+        int caret;
+        bool insertToggle;
+        int maxLength;  // of the range box; 10 for policy numbers
+        int nines;      // the paste: that many nines
+        int keyPresses;
+        const char* after;  // "": as many nines as were pasted
+    } cases[] = {
+        {"an empty date box", true, "", 0, false, 10, 10 << 20, 8, "99/99/9999"},
+        {"a full date box", true, "15/05/2001", 10, false, 10, 10 << 20, 0, "15/05/2001"},
+        {"an empty box of ten digits", false, "", 0, false, 10, 10 << 20, 10, "9999999999"},
+        {"a full box", false, "1234567890", 10, false, 10, 10 << 20, 0, "1234567890"},
+        {"a full box overwriting", false, "1234567890", 7, true, 10, 10 << 20, 3, "1234567999"},
+        {"a box without a limit", false, "", 0, false, 0, 40000, 40000, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ryx::testing::QtWindow w;
+        auto& rs = w.add<RangeSelectorWidget>();
+        auto& dr = w.addAndShow<DateRangeWidget>();
+        rs.control().setControlType("policyno");
+        rs.setMaxLength(c.maxLength);
+        int keyPresses = 0;
+        for (ControlHost* host : {static_cast<ControlHost*>(&rs), static_cast<ControlHost*>(&dr)})
+            QObject::connect(host, &ControlHost::KeyPress, [&](EventArgs& a) {
+                if (a.KeyAscii == '9') ++keyPresses;  // not Ctrl+V's own
+            });
+        QWidget* box = c.date ? dr.childWidget("MskDate", 0) : rs.childWidget("RYXT", 0);
+        if (c.date)
+            dr.control().setStartDate(c.before);
+        else
+            rs.control().setStartText(c.before);
+        box->setFocus();
+        if (c.date)
+            QTest::keyClick(box, c.caret == 0 ? Qt::Key_Home : Qt::Key_End);
+        else
+            rs.control().setSelStart(Variant(int16_t{0}), Variant(int32_t{c.caret}));
+        QtKeyboard::instance().setInsertToggle(c.insertToggle);
+        QGuiApplication::clipboard()->setText(QString(c.nines, '9'));
+
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QtKeyboard::instance().setInsertToggle(false);
+        EXPECT_EQ(keyPresses, c.keyPresses);
+        // Compared as a whole, so that a failure does not print forty thousand nines.
+        const std::string shown = lineEdit(box)->text().toStdString();
+        const std::string expected = *c.after ? c.after : std::string(size_t(c.nines), '9');
+        EXPECT_EQ(shown.size(), expected.size());
+        EXPECT_TRUE(shown == expected);
+        EXPECT_TRUE(c.date || shown == rs.control().StartText());
+    }
 }

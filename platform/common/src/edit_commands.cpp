@@ -29,15 +29,21 @@ EditCommand editCommand(int16_t keyCode, int16_t shift) {
     return EditCommand::None;
 }
 
-std::vector<int16_t> typedCharacters(std::string_view utf8) {
-    std::vector<int16_t> keys;
-    for (char32_t c : decodeUtf8(utf8)) {
-        if (c == U'\n' || c == U'\r') break;
+int16_t PastedKeys::next() {
+    for (;;) {
+        char32_t c = U'\n';  // the end of the text ends the line
+        if (at_ < utf8_.size())
+            c = decodeUtf8At(utf8_, at_);
+        else if (at_ < utf16_.size())
+            c = utf16_[at_++];
+        if (c == U'\n' || c == U'\r') {
+            at_ = utf8_.size() + utf16_.size();  // and every later call
+            return 0;
+        }
         if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c > 0xFFFF) continue;
         if (c >= 0xD800 && c <= 0xDFFF) continue;
-        keys.push_back(static_cast<int16_t>(c));
+        return static_cast<int16_t>(c);
     }
-    return keys;
 }
 
 }  // namespace ryx::common

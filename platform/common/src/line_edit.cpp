@@ -90,4 +90,11 @@ bool LineEdit::keyChar(int16_t keyChar) {
     return true;
 }
 
+bool LineEdit::takesCharacter(bool overwriting) const {
+    const int64_t kept = static_cast<int64_t>(length()) - sel_.length();
+    if (maxLength_ == 0 || kept < maxLength_) return true;
+    // Overwriting, the character after the caret is selected first and makes the room.
+    return overwriting && sel_.length() == 0 && sel_.start() < length() && kept - 1 < maxLength_;
+}
+
 }  // namespace ryx::common

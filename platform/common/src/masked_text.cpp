@@ -233,4 +233,11 @@ bool MaskedText::keyChar(int16_t keyChar) {
     return changed;
 }
 
+bool MaskedText::takesCharacter(bool overwriting) const {
+    if (!masked()) return plain_.takesCharacter(overwriting);
+    if (sel_.length() > 0) return true;
+    return std::any_of(slots_.begin() + sel_.start(), slots_.end(),
+                       [](Slot s) { return s != Slot::Literal; });
+}
+
 }  // namespace ryx::common

@@ -77,12 +77,16 @@ std::u32string decodeUtf8(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
     size_t i = 0;
-    while (i < text.size()) {
-        size_t length = 1;
-        out.push_back(decodeOne(text, i, length));
-        i += length;
-    }
+    while (i < text.size())
+        out.push_back(decodeUtf8At(text, i));
     return out;
+}
+
+char32_t decodeUtf8At(std::string_view text, size_t& at) {
+    size_t length = 1;
+    const char32_t c = decodeOne(text, at, length);
+    at += length;
+    return c;
 }
 
 std::string encodeUtf8(std::u32string_view text) {

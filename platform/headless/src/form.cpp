@@ -328,9 +328,12 @@ bool Form::editCommand(Node& target, int16_t keyCode, int16_t shift) {
     return true;
 }
 
+// A character at a time, each a KeyPress the host sees, until the field can take no more.
 void Form::typeInto(Node& target, std::string_view text) {
-    for (int16_t keyChar : common::typedCharacters(text)) {
-        if (focused_ != &target || !inputReaches(target)) return;
+    common::PastedKeys keys(text);
+    while (const int16_t keyChar = keys.next()) {
+        if (focused_ != &target || !inputReaches(target) || !target.takesCharacter(insertOn_))
+            return;
         EventArgs press;
         press.KeyAscii = keyChar;
         target.notify(Notify::KeyPress, press);

@@ -134,6 +134,12 @@ DemoWindow::DemoWindow(const QString& databasePath, QWidget* parent) : QMainWind
     grid->addWidget(box, 0, 2, 4, 1);
     grid->setColumnStretch(2, 1);
     buildMenu();
+    reportBusy_ = new QProgressBar(this);
+    reportBusy_->setRange(0, 0);  // busy, with no end known
+    reportBusy_->setTextVisible(false);
+    reportBusy_->setMaximumWidth(120);
+    reportBusy_->hide();
+    statusBar()->addPermanentWidget(reportBusy_);
     grid->addWidget(reportButtons(central), 4, 2, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(reportArea(central), 5, 0, 1, 3);
     grid->setRowStretch(5, 1);
@@ -161,6 +167,10 @@ DemoWindow::DemoWindow(const QString& databasePath, QWidget* parent) : QMainWind
     dateRange_->childWidget("MskDate", 0)->setFocus();
     refreshCriteria();
     fitPanel();
+}
+
+DemoWindow::~DemoWindow() {
+    run_.reset();
 }
 
 // The month the date range's financial year starts in; a form file loaded later moves it too.
@@ -200,6 +210,9 @@ void DemoWindow::buildMenu() {
     QMenu* report = menuBar()->addMenu("&Report");
     runReport_ = report->addAction("&Run report", QKeySequence(Qt::CTRL | Qt::Key_R), this,
                                    [this] { runReport(); });
+    cancelReport_ = report->addAction("C&ancel report", QKeySequence(Qt::Key_Escape), this,
+                                      [this] { cancelReport(); });
+    cancelReport_->setEnabled(false);
     report->addSeparator();
     exportCsv_ = report->addAction("Export &CSV...", this, [this] { chooseAndExport("CSV"); });
     exportPdf_ = report->addAction("Export &PDF...", this, [this] { chooseAndExport("PDF"); });
@@ -212,7 +225,7 @@ QWidget* DemoWindow::reportButtons(QWidget* parent) {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (QAction* action : {runReport_, exportCsv_, exportPdf_}) {
+    for (QAction* action : {runReport_, cancelReport_, exportCsv_, exportPdf_}) {
         auto* button = new QToolButton(row);
         button->setDefaultAction(action);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -254,22 +267,74 @@ QWidget* DemoWindow::reportArea(QWidget* parent) {
     return box;
 }
 
-// One query from the four controls' conditions, on the SQLite file of the agency list.
+// One query from the four controls' conditions, on the SQLite file of the agency list, run off
+// the screen's thread: the screen goes on repainting and taking input, Cancel stops the query,
+// and so does the time limit. No earlier report stays on the screen meanwhile.
 void DemoWindow::runReport() {
-    reportModel_.setRows(nullptr);
+    if (run_) return;
+    report_.reset();
+    showReport();
+    ReportQuery query;
     try {
-        report_ = queryReport();
-        statusBar()->clearMessage();
-        showReport();
+        query = reportQuery();
     } catch (const ryx::Error& e) {
-        report_.reset();
-        showReport();
-        reportHeading_->setText(QString(e.what()).toHtmlEscaped());
-        statusBar()->showMessage(text(e.what()));
+        showReportError(text(e.what()));
+        emit reportFinished();
+        return;
     }
+    run_ =
+        std::make_unique<ReportRun>(reportDatabase().toStdString(), std::move(query.where),
+                                    std::move(query.heading), reportTimeLimit_, [this] {
+                                        // On the report's thread: nothing but a wake-up for the
+                                        // screen's own.
+                                        QMetaObject::invokeMethod(
+                                            this, [this] { reportDone(); }, Qt::QueuedConnection);
+                                    });
+    showRunning(true);
 }
 
-PolicyReport DemoWindow::queryReport() {
+void DemoWindow::cancelReport() {
+    if (!run_) return;
+    run_->cancel();
+    statusBar()->showMessage("Cancelling the report...");
+}
+
+void DemoWindow::reportDone() {
+    if (!run_) return;
+    ReportRun::Outcome outcome = run_->finish();
+    run_.reset();
+    showRunning(false);
+    if (outcome.report) {
+        report_ = std::move(outcome.report);
+        statusBar()->clearMessage();
+        showReport();
+    } else {
+        showReportError(text(outcome.error));
+    }
+    emit reportFinished();
+}
+
+// While a report runs, the screen says so, Run gives way to Cancel, and a busy bar moves.
+void DemoWindow::showRunning(bool running) {
+    runReport_->setEnabled(!running);
+    cancelReport_->setEnabled(running);
+    reportBusy_->setVisible(running);
+    if (!running) return;
+    const QString message =
+        QString("Running the report on %1 (Esc cancels it; time limit %2)...")
+            .arg(QFileInfo(reportDatabase()).fileName(), text(secondsText(reportTimeLimit_)));
+    reportHeading_->setText(message.toHtmlEscaped());
+    statusBar()->showMessage(message);
+}
+
+void DemoWindow::showReportError(const QString& message) {
+    report_.reset();
+    showReport();
+    reportHeading_->setText(message.toHtmlEscaped());
+    statusBar()->showMessage(message);
+}
+
+DemoWindow::ReportQuery DemoWindow::reportQuery() {
     using namespace ryx::criteria;
     // A host reads the dates when it runs a report, which tidies and fills the boxes.
     dateRange_->startDate();
@@ -283,16 +348,11 @@ PolicyReport DemoWindow::queryReport() {
     if (!policyNumbers && !(range.start.empty() && range.end.empty()))
         throw CriterionError("the policies cannot be selected by " + summary(range) +
                              ": choose policy numbers, or leave both boxes empty");
-    const Condition where =
-        allOf({sqlCondition(statuses, "StatusCd", Dialect::SQLite),
-               sqlCondition(agencies, "AgencyCd", Dialect::SQLite),
-               sqlCondition(period, "Commenced", Dialect::SQLite),
-               policyNumbers ? sqlCondition(range, "PolicyNo", Dialect::SQLite) : Condition{}});
-    QStringList heading;
-    for (const std::string& line :
-         {summary(statuses), summary(agencies), summary(period), summary(range)})
-        heading << text(line);
-    return PolicyReport::run(reportDatabase(), where, heading);
+    return {allOf({sqlCondition(statuses, "StatusCd", Dialect::SQLite),
+                   sqlCondition(agencies, "AgencyCd", Dialect::SQLite),
+                   sqlCondition(period, "Commenced", Dialect::SQLite),
+                   policyNumbers ? sqlCondition(range, "PolicyNo", Dialect::SQLite) : Condition{}}),
+            {summary(statuses), summary(agencies), summary(period), summary(range)}};
 }
 
 // The report reads SQLite files: the agency list's file, or the sample file when the list
@@ -314,16 +374,17 @@ void DemoWindow::showReport() {
         return;
     }
     QString heading;
-    for (const QString& line : report_->heading)
-        heading += line.toHtmlEscaped() + "<br/>";
-    heading += "<b>" + report_->countAndTotal().toHtmlEscaped() + "</b><br/>";
-    QString from = "From " + QFileInfo(report_->database).fileName();
-    if (agencies_->databaseName() != report_->database)
+    for (const std::string& line : report_->heading)
+        heading += text(line).toHtmlEscaped() + "<br/>";
+    heading += "<b>" + text(report_->countAndTotal()).toHtmlEscaped() + "</b><br/>";
+    const QString database = text(report_->database);
+    QString from = "From " + QFileInfo(database).fileName();
+    if (agencies_->databaseName() != database)
         from +=
             ", the sample file: the report reads SQLite files and the agencies came through ODBC";
     heading += "<span style=\"color: #555; font-size: 8pt\">" + from.toHtmlEscaped() + "</span>";
     reportHeading_->setText(heading);
-    reportHeading_->setToolTip(report_->database);
+    reportHeading_->setToolTip(database);
     reportView_->scrollToTop();
 }
 

@@ -9,19 +9,25 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QString>
 #include <QTableView>
+#include <chrono>
+#include <memory>
 #include <optional>
 
 #include "policy_report.h"
 #include "report_model.h"
+#include "report_run.h"
 #include "ryx/qt/widgets.h"
 
 class DemoWindow : public QMainWindow {
     Q_OBJECT
   public:
     explicit DemoWindow(const QString& databasePath, QWidget* parent = nullptr);
+    // A report still running is cancelled, and its thread waited for.
+    ~DemoWindow() override;
 
     ryx::qt::PolicyStatusWidget& policyStatus() const { return *policyStatus_; }
     ryx::qt::AgencySelectionWidget& agencies() const { return *agencies_; }
@@ -34,6 +40,13 @@ class DemoWindow : public QMainWindow {
     void loadForm(const QString& path);
 
     QAction& runReportAction() const { return *runReport_; }
+    QAction& cancelReportAction() const { return *cancelReport_; }
+    // A report runs off the screen's thread: Cancel (Esc) stops it, and so does its time
+    // limit, 30 seconds unless told otherwise.
+    ///@{
+    bool reportRunning() const { return run_ != nullptr; }
+    void setReportTimeLimit(std::chrono::milliseconds limit) { reportTimeLimit_ = limit; }
+    ///@}
     // The report shown, once one has run.
     const std::optional<PolicyReport>& report() const { return report_; }
     // The report shown, to a file; a ryx::Error when there is none or the file cannot be
@@ -43,6 +56,8 @@ class DemoWindow : public QMainWindow {
 
   signals:
     void criteriaShown(const QString& text);
+    // A report is over: shown, refused, failed, stopped by its time limit or cancelled.
+    void reportFinished();
 
   private:
     void buildMenu();
@@ -57,8 +72,16 @@ class DemoWindow : public QMainWindow {
     void chooseAndLoad();
     QWidget* reportButtons(QWidget* parent);
     QWidget* reportArea(QWidget* parent);
+    struct ReportQuery {
+        ryx::criteria::Condition where;
+        std::vector<std::string> heading;
+    };
+    ReportQuery reportQuery();
     void runReport();
-    PolicyReport queryReport();
+    void cancelReport();
+    void reportDone();
+    void showRunning(bool running);
+    void showReportError(const QString& message);
     QString reportDatabase() const;
     void showReport();
     void chooseAndExport(const QString& kind);
@@ -72,10 +95,14 @@ class DemoWindow : public QMainWindow {
     bool refreshScheduled_ = false;
 
     QAction* runReport_;
+    QAction* cancelReport_;
     QAction* exportCsv_;
     QAction* exportPdf_;
     QLabel* reportHeading_;
     QTableView* reportView_;
+    QProgressBar* reportBusy_;
     ReportModel reportModel_;
     std::optional<PolicyReport> report_;
+    std::chrono::milliseconds reportTimeLimit_{std::chrono::seconds(30)};
+    std::unique_ptr<ReportRun> run_;  // last: it goes first, before the widgets
 };

@@ -10,10 +10,13 @@
 //                                                FILE-report.csv and .pdf and writes a
 //                                                screenshot
 //   ryx-demo --print-on-exit                     prints the criteria when the window closes
+//   ryx-demo --report-time-limit SECONDS         how long a report may run (30 seconds)
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QStyleFactory>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 
@@ -63,10 +66,20 @@ int main(int argc, char** argv) {
     options.addOption({"screenshot", "Where the scripted session saves its screenshot.", "png",
                        QDir::temp().filePath("ryx-demo.png")});
     options.addOption({"print-on-exit", "Print the criteria when the window closes."});
+    options.addOption({"report-time-limit",
+                       "How long a report may run before it is stopped, in seconds (30).",
+                       "seconds", "30"});
     options.process(app);
+    bool validLimit = false;
+    const double limit = options.value("report-time-limit").toDouble(&validLimit);
+    if (!validLimit || !(limit > 0) || limit > 86400) {
+        std::cerr << "ryx-demo: --report-time-limit takes seconds, more than 0 and at most 86400\n";
+        return 2;
+    }
 
     ryx::qt::ControlHost::setRecordSourceFactory(ryx::sources::makeRecordSource);
     DemoWindow window(options.value("database"));
+    window.setReportTimeLimit(std::chrono::milliseconds(std::max(1LL, std::llround(limit * 1000))));
     if (options.isSet("form")) window.loadForm(options.value("form"));
     window.show();
 

@@ -2,11 +2,10 @@
 
 #include <sqlite3.h>
 
-#include <QLocale>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
-
-#include "ryx/errors.h"
 
 using namespace ryx::criteria;
 
@@ -14,6 +13,9 @@ namespace {
 
 constexpr const char* kSelectPolicies =
     "SELECT PolicyNo, StatusCd, AgencyCd, Commenced, Premium FROM Policies";
+// How many steps of the query SQLite takes between two looks at the limits: a fraction of a
+// millisecond.
+constexpr int kStepsBetweenLooks = 1000;
 
 struct CloseDatabase {
     void operator()(sqlite3* db) const { sqlite3_close(db); }
@@ -24,16 +26,23 @@ struct FinalizeStatement {
 using Database = std::unique_ptr<sqlite3, CloseDatabase>;
 using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
-[[noreturn]] void fail(const QString& database, const char* message) {
-    throw ryx::DataSourceError("the report cannot read the policies of " + database.toStdString() +
-                               ": " + message);
+[[noreturn]] void fail(const std::string& database, const std::string& message) {
+    throw ryx::DataSourceError("the report cannot read the policies of " + database + ": " +
+                               message);
 }
 
-// Read-only, so that a wrong name never leaves an empty database behind.
-Database open(const QString& database) {
+// Read-only, so that a wrong name never leaves an empty database behind; and only a regular
+// file, so that a pipe or a device named as the database never holds the report up where no
+// limit can reach it.
+Database open(const std::string& database) {
+    std::error_code error;
+    const auto type = std::filesystem::status(database, error).type();
+    if (type != std::filesystem::file_type::regular)
+        fail(database, type == std::filesystem::file_type::not_found || error
+                           ? "there is no such file"
+                           : "it is not a regular file");
     sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(database.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const int rc = sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     Database owned(db);
     if (rc != SQLITE_OK) fail(database, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     return owned;
@@ -51,33 +60,52 @@ void bind(sqlite3_stmt* statement, int at, const Parameter& p) {
                           SQLITE_TRANSIENT);
 }
 
-QString column(sqlite3_stmt* statement, int i) {
+std::optional<std::string> column(sqlite3_stmt* statement, int i) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-    if (!text) return {};
-    return QString::fromUtf8(text, sqlite3_column_bytes(statement, i));
+    if (!text) return std::nullopt;
+    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, i)));
 }
 
 PolicyRow row(sqlite3_stmt* statement) {
     PolicyRow r;
     r.number = sqlite3_column_int64(statement, 0);
-    r.status = column(statement, 1);
-    r.agency = column(statement, 2);
+    r.status = column(statement, 1).value_or("");
     // A policy of an agency whose code is the empty text is not one without an agency.
-    if (r.agency.isNull() && sqlite3_column_type(statement, 2) != SQLITE_NULL) r.agency = "";
-    r.commenced = column(statement, 3);
+    if (sqlite3_column_type(statement, 2) != SQLITE_NULL)
+        r.agency = column(statement, 2).value_or("");
+    r.commenced = column(statement, 3).value_or("");
     r.premiumPaise = std::llround(sqlite3_column_double(statement, 4) * 100);
     return r;
 }
 
+// What SQLite's progress handler looks at: the cancel flag and the deadline.
+struct Watch {
+    const ReportLimits& limits;
+    std::chrono::steady_clock::time_point deadline;
+    bool timedOut = false;
+
+    bool stop() {
+        if (limits.cancelled && limits.cancelled->load(std::memory_order_relaxed)) return true;
+        timedOut = limits.timeLimit.count() > 0 && std::chrono::steady_clock::now() >= deadline;
+        return timedOut;
+    }
+};
+
+int stopQuery(void* watch) {
+    return static_cast<Watch*>(watch)->stop() ? 1 : 0;
+}
+
 }  // namespace
 
-PolicyReport PolicyReport::run(const QString& database, const Condition& where,
-                               const QStringList& heading) {
+PolicyReport PolicyReport::run(const std::string& database, const Condition& where,
+                               std::vector<std::string> heading, const ReportLimits& limits) {
+    Watch watch{limits, std::chrono::steady_clock::now() + limits.timeLimit};
     PolicyReport report;
-    report.heading = heading;
+    report.heading = std::move(heading);
     report.database = database;
 
     const Database db = open(database);
+    sqlite3_progress_handler(db.get(), kStepsBetweenLooks, stopQuery, &watch);
     std::string sql = kSelectPolicies;
     if (!where.empty()) sql += " WHERE " + where.sql;
     sql += " ORDER BY PolicyNo";
@@ -94,23 +122,46 @@ PolicyReport PolicyReport::run(const QString& database, const Condition& where,
         report.rows.push_back(row(prepared));
         report.totalPaise += report.rows.back().premiumPaise;
     }
+    if (rc == SQLITE_INTERRUPT && watch.timedOut)
+        throw ryx::DataSourceError("the report on " + database + " ran past its time limit of " +
+                                   secondsText(limits.timeLimit) + " and was stopped");
+    if (rc == SQLITE_INTERRUPT)
+        throw ReportCancelled("the report on " + database + " was cancelled");
     if (rc != SQLITE_DONE) fail(database, sqlite3_errmsg(db.get()));
     return report;
 }
 
-QString PolicyReport::countAndTotal() const {
-    return QString("%1 %2, premium total %3")
-        .arg(grouped(static_cast<int64_t>(rows.size())), rows.size() == 1 ? "policy" : "policies",
-             rupees(totalPaise));
+std::string PolicyReport::countAndTotal() const {
+    return grouped(static_cast<int64_t>(rows.size())) +
+           (rows.size() == 1 ? " policy" : " policies") + ", premium total " + rupees(totalPaise);
 }
 
-QString grouped(int64_t count) {
-    return QLocale(QLocale::English, QLocale::UnitedKingdom).toString(qlonglong(count));
+std::string grouped(int64_t count) {
+    const uint64_t magnitude =
+        count < 0 ? 0 - static_cast<uint64_t>(count) : static_cast<uint64_t>(count);
+    const std::string digits = std::to_string(magnitude);
+    std::string out = count < 0 ? "-" : "";
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
 }
 
-QString rupees(int64_t paise) {
+std::string rupees(int64_t paise) {
     const int64_t whole = paise / 100;
     const int64_t cents = std::abs(paise % 100);
-    const QString sign = paise < 0 && whole == 0 ? "-" : "";
-    return sign + grouped(whole) + "." + QString::number(cents).rightJustified(2, '0');
+    const std::string sign = paise < 0 && whole == 0 ? "-" : "";
+    return sign + grouped(whole) + "." + (cents < 10 ? "0" : "") + std::to_string(cents);
+}
+
+std::string secondsText(std::chrono::milliseconds limit) {
+    const auto ms = limit.count();
+    if (ms == 1000) return "1 second";
+    char text[32];
+    if (ms % 1000 == 0)
+        std::snprintf(text, sizeof text, "%lld seconds", static_cast<long long>(ms / 1000));
+    else
+        std::snprintf(text, sizeof text, "%g seconds", static_cast<double>(ms) / 1000);
+    return text;
 }

@@ -25,7 +25,11 @@ void commit(QSaveFile& file) {
 }
 
 QString decimal(int64_t paise) {
-    return rupees(paise).remove(',');
+    return QString::fromStdString(rupees(paise)).remove(',');
+}
+
+QString qstr(const std::string& s) {
+    return QString::fromStdString(s);
 }
 
 QString html(const QString& text) {
@@ -34,16 +38,17 @@ QString html(const QString& text) {
 
 QString pdfDocument(const PolicyReport& report) {
     QString out = "<h2>Policies</h2>";
-    for (const QString& line : report.heading)
-        out += "<p style=\"margin: 0\">" + html(line) + "</p>";
-    out += "<p><b>" + html(report.countAndTotal()) + "</b><br/><small>" +
-           html("From " + report.database) + "</small></p>";
+    for (const std::string& line : report.heading)
+        out += "<p style=\"margin: 0\">" + html(qstr(line)) + "</p>";
+    out += "<p><b>" + html(qstr(report.countAndTotal())) + "</b><br/><small>" +
+           html(qstr("From " + report.database)) + "</small></p>";
     const size_t listed = std::min(report.rows.size(), kPdfRows);
     if (listed < report.rows.size())
         out += "<p><i>" +
                html(QString("The first %1 of %2 policies are listed; the CSV export holds them "
                             "all.")
-                        .arg(grouped(int64_t(listed)), grouped(int64_t(report.rows.size())))) +
+                        .arg(qstr(grouped(int64_t(listed))),
+                             qstr(grouped(int64_t(report.rows.size()))))) +
                "</i></p>";
     if (listed == 0) return out;
     out += "<table cellspacing=\"0\" cellpadding=\"2\" width=\"100%\"><thead><tr>";
@@ -79,8 +84,9 @@ void writeCsv(const PolicyReport& report, const QString& path) {
     out.setEncoding(QStringConverter::Utf8);
     out << "PolicyNo,StatusCd,AgencyCd,Commenced,Premium\r\n";
     for (const PolicyRow& row : report.rows)
-        out << row.number << ',' << csvText(row.status) << ',' << csvText(row.agency) << ','
-            << csvText(row.commenced) << ',' << decimal(row.premiumPaise) << "\r\n";
+        out << row.number << ',' << csvText(qstr(row.status)) << ','
+            << csvText(row.agency ? qstr(*row.agency) : QString()) << ','
+            << csvText(qstr(row.commenced)) << ',' << decimal(row.premiumPaise) << "\r\n";
     out.flush();
     commit(file);
 }

@@ -49,13 +49,13 @@ QString ReportModel::text(const PolicyRow& row, int column) {
         case Number:
             return QString::number(row.number);
         case Status:
-            return row.status;
-        case Agency:
-            return row.agency;
+            return QString::fromStdString(row.status);
+        case Agency:  // a null QString for a policy without an agency
+            return row.agency ? QString::fromStdString(*row.agency) : QString();
         case Commenced:
-            return row.commenced;
+            return QString::fromStdString(row.commenced);
         case Premium:
-            return rupees(row.premiumPaise);
+            return QString::fromStdString(rupees(row.premiumPaise));
         default:
             return {};
     }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListView>
+#include <QStatusBar>
 #include <QTest>
 #include <iostream>
 
@@ -39,9 +40,14 @@ QString besideScreenshot(const QString& screenshot, const QString& suffix) {
 bool runAndExportReport(DemoWindow& window, const QString& screenshot) {
     say("The user runs the report (Ctrl+R) and exports it to CSV and PDF");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
-    QApplication::processEvents();
+    // The report runs off the screen's thread; its time limit ends it at the latest.
+    if (!QTest::qWaitFor([&] { return !window.reportRunning(); }, 120000)) {
+        std::cerr << "the report did not finish\n";
+        return false;
+    }
     if (!window.report()) {
-        std::cerr << "the report did not run\n";
+        std::cerr << "the report did not run: "
+                  << window.statusBar()->currentMessage().toStdString() << "\n";
         return false;
     }
     const QString csv = besideScreenshot(screenshot, "csv");
@@ -55,9 +61,9 @@ bool runAndExportReport(DemoWindow& window, const QString& screenshot) {
     }
     say("");
     say("The report:");
-    for (const QString& line : window.report()->heading)
-        say("  " + line.toStdString());
-    say("  " + window.report()->countAndTotal().toStdString());
+    for (const std::string& line : window.report()->heading)
+        say("  " + line);
+    say("  " + window.report()->countAndTotal());
     say("CSV: " + csv.toStdString());
     say("PDF: " + pdf.toStdString());
     return true;

@@ -30,21 +30,22 @@ QColor AgencySelectionWidget::buttonBackColor() const {
 }
 
 void AgencySelectionWidget::setButtonBackColor(const QColor& c) {
-    set(&RYXAgencySelection::setButtonBackColor, c);
+    set("ButtonBackColor", &RYXAgencySelection::setButtonBackColor, c);
 }
 
 QString AgencySelectionWidget::databaseName() const {
     return QString::fromStdString(control().DatabaseName());
 }
 
+// The name is kept whether or not the list can be filled from it.
 void AgencySelectionWidget::setDatabaseName(const QString& name) {
-    ChangeScope scope(*this);
-    stateChanged();
-    try {
-        control().setDatabaseName(name.toStdString());
-    } catch (const ryx::Error& e) {
-        emit databaseError(QString::fromUtf8(e.what()));
-    }
+    writeProperty("DatabaseName", [&] {
+        try {
+            control().setDatabaseName(name.toStdString());
+        } catch (const ryx::Error& e) {
+            emit databaseError(QString::fromUtf8(e.what()));
+        }
+    });
 }
 
 QStringList AgencySelectionWidget::selectedCodes() const {

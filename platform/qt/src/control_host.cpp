@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDate>
+#include <QDebug>
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -272,6 +273,24 @@ const Font& ControlHost::font() const {
 
 void ControlHost::repaint() {
     QWidget::repaint();
+}
+
+void ControlHost::refuseProperty(const char* name, const QString& message) {
+    qWarning().noquote() << QStringLiteral("%1 \"%2\": %3 refused: %4")
+                                .arg(QLatin1String(metaObject()->className()), objectName(),
+                                     QLatin1String(name), message);
+    emit propertyRefused(QLatin1String(name), message);
+}
+
+// "TextType -1 is none of RYXANUAlphaNumeric, RYXANDigits, RYXANUserKeys"
+QString ControlHost::noSuchEnumerator(const char* name, const QMetaEnum& e, int v) {
+    QStringList keys;
+    for (int i = 0; i < e.keyCount(); ++i)
+        keys << QLatin1String(e.key(i));
+    return QStringLiteral("%1 %2 is none of %3")
+        .arg(QLatin1String(name))
+        .arg(v)
+        .arg(keys.join(QStringLiteral(", ")));
 }
 
 // ---- announcements -------------------------------------------------------------------------
@@ -631,7 +650,9 @@ void ControlHost::copySelection(QtNode& n, bool cut) {
 
 // Text that enters a box other than by a key is typed into it a character at a time, through
 // the same handling as keys (the control's key filter, upper case, the maximum length, the
-// date typing help), each character as a KeyPress the host sees.
+// date typing help), each character as a KeyPress the host sees, until the box can take no
+// more. The box shows the outcome once, when the typing is over: each character then costs the
+// same however long the text grows.
 void ControlHost::typeText(QtNode& n, const QString& text) {
     // The typing help injects keys, which go to the focused widget: the box takes the focus
     // first (it is back from a menu, or a drop landed on it).
@@ -639,13 +660,23 @@ void ControlHost::typeText(QtNode& n, const QString& text) {
         if (!canTakeFocus(n)) return;
         n.widget()->setFocus(Qt::PopupFocusReason);
     }
-    for (int16_t keyChar : common::typedCharacters(text.toStdString())) {
-        if (QApplication::focusWidget() != n.widget() || inputBlocked(n)) return;
+    struct HeldDisplay {
+        QtNode& node;
+        explicit HeldDisplay(QtNode& n) : node(n) { node.holdDisplay(true); }
+        ~HeldDisplay() { node.holdDisplay(false); }
+    } held(n);
+    QtKeyboard& keyboard = QtKeyboard::instance();
+    common::PastedKeys keys(std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()),
+                                                static_cast<size_t>(text.size())));
+    while (const int16_t keyChar = keys.next()) {
+        if (QApplication::focusWidget() != n.widget() || inputBlocked(n) ||
+            !n.takesCharacter(keyboard.keyState(vk::Insert) != 0))
+            return;
         EventArgs press;
         press.KeyAscii = keyChar;
         n.notify(Notify::KeyPress, press);
         if (press.KeyAscii != 0 && !inputBlocked(n)) n.keyCharDefault(press.KeyAscii);
-        QtKeyboard::instance().flush();
+        keyboard.flush();
     }
 }
 

@@ -48,11 +48,37 @@ void DateRangeWidget::setEndDate(const QDate& d) {
 }
 
 void DateRangeWidget::setDate(uint8_t index, const QDate& d) {
-    ChangeScope scope(*this);
-    if (index == 0)
-        control().setStartDate(dateText(d));
-    else
-        control().setEndDate(dateText(d));
+    writeProperty(index == 0 ? "startDate" : "endDate", [&] {
+        if (index == 0)
+            control().setStartDate(dateText(d));
+        else
+            control().setEndDate(dateText(d));
+    });
+}
+
+// Month and Year ignore a value out of range; the property system tells of it.
+template <class Setter>
+void DateRangeWidget::setReportingIgnored(const char* name, Setter setter, int v,
+                                          int (DateRangeWidget::*read)() const) {
+    const int kept = (this->*read)();
+    set(name, setter, v);
+    if ((this->*read)() != v)
+        refuseProperty(name, QStringLiteral("%1 %2 is out of range: it stays %3")
+                                 .arg(QLatin1String(name))
+                                 .arg(v)
+                                 .arg(kept));
+}
+
+void DateRangeWidget::setMonth(int v) {
+    setReportingIgnored("Month", &RYXDateRange::setMonth, v, &DateRangeWidget::month);
+}
+
+void DateRangeWidget::setYear(int v) {
+    setReportingIgnored("Year", &RYXDateRange::setYear, v, &DateRangeWidget::year);
+}
+
+void DateRangeWidget::setFinancialYearStart(int v) {
+    set("FinancialYearStart", &RYXDateRange::setFinancialYearStart, v);
 }
 
 QDate DateRangeWidget::previewStartDate() const {
@@ -68,9 +94,7 @@ DateRangeWidget::RYXDtRgBlankDate DateRangeWidget::allowBlank() const {
 }
 
 void DateRangeWidget::setAllowBlank(RYXDtRgBlankDate v) {
-    ChangeScope scope(*this);
-    stateChanged();
-    control().setAllowBlank(static_cast<int32_t>(v));
+    writeEnumProperty("AllowBlank", v, [&] { control().setAllowBlank(static_cast<int32_t>(v)); });
 }
 
 DateRangeWidget::RYXDtRgStyle DateRangeWidget::dateStyle() const {
@@ -78,9 +102,7 @@ DateRangeWidget::RYXDtRgStyle DateRangeWidget::dateStyle() const {
 }
 
 void DateRangeWidget::setDateStyle(RYXDtRgStyle v) {
-    ChangeScope scope(*this);
-    stateChanged();
-    control().setDateStyle(static_cast<int32_t>(v));
+    writeEnumProperty("DateStyle", v, [&] { control().setDateStyle(static_cast<int32_t>(v)); });
 }
 
 DateRangeWidget::RYXDtRgCalPos DateRangeWidget::calendarPosition() const {
@@ -88,9 +110,8 @@ DateRangeWidget::RYXDtRgCalPos DateRangeWidget::calendarPosition() const {
 }
 
 void DateRangeWidget::setCalendarPosition(RYXDtRgCalPos v) {
-    ChangeScope scope(*this);
-    stateChanged();
-    control().setCalendarPosition(static_cast<int32_t>(v));
+    writeEnumProperty("CalendarPosition", v,
+                      [&] { control().setCalendarPosition(static_cast<int32_t>(v)); });
 }
 
 QString DateRangeWidget::footNote() const {
@@ -98,8 +119,7 @@ QString DateRangeWidget::footNote() const {
 }
 
 void DateRangeWidget::setFootNote(const QString& text) {
-    ChangeScope scope(*this);
-    control().setFootNote(text.toStdString());
+    writeProperty("FootNote", [&] { control().setFootNote(text.toStdString()); });
 }
 
 QString DateRangeWidget::caption() const {
@@ -107,8 +127,7 @@ QString DateRangeWidget::caption() const {
 }
 
 void DateRangeWidget::setCaption(const QString& text) {
-    ChangeScope scope(*this);
-    control().setCaption(text.toStdString());
+    writeProperty("Caption", [&] { control().setCaption(text.toStdString()); });
 }
 
 // The dates come from the control's preview, which changes no box: the signal may go while

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QShortcutEvent>
 #include <QTimer>
+#include <limits>
 
 #include "image_widget.h"
 #include "picture.h"
@@ -465,7 +466,8 @@ QtEditOf<Interface, Engine>::QtEditOf(ControlHost& host, const WidgetDesign& d, 
     // the engine; the line edit itself never inserts anything.
     edit()->setDragEnabled(false);
     edit()->setAcceptDrops(true);
-    edit()->setMaxLength(32767);
+    // The engine keeps the length; the line edit shows whatever it holds.
+    edit()->setMaxLength(std::numeric_limits<int>::max());
     this->setRoleColor(QPalette::Base, d.backColor);
     this->setRoleColor(QPalette::Text, d.foreColor);
 }
@@ -474,6 +476,7 @@ QtEditOf<Interface, Engine>::QtEditOf(ControlHost& host, const WidgetDesign& d, 
 // box while typing goes into another.
 template <class Interface, class Engine>
 void QtEditOf<Interface, Engine>::show() {
+    if (held_ > 0) return;
     const QString text = QString::fromStdString(engine_.text());
     if (edit()->text() != text) {
         this->changed();

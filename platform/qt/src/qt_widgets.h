@@ -78,6 +78,16 @@ class QtNode {
     virtual std::string selectedText() const { return {}; }
     virtual void placeCaretAt(QPoint at) { (void)at; }
     virtual void showState() {}
+    // Whether a character typed now could enter the field (its engine's answer; `overwriting`
+    // while the Insert toggle is on): a paste stops once it cannot.
+    virtual bool takesCharacter(bool overwriting) const {
+        (void)overwriting;
+        return false;
+    }
+    // While held, the field shows nothing of what the engine does; released, it shows the
+    // engine's state once. A paste holds it, so that each character costs the same however long
+    // the text grows, instead of a copy of the whole text into the line edit.
+    virtual void holdDisplay(bool hold) { (void)hold; }
 
   protected:
     void storeHandler(NotifyHandler h) { handler_ = std::move(h); }
@@ -190,7 +200,7 @@ class RowsModel : public QAbstractListModel {
     int rowHeight() const { return rowHeight_; }
     void setRowHeight(int pixels) { rowHeight_ = pixels; }
     bool isSelected(int32_t i) const { return rows_.selected(i); }
-    std::span<const uint8_t> flags() const { return rows_.flags(); }
+    std::span<const uint8_t> pickedFlags() const { return rows_.flags(); }
     bool setSelected(int32_t first, int32_t last, bool v);  // true when a flag changed
     void clear();
     void append(std::string_view text);
@@ -218,7 +228,7 @@ class QtListBox : public QtWidgetOf<ryx::ListBox> {
     void setSelected(int32_t row, bool v) override;
     void setSelectedRange(int32_t first, int32_t last, bool v) override;
     void setListIndex(int32_t row) override;
-    std::span<const uint8_t> selectedFlags() const override { return model_.flags(); }
+    std::span<const uint8_t> selectedFlags() const override { return model_.pickedFlags(); }
     void addRows(int32_t count, RowText text) override { model_.append(count, std::move(text)); }
     Color backColor() const override { return back_; }
     void setBackColor(Color c) override;
@@ -285,11 +295,21 @@ class QtEditOf : public QtWidgetOf<Interface> {
         show();
     }
     void showState() override { show(); }
+    bool takesCharacter(bool overwriting) const override {
+        return engine_.takesCharacter(overwriting);
+    }
+    void holdDisplay(bool hold) override {
+        held_ += hold ? 1 : -1;
+        if (held_ == 0) show();
+    }
 
   protected:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(this->widget_); }
     void show();
     Engine engine_;
+
+  private:
+    int held_ = 0;
 };
 
 class QtTextBox : public QtEditOf<ryx::TextBox, common::LineEdit> {

@@ -21,8 +21,7 @@ QString RangeSelectorWidget::startText() const {
 }
 
 void RangeSelectorWidget::setStartText(const QString& text) {
-    ChangeScope scope(*this);
-    control().setStartText(text.toStdString());
+    writeProperty("startText", [&] { control().setStartText(text.toStdString()); });
 }
 
 QString RangeSelectorWidget::endText() const {
@@ -30,8 +29,7 @@ QString RangeSelectorWidget::endText() const {
 }
 
 void RangeSelectorWidget::setEndText(const QString& text) {
-    ChangeScope scope(*this);
-    control().setEndText(text.toStdString());
+    writeProperty("endText", [&] { control().setEndText(text.toStdString()); });
 }
 
 QString RangeSelectorWidget::controlType() const {
@@ -39,9 +37,7 @@ QString RangeSelectorWidget::controlType() const {
 }
 
 void RangeSelectorWidget::setControlType(const QString& type) {
-    ChangeScope scope(*this);
-    stateChanged();
-    control().setControlType(type.toStdString());
+    writeProperty("ControlType", [&] { control().setControlType(type.toStdString()); });
 }
 
 RangeSelectorWidget::RYXRgSelTxtType RangeSelectorWidget::textType() const {
@@ -49,14 +45,12 @@ RangeSelectorWidget::RYXRgSelTxtType RangeSelectorWidget::textType() const {
 }
 
 void RangeSelectorWidget::setTextType(RYXRgSelTxtType v) {
-    ChangeScope scope(*this);
-    stateChanged();
-    control().setTextType(static_cast<ryx::RYXRgSelTxtType>(v));
+    writeEnumProperty("TextType", v,
+                      [&] { control().setTextType(static_cast<ryx::RYXRgSelTxtType>(v)); });
 }
 
 void RangeSelectorWidget::setMaxLength(int v) {
-    ChangeScope scope(*this);
-    control().setMaxLength(Variant(static_cast<int32_t>(v)));
+    writeProperty("MaxLength", [&] { control().setMaxLength(Variant(static_cast<int32_t>(v))); });
 }
 
 QString RangeSelectorWidget::caption() const {
@@ -64,9 +58,7 @@ QString RangeSelectorWidget::caption() const {
 }
 
 void RangeSelectorWidget::setCaption(const QString& text) {
-    ChangeScope scope(*this);
-    stateChanged();
-    control().setCaption(text.toStdString());
+    writeProperty("Caption", [&] { control().setCaption(text.toStdString()); });
 }
 
 QString RangeSelectorWidget::footNote() const {
@@ -74,9 +66,7 @@ QString RangeSelectorWidget::footNote() const {
 }
 
 void RangeSelectorWidget::setFootNote(const QString& text) {
-    ChangeScope scope(*this);
-    stateChanged();
-    control().setFootNote(text.toStdString());
+    writeProperty("FootNote", [&] { control().setFootNote(text.toStdString()); });
 }
 
 void RangeSelectorWidget::announceCriterion() {

@@ -8,9 +8,9 @@
 /// pasted.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "ryx/common_export.h"
 
@@ -24,7 +24,23 @@ enum class EditCommand { None, Copy, Cut, Paste, SelectAll };
 RYX_COMMON_EXPORT EditCommand editCommand(int16_t keyCode, int16_t shift);
 
 /// The key characters a pasted or dropped text types: its first line, without control
-/// characters and without characters that no key character can carry (beyond U+FFFF).
-RYX_COMMON_EXPORT std::vector<int16_t> typedCharacters(std::string_view utf8);
+/// characters and without characters that no key character can carry (beyond U+FFFF). They are
+/// read from the text one at a time, as the box asks for them, so a paste that stops early (the
+/// box is full) costs nothing for the rest of the text, however long it is.
+class RYX_COMMON_EXPORT PastedKeys {
+  public:
+    /// A text as UTF-8 (invalid bytes type U+FFFD, as decodeUtf8() reads them).
+    explicit PastedKeys(std::string_view utf8) : utf8_(utf8) {}
+    /// A text as UTF-16, as a toolkit's clipboard gives it (a half of a surrogate pair types
+    /// nothing, as a character beyond U+FFFF types nothing).
+    explicit PastedKeys(std::u16string_view utf16) : utf16_(utf16) {}
+    /// The next key character to type; 0 once the first line is over.
+    int16_t next();
+
+  private:
+    std::string_view utf8_;
+    std::u16string_view utf16_;
+    size_t at_ = 0;
+};
 
 }  // namespace ryx::common

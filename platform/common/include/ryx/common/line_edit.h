@@ -49,6 +49,12 @@ class RYX_COMMON_EXPORT LineEdit {
     /// Returns true when the text changed.
     bool keyChar(int16_t keyChar);
 
+    /// Whether a printable character typed now could enter the text: there is a selection for
+    /// it to replace or room below the maximum length, or, `overwriting` (the Insert toggle
+    /// makes a typed character replace the one after the caret), a character after the caret.
+    /// A paste stops typing once this is false.
+    bool takesCharacter(bool overwriting) const;
+
   private:
     void replaceSelection(std::u32string_view with);
     int32_t length() const;

@@ -66,6 +66,11 @@ class RYX_COMMON_EXPORT MaskedText {
     /// control characters do nothing, others are placed as described above.
     bool keyChar(int16_t keyChar);
 
+    /// Whether a printable character typed now could enter the field: with a mask, there is a
+    /// selection or an editable position at or after the caret; without one, as
+    /// LineEdit::takesCharacter() says. A paste stops typing once this is false.
+    bool takesCharacter(bool overwriting) const;
+
   private:
     enum class Slot : char { Literal, Digit, Letter, AlphaNumeric, Any };
     bool masked() const { return !slots_.empty(); }

@@ -157,7 +157,8 @@ class RYX_HEADLESS_EXPORT Form : public Keyboard, public Clock {
 
     /// The clipboard that Ctrl+C, Ctrl+X and Ctrl+V (Ctrl+Insert, Shift+Delete, Shift+Insert)
     /// of the text fields use. A paste types the text's first line into the focused field a
-    /// character at a time, each as a KeyPress, as if the user typed it.
+    /// character at a time, each as a KeyPress, as if the user typed it, until the field can
+    /// take no more (a full mask, the maximum length).
     ///@{
     const std::string& clipboard() const { return clipboard_; }
     void setClipboard(std::string text) { clipboard_ = std::move(text); }

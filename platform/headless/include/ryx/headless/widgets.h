@@ -72,6 +72,12 @@ class RYX_HEADLESS_EXPORT Node {
     virtual bool isTextField() const { return false; }
     virtual void selectAll() {}
     virtual std::string selectedText() const { return {}; }
+    /// Whether a character typed now could enter the field (its editing engine's answer;
+    /// `overwriting` while the Insert toggle is on): a paste stops once it cannot.
+    virtual bool takesCharacter(bool overwriting) const {
+        (void)overwriting;
+        return false;
+    }
     ///@}
 
   protected:
@@ -235,6 +241,9 @@ class RYX_HEADLESS_EXPORT HTextBox : public WidgetOf<ryx::TextBox> {
     bool isTextField() const override { return true; }
     void selectAll() override { edit_.selectAll(); }
     std::string selectedText() const override { return edit_.selectedText(); }
+    bool takesCharacter(bool overwriting) const override {
+        return edit_.takesCharacter(overwriting);
+    }
     void clickDefault() override;  ///< a click places the caret
 
   private:
@@ -301,6 +310,9 @@ class RYX_HEADLESS_EXPORT HMaskedEdit : public WidgetOf<ryx::MaskedEdit> {
     bool isTextField() const override { return true; }
     void selectAll() override { edit_.selectAll(); }
     std::string selectedText() const override { return edit_.selectedText(); }
+    bool takesCharacter(bool overwriting) const override {
+        return edit_.takesCharacter(overwriting);
+    }
     void clickDefault() override;  ///< a click places the caret
 
   private:

@@ -14,12 +14,14 @@
 namespace ryx::qt {
 
 /// The values of AllowBlank (those of RYXDtRgBlankDate), in a scope of their own: DateStyle's
-/// values have an RYXDtRgNone too.
+/// values have an RYXDtRgNone too. Like every enumeration of the widgets it stands on an int, so
+/// that any number a property write carries is a value of the type, which the setter refuses
+/// when it is none of the enumerators.
 class RYX_QT_EXPORT BlankDates {
     Q_GADGET
   public:
     /// Which dates may stay blank.
-    enum RYXDtRgBlankDate { RYXDtRgNone, RYXDtRgFirstDate, RYXDtRgSecondDate, RYXDtRgBoth };
+    enum RYXDtRgBlankDate : int { RYXDtRgNone, RYXDtRgFirstDate, RYXDtRgSecondDate, RYXDtRgBoth };
     Q_ENUM(RYXDtRgBlankDate)
 };
 
@@ -31,9 +33,19 @@ class RYX_QT_EXPORT DateRangeWidget : public ControlWidget<RYXDateRange> {
     /// Plain enumerations, as code generated from a form names them:
     /// DateRangeWidget::RYXDtRgSameYear.
     ///@{
-    enum RYXDtRgStyle { RYXDtRgNone, RYXDtRgSameMonth, RYXDtRgSameYear, RYXDtRgFinancialYear };
+    enum RYXDtRgStyle : int {
+        RYXDtRgNone,
+        RYXDtRgSameMonth,
+        RYXDtRgSameYear,
+        RYXDtRgFinancialYear
+    };
     Q_ENUM(RYXDtRgStyle)
-    enum RYXDtRgCalPos { RYXDtRgTopLeft, RYXDtRgTopRight, RYXDtRgBottomLeft, RYXDtRgBottomRight };
+    enum RYXDtRgCalPos : int {
+        RYXDtRgTopLeft,
+        RYXDtRgTopRight,
+        RYXDtRgBottomLeft,
+        RYXDtRgBottomRight
+    };
     Q_ENUM(RYXDtRgCalPos)
     ///@}
     using RYXDtRgBlankDate = BlankDates::RYXDtRgBlankDate;  ///< the values of AllowBlank
@@ -87,22 +99,25 @@ class RYX_QT_EXPORT DateRangeWidget : public ControlWidget<RYXDateRange> {
     QDate previewEndDate() const;
     ///@}
 
-    /// The default month and year (RYXDateRange::Month, RYXDateRange::Year).
+    /// The default month and year (RYXDateRange::Month, RYXDateRange::Year). A value that the
+    /// control ignores (out of range) is reported by propertyRefused().
     ///@{
     int month() const { return control().Month(); }
-    void setMonth(int v) { set(&RYXDateRange::setMonth, v); }
+    void setMonth(int v);
     int year() const { return control().Year(); }
-    void setYear(int v) { set(&RYXDateRange::setYear, v); }
+    void setYear(int v);
     ///@}
     /// The month the financial year starts in (1 to 12; 4, April, by default). Any other value,
-    /// as a property editor may give, is ignored.
+    /// as a property editor may give, is refused (propertyRefused()); the control's own setter
+    /// throws an InvalidValueError instead.
     ///@{
     int financialYearStart() const { return control().FinancialYearStart(); }
-    void setFinancialYearStart(int v) {
-        if (v >= 1 && v <= 12) set(&RYXDateRange::setFinancialYearStart, v);
-    }
+    void setFinancialYearStart(int v);
     ///@}
-    /// Which dates may stay blank (RYXDateRange::AllowBlank).
+    /// Which dates may stay blank (RYXDateRange::AllowBlank). Here and in DateStyle and
+    /// CalendarPosition a value that is none of the enumeration's (a misspelt enumerator in a
+    /// .ui file reads as -1) is refused (propertyRefused()); the control's own setter takes any
+    /// value from 0 to 255 and throws an OverflowError for others.
     ///@{
     RYXDtRgBlankDate allowBlank() const;
     void setAllowBlank(RYXDtRgBlankDate v);
@@ -115,7 +130,7 @@ class RYX_QT_EXPORT DateRangeWidget : public ControlWidget<RYXDateRange> {
     /// Whether the calendar images show (RYXDateRange::ShowCalendar).
     ///@{
     bool showCalendar() const { return control().ShowCalendar(); }
-    void setShowCalendar(bool v) { set(&RYXDateRange::setShowCalendar, v); }
+    void setShowCalendar(bool v) { set("ShowCalendar", &RYXDateRange::setShowCalendar, v); }
     ///@}
     /// Where the calendar images belong (RYXDateRange::CalendarPosition).
     ///@{
@@ -162,6 +177,9 @@ class RYX_QT_EXPORT DateRangeWidget : public ControlWidget<RYXDateRange> {
 
   private:
     void setDate(uint8_t index, const QDate& d);
+    template <class Setter>
+    void setReportingIgnored(const char* name, Setter setter, int v,
+                             int (DateRangeWidget::*read)() const);
 
     QDate start_, end_;
     bool crystal_ = true;

@@ -18,7 +18,7 @@ class RYX_QT_EXPORT RangeSelectorWidget : public ControlWidget<RYXRangeSelector>
   public:
     /// The values of TextType (those of RYXRgSelTxtType), as code generated from a form names
     /// them: RangeSelectorWidget::RYXANDigits.
-    enum RYXRgSelTxtType { RYXANUAlphaNumeric, RYXANDigits, RYXANUserKeys };
+    enum RYXRgSelTxtType : int { RYXANUAlphaNumeric, RYXANDigits, RYXANUserKeys };
     Q_ENUM(RYXRgSelTxtType)
 
   private:
@@ -67,14 +67,16 @@ class RYX_QT_EXPORT RangeSelectorWidget : public ControlWidget<RYXRangeSelector>
     /// Whether the pop-up button shows (RYXRangeSelector::ButtonVisible).
     ///@{
     bool buttonVisible() const { return control().ButtonVisible(); }
-    void setButtonVisible(bool v) { set(&RYXRangeSelector::setButtonVisible, v); }
+    void setButtonVisible(bool v) { set("ButtonVisible", &RYXRangeSelector::setButtonVisible, v); }
     ///@}
-    /// The key filter of both boxes (RYXRangeSelector::TextType).
+    /// The key filter of both boxes (RYXRangeSelector::TextType); a value that is none of the
+    /// enumeration's is refused (propertyRefused()).
     ///@{
     RYXRgSelTxtType textType() const;
     void setTextType(RYXRgSelTxtType v);
     ///@}
-    /// The maximum length of both boxes; 0: no limit (RYXRangeSelector::MaxLength).
+    /// The maximum length of both boxes; 0: no limit (RYXRangeSelector::MaxLength). A negative
+    /// length is refused (propertyRefused()); the control's own setter throws an OverflowError.
     ///@{
     int maxLength() const { return control().MaxLength().toInt32(); }
     void setMaxLength(int v);

@@ -1,0 +1,84 @@
+// A paste types the clipboard into the box a character at a time, each a KeyPress the host
+// sees, and stops once nothing more can enter the box: ten megabytes pasted into a full date
+// box or a box at its maximum length offer the host no more characters than enter.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "form_fixture.h"
+#include "ryx/date_range.h"
+#include "ryx/headless/form.h"
+#include "ryx/range_selector.h"
+
+using namespace ryx;
+using namespace ryx::headless;
+
+namespace {
+
+constexpr size_t kTenMegabytes = 10 << 20;
+
+// The printable characters the host saw in KeyPress (a Ctrl+V is a control character).
+int typedKeyPresses(const Form& form) {
+    int n = 0;
+    for (const RaisedEvent& e : form.events())
+        if (e.id == EventId::KeyPress && e.args.KeyAscii >= ' ') ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(Paste, StopsOnceNothingMoreCanEnterTheBox) {
+    enum Box { Date, Range };
+    const struct {
+        const char* what;
+        Box box;
+        const char* before;
+        int32_t caret;  // -1: the whole text selected
+        bool insertToggle;
+        const char* pasted;  // then ten megabytes of nines
+        int keyPresses;
+        const char* after;
+    } cases[] = {
+        {"an empty date box", Date, "", 0, false, "15052001", 8, "15/05/2001"},
+        {"a full date box, the caret at its end", Date, "15/05/2001", 10, false, "", 0,
+         "15/05/2001"},
+        {"a full date box, all selected", Date, "15/05/2001", -1, false, "01012002", 8,
+         "01/01/2002"},
+        {"a full date box, the caret in the year", Date, "15/05/2001", 8, false, "", 2,
+         "15/05/2099"},
+        {"an empty box of ten digits", Range, "", 0, false, "", 10, "9999999999"},
+        {"a full box, the caret at its end", Range, "1234567890", 10, false, "", 0, "1234567890"},
+        {"a full box, the caret inside", Range, "1234567890", 7, false, "", 0, "1234567890"},
+        {"a full box, all selected", Range, "1234567890", -1, false, "5", 10, "5999999999"},
+        {"a full box overwriting from the caret", Range, "1234567890", 7, true, "", 3,
+         "1234567999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form form;
+        auto& dr = form.add<RYXDateRange>("dr");
+        auto& rs = form.add<RYXRangeSelector>("rs");
+        rs.setControlType("policyno");  // digits, ten at most
+        auto& date = form.site("dr").child<HMaskedEdit>("MskDate", 0);
+        auto& range = form.site("rs").child<HTextBox>("RYXT", 0);
+        if (c.box == Date)
+            dr.setStartDate(c.before);
+        else
+            rs.setStartText(c.before);
+        Node& box = c.box == Date ? static_cast<Node&>(date) : range;
+        form.setFocus(box);
+        if (c.caret < 0)
+            box.selectAll();
+        else if (c.box == Date)
+            date.setSelStart(c.caret);
+        else
+            range.setSelStart(c.caret);
+        form.setInsertToggle(c.insertToggle);
+        form.setClipboard(c.pasted + std::string(kTenMegabytes, '9'));
+        form.clearEvents();
+
+        form.press('V', shift::Ctrl);
+        EXPECT_EQ(typedKeyPresses(form), c.keyPresses);
+        EXPECT_EQ(c.box == Date ? date.text() : range.text(), c.after);
+    }
+}

@@ -229,6 +229,7 @@ TEST(OdbcSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTime
     std::unique_ptr<MuteServer> mute;
     const std::string dir = server().folder().string();
     const std::string missingFile = (tmp / "missing.db").string();
+    const std::string newFile = (tmp / "new.db").string();
     struct Fault {
         const char* what;
         std::string name;
@@ -260,6 +261,20 @@ TEST(OdbcSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTime
          "QueryTimeout \"soon\" is no number of seconds", 3},
         {"malformed", "DSN=office;Pwd={s3cr3t-pw", "opens a brace that is never closed", 3},
         {"missing SQLite file", "Driver=SQLite3;Database=" + missingFile, "there is no file", 3},
+        // Whatever else is wrong with the string, its passwords stay hidden.
+        {"brace never closed in Driver",
+         "Driver={PostgreSQL Unicode;Servername=" + dir + ";Uid=clerk;Pwd=s3cr3t-pw",
+         "opens a brace that is never closed", 3},
+        {"brace never closed in Uid",
+         server().connectionString("agencies", "Uid={clerk;Pwd=s3cr3t-pw"),
+         "opens a brace that is never closed", 3},
+        {"password in libpq's options",
+         server().connectionString("agencies") + ";pqopt={sslmode=disable password=s3cr3t-pw}",
+         "password parameter in pqopt option conflicts", 3},
+        {"password in the driver's name", "Driver={RYX Missing;Pwd=s3cr3t-pw}",
+         "no ODBC driver \"RYX Missing;Pwd=***", 3},
+        {"misspelt driver key", "Drvier={PostgreSQL Unicode};Uid=clerk;Pwd=s3cr3t-pw",
+         "unable to open database file", 3},
     };
     AgencyForm f;
     for (const Fault& fault : faults) {
@@ -286,7 +301,7 @@ TEST(OdbcSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTime
         f.form.click(f.form.site("ag").child<HCommandButton>("cmdDeselect"));
         EXPECT_THROW(f.control->ReturnedText(), DataSourceError);
     }
-    EXPECT_FALSE(fs::exists(missingFile));  // never created by the attempt
+    EXPECT_FALSE(fs::exists(missingFile) || fs::exists(newFile));  // never created by the attempt
     f.control->setDatabaseName(server().connectionString("agencies"));
     EXPECT_EQ(f.list->listCount(), 321);
 }

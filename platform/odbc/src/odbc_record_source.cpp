@@ -110,9 +110,11 @@ void OdbcRecordSource::refresh() {
     // A NUL would end the text in the middle wherever it is shown.
     const std::string shown =
         common::ConnectionString::describe(database_.substr(0, database_.find('\0')));
+    // The reason may repeat parts of the string (a driver's name, a value the source refused):
+    // its passwords are masked as the string's own are.
     auto failure = [&shown](std::string_view doing, std::string_view reason) {
         return DataSourceError("cannot " + std::string(doing) + " the agency database \"" + shown +
-                               "\": " + std::string(reason));
+                               "\": " + common::ConnectionString::maskPasswords(reason));
     };
     if (database_.find('\0') != std::string::npos)
         throw failure("connect to", "the connection string holds a NUL character");

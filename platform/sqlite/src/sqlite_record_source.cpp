@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "ryx/common/connection_string.h"
 #include "ryx/common/missing_record_source.h"
 #include "ryx/common/snapshot_record_set.h"
 #include "ryx/errors.h"
@@ -33,14 +34,14 @@ std::string describeLimit(std::chrono::milliseconds limit) {
 
 // A pipe with no writer would block the open for ever, and a device is no database: only a
 // regular file is opened. A name that does not exist is left to SQLite, whose message says so.
-void requireRegularFile(const std::string& file) {
+void requireRegularFile(const std::string& file, const std::string& shown) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return;
     const char* kind = S_ISDIR(st.st_mode)    ? "a folder"
                        : S_ISFIFO(st.st_mode) ? "a pipe"
                        : S_ISSOCK(st.st_mode) ? "a socket"
                                               : "a device";
-    throw DataSourceError("cannot open the agency database \"" + file + "\": it is " + kind +
+    throw DataSourceError("cannot open the agency database \"" + shown + "\": it is " + kind +
                           ", not a regular file");
 }
 
@@ -127,15 +128,19 @@ SqliteRecordSource::SqliteRecordSource(const DataSourceDesign& design)
 
 SqliteRecordSource::~SqliteRecordSource() = default;
 
+// Every message names the file as describe() shows it: a name that carries a password, such
+// as a connection string with its driver key misspelt, shows it as "***".
 void SqliteRecordSource::refresh() {
     records_.reset();
     if (database_.empty())
         throw DataSourceError("cannot open the agency database: no database name is set");
     if (const size_t nul = database_.find('\0'); nul != std::string::npos)
-        throw DataSourceError("cannot open the agency database \"" + database_.substr(0, nul) +
+        throw DataSourceError("cannot open the agency database \"" +
+                              common::ConnectionString::describe(database_.substr(0, nul)) +
                               "\\0...\": the name holds a NUL character");
+    const std::string shown = common::ConnectionString::describe(database_);
 
-    requireRegularFile(database_);
+    requireRegularFile(database_, shown);
 
     Deadline deadline = std::chrono::steady_clock::now() + fillTimeLimit_;
     sqlite3* raw = nullptr;
@@ -144,27 +149,27 @@ void SqliteRecordSource::refresh() {
         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,  // used by this call alone
         nullptr);
     Database db(raw);
-    if (opened != SQLITE_OK) fail(database_, "open", db.get());
+    if (opened != SQLITE_OK) fail(shown, "open", db.get());
     sqlite3_busy_timeout(db.get(), kBusyWaitMs);
     sqlite3_progress_handler(db.get(), kStepsBetweenClockChecks, pastDeadline, &deadline);
 
     sqlite3_stmt* rawStatement = nullptr;
     if (sqlite3_prepare_v2(db.get(), query_.c_str(), static_cast<int>(query_.size()), &rawStatement,
                            nullptr) != SQLITE_OK)
-        fail(database_, "read", db.get(), fillTimeLimit_);
+        fail(shown, "read", db.get(), fillTimeLimit_);
     Statement statement(rawStatement);
-    if (!statement) fail(database_, "read", db.get());  // a query of blanks or comments only
+    if (!statement) fail(shown, "read", db.get());  // a query of blanks or comments only
 
     try {
-        records_ = readRecords(statement.get(), db.get(), database_, fillTimeLimit_);
+        records_ = readRecords(statement.get(), db.get(), shown, fillTimeLimit_);
     } catch (const std::bad_alloc&) {
-        throw DataSourceError("cannot read the agency database \"" + database_ +
+        throw DataSourceError("cannot read the agency database \"" + shown +
                               "\": its records do not fit in memory");
     }
 }
 
 RecordSet& SqliteRecordSource::recordset() {
-    if (!records_) throw common::noRecordsOpen(database_);
+    if (!records_) throw common::noRecordsOpen(common::ConnectionString::describe(database_));
     return *records_;
 }
 

@@ -275,6 +275,12 @@ TEST(OdbcSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTime
          "no ODBC driver \"RYX Missing;Pwd=***", 3},
         {"misspelt driver key", "Drvier={PostgreSQL Unicode};Uid=clerk;Pwd=s3cr3t-pw",
          "unable to open database file", 3},
+        // A driver that the driver manager and the source could read differently.
+        {"two drivers",
+         "Driver={PostgreSQL Unicode};Driver=SQLite3;Database=" + newFile + ";Pwd=s3cr3t-pw",
+         "names 2 drivers (DRIVER=)", 3},
+        {"driver and data source", "DSN=office;Driver=SQLite3;Database=" + newFile,
+         "both a driver (DRIVER=) and a data source (DSN=)", 3},
     };
     AgencyForm f;
     for (const Fault& fault : faults) {

@@ -181,6 +181,12 @@ std::string ConnectionString::maskPasswords(std::string_view text) {
     return shown;
 }
 
+size_t ConnectionString::count(std::string_view key) const {
+    return static_cast<size_t>(
+        std::count_if(attributes_.begin(), attributes_.end(),
+                      [key](const Attribute& a) { return !a.bare && keysEqual(a.key, key); }));
+}
+
 std::optional<std::string> ConnectionString::get(std::string_view key) const {
     for (const Attribute& a : attributes_)
         if (!a.bare && keysEqual(a.key, key)) return a.value;

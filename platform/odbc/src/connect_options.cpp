@@ -55,12 +55,28 @@ int takeSeconds(common::ConnectionString& connection, std::string_view key, int 
     return std::stoi(*text);
 }
 
+// The driver manager and this source must read the same driver from the string: unixODBC takes
+// the last DRIVER= and the first DSN=, this source the first of each. A string that could be
+// read either way is refused, so that no driver receives a string meant for another one (the SQLite
+// driver without NoCreat=1 would make the file it names).
+void requireOneDriver(const common::ConnectionString& connection) {
+    const size_t drivers = connection.count("DRIVER");
+    if (drivers > 1)
+        throw DataSourceError("the connection string names " + std::to_string(drivers) +
+                              " drivers (DRIVER=); give one");
+    if (drivers == 1 && connection.count("DSN") > 0)
+        throw DataSourceError(
+            "the connection string names both a driver (DRIVER=) and a data source (DSN=); give "
+            "one of them");
+}
+
 }  // namespace
 
 ConnectOptions::ConnectOptions(std::string_view databaseName, std::string_view designConnect)
     : connection_(databaseName),
       loginTimeout_(takeSeconds(connection_, "LoginTimeout", kDefaultLoginSeconds)),
       queryTimeout_(takeSeconds(connection_, "QueryTimeout", kDefaultQuerySeconds)) {
+    requireOneDriver(connection_);
     // The design's connect text (";pwd=...") gives the password when the host's string has
     // none of its own; an empty PWD= is the host's own too.
     if (!connection_.password()) {

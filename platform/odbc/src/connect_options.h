@@ -16,8 +16,9 @@ enum class DriverFamily { Other, PostgreSql, Sqlite };
 
 class ConnectOptions {
   public:
-    // DataSourceError when the connection string is malformed or a timeout is no number of
-    // seconds; the message names the key, never a password.
+    // DataSourceError when the connection string is malformed, names its driver twice (two
+    // DRIVER=, or DRIVER= with DSN=) or a timeout is no number of seconds; the message names the
+    // key, never a password.
     ConnectOptions(std::string_view databaseName, std::string_view designConnect);
 
     int loginTimeout() const { return loginTimeout_; }  // seconds; 0 waits as long as it takes

@@ -41,6 +41,8 @@ class RYX_COMMON_EXPORT ConnectionString {
     /// of a connection string, such as a driver's message. Never throws.
     static std::string maskPasswords(std::string_view text);
 
+    /// How many attributes have that key.
+    size_t count(std::string_view key) const;
     /// The value of the first attribute of that key; nothing when there is none.
     std::optional<std::string> get(std::string_view key) const;
     /// Sets the first attribute of that key, or appends one.

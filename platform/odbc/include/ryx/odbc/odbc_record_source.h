@@ -13,6 +13,8 @@
 /// QueryTimeout, the seconds the query and the reading of its rows may take (5 each; 0 waits as
 /// long as it takes). The connect text of the design (";pwd=...") gives the password when the
 /// connection string has none of its own. No message shows a password: it reads "Pwd=***".
+/// A string that names its driver twice (two DRIVER= keys, or DRIVER= with DSN=) is refused,
+/// since the driver manager and this source could read different drivers from it.
 #pragma once
 
 #include <memory>

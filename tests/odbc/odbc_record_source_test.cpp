@@ -19,6 +19,7 @@
 #include "ryx/common/connection_string.h"
 #include "ryx/errors.h"
 #include "ryx/sources/database_record_source.h"
+#include "test_server.h"
 
 using namespace ryx;
 using namespace ryx::headless;
@@ -26,16 +27,22 @@ using ryx::testing::AgencyRow;
 namespace fs = std::filesystem;
 namespace rt = ryx::testing;
 
+// One server for the whole program, with the sample table in "agencies" and the databases
+// that the faults need; stopped and removed at the end, whatever the tests did.
+namespace {
+std::unique_ptr<rt::PostgresCluster> server_;
+}  // namespace
+rt::PostgresCluster& ryx::testing::testServer() {
+    return *server_;
+}
+
 namespace {
 
 // The password of the control's design; the user "clerk" must give it.
 constexpr const char* kDesignPassword = "KLMOTulip";
 
-// One server for the whole program, with the sample table in "agencies" and the databases
-// that the faults need; stopped and removed at the end, whatever the tests did.
-std::unique_ptr<rt::PostgresCluster> server_;
 rt::PostgresCluster& server() {
-    return *server_;
+    return rt::testServer();
 }
 
 class PostgresEnvironment : public ::testing::Environment {
@@ -181,6 +188,9 @@ TEST(OdbcSource, ReadsEveryValueAsUtf8TextInBlocksAndLongValuesInParts) {
          .recordSource = "select AgencyCd,Name from AgMast order by AgencyCd"});
     source->setDatabaseName(server().connectionString("values_test"));
     EXPECT_EQ(readAll(*source), valueRows());
+    // The cursor's blocks of rows end where the reading of long values does not.
+    source->setDatabaseName(server().connectionString("values_test") + ";Fetch=100");
+    EXPECT_EQ(readAll(*source), valueRows());
 
     // SQLite's own types: a number arrives in its text form.
     std::vector<AgencyRow> withNumber = valueRows();
@@ -259,6 +269,8 @@ TEST(OdbcSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTime
         {"unknown data source", "DSN=nowhere", "no ODBC data source \"nowhere\" is defined", 3},
         {"timeout no number", server().connectionString("agencies") + ";QueryTimeout=soon",
          "QueryTimeout \"soon\" is no number of seconds", 3},
+        {"no rows in a cursor block", server().connectionString("agencies") + ";Fetch=0",
+         "Fetch \"0\" is no number of rows from 1 to 1000000", 3},
         {"malformed", "DSN=office;Pwd={s3cr3t-pw", "opens a brace that is never closed", 3},
         {"missing SQLite file", "Driver=SQLite3;Database=" + missingFile, "there is no file", 3},
         // Whatever else is wrong with the string, its passwords stay hidden.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "connect_options.h"
@@ -71,6 +72,10 @@ class Connection {
             reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(options.loginTimeout())), 0);
         SQLSetConnectAttr(dbc, SQL_ATTR_ACCESS_MODE,
                           reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
+        // The source's own cursor lives in a transaction.
+        if (options.cursorRows() > 0)
+            SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT,
+                              reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
         const std::string text = options.connectionText();
         if (text.size() > INT16_MAX) throw OdbcFailure("the connection string is too long");
         const SQLRETURN connected = SQLDriverConnect(
@@ -95,6 +100,39 @@ class Connection {
     OdbcHandle handle_;
     bool connected_ = false;
 };
+
+void execute(const OdbcHandle& statement, const std::string& sql) {
+    check(SQLExecDirect(statement.get(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.data())),
+                        static_cast<SQLINTEGER>(sql.size())),
+          statement);
+}
+
+// The rows of the query: read as it is, or, where the options give the rows of a cursor block,
+// through a cursor of the source's own in a read-only transaction, a block a statement. Each
+// block is then a whole result of its own to the driver, which holds no more than a block beside
+// the snapshot.
+std::unique_ptr<common::SnapshotRecordSet> readRows(
+    const OdbcHandle& statement, SQLUINTEGER getDataExtensions, const ConnectOptions& options,
+    const std::string& query, const std::string& shown, const std::function<void()>& between) {
+    const size_t block = static_cast<size_t>(options.cursorRows());
+    const std::string fetch = "FETCH FORWARD " + std::to_string(block) + " FROM ryx_agencies";
+    if (block > 0) {
+        for (const std::string& step : {std::string("SET TRANSACTION READ ONLY"),
+                                        "DECLARE ryx_agencies NO SCROLL CURSOR FOR " + query}) {
+            execute(statement, step);
+            SQLFreeStmt(statement.get(), SQL_CLOSE);
+        }
+    }
+    execute(statement, block > 0 ? fetch : query);
+    ResultReader reader(statement, getDataExtensions);
+    auto records = std::make_unique<common::SnapshotRecordSet>(reader.columnNames(), shown);
+    for (;;) {
+        const size_t rows = reader.readInto(*records, between);
+        if (block == 0 || rows < block) return records;
+        SQLFreeStmt(statement.get(), SQL_CLOSE);
+        execute(statement, fetch);
+    }
+}
 
 }  // namespace
 
@@ -134,9 +172,13 @@ void OdbcRecordSource::refresh() {
               environment);
         const std::optional<std::string> driver = options->driver();
         const std::optional<std::string> source = options->dataSource();
-        options->applyDriverSettings(driver   ? *driver
-                                     : source ? driverOfDataSource(environment, *source)
-                                              : std::string());
+        try {
+            options->applyDriverSettings(driver   ? *driver
+                                         : source ? driverOfDataSource(environment, *source)
+                                                  : std::string());
+        } catch (const DataSourceError& e) {
+            throw OdbcFailure(e.what());
+        }
         const Connection connection(environment, *options);
 
         doing = "read";
@@ -147,20 +189,13 @@ void OdbcRecordSource::refresh() {
         SQLSetStmtAttr(statement.get(), SQL_ATTR_QUERY_TIMEOUT,
                        reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(seconds)), 0);
         const auto start = std::chrono::steady_clock::now();
-        check(SQLExecDirect(statement.get(), reinterpret_cast<SQLCHAR*>(query_.data()),
-                            static_cast<SQLINTEGER>(query_.size())),
-              statement);
-
         // The driver bounds each call by the timeout; the reading as a whole is bounded here.
-        ResultReader reader(statement, extensions);
-        auto records = std::make_unique<common::SnapshotRecordSet>(reader.columnNames(), shown);
-        reader.readInto(*records, [&] {
+        records_ = readRows(statement, extensions, *options, query_, shown, [&] {
             if (seconds > 0 &&
                 std::chrono::steady_clock::now() - start > std::chrono::seconds(seconds))
                 throw OdbcFailure("the query and the reading of its rows took longer than " +
                                   std::to_string(seconds) + " s (QueryTimeout)");
         });
-        records_ = std::move(records);
     } catch (const OdbcFailure& e) {
         throw failure(doing, options->scrubbed(e.what()));
     }

@@ -74,11 +74,12 @@ void ResultReader::bind() {
     }
 }
 
-void ResultReader::readInto(common::SnapshotRecordSet& records,
-                            const std::function<void()>& between) {
+size_t ResultReader::readInto(common::SnapshotRecordSet& records,
+                              const std::function<void()>& between) {
+    const size_t before = records.recordCount();
     for (;;) {
         const SQLRETURN fetched = SQLFetch(statement_.get());
-        if (fetched == SQL_NO_DATA) return;
+        if (fetched == SQL_NO_DATA) return records.recordCount() - before;
         check(fetched, statement_);
         for (size_t row = 0; row < fetched_; ++row) {
             if (status_[row] == SQL_ROW_ERROR)

@@ -19,9 +19,11 @@ class ResultReader {
     ResultReader(const OdbcHandle& statement, SQLUINTEGER getDataExtensions);
 
     const std::vector<std::string>& columnNames() const { return names_; }
-    // Appends every row to `records`, calling `between` after each fetch (it may throw to stop
-    // the reading). OdbcFailure when a fetch fails.
-    void readInto(common::SnapshotRecordSet& records, const std::function<void()>& between);
+    // Appends every row of the result to `records`, calling `between` after each fetch (it may
+    // throw to stop the reading), and gives the number of rows. OdbcFailure when a fetch fails.
+    // Another result of the same columns may be read next on the statement, once the statement
+    // has run again.
+    size_t readInto(common::SnapshotRecordSet& records, const std::function<void()>& between);
 
   private:
     struct Column {

@@ -8,6 +8,13 @@
 /// and nothing is held on the server between refreshes. The connection is read-only where the
 /// driver has a setting for it.
 ///
+/// From PostgreSQL the rows come through a cursor of the source's own, in a read-only
+/// transaction, 10,000 rows a block, so that the driver holds no more than a block beside the
+/// snapshot; Fetch= in the connection string sets another block (1 to 1,000,000 rows). The
+/// driver's own cursor (UseDeclareFetch=1) is never used, whatever the string says: the driver
+/// crashes the process when the connection drops in the middle of one of its blocks, where the
+/// source's cursor gives a DataSourceError.
+///
 /// The connection string may hold two keys of this source, taken out before the driver sees
 /// it: LoginTimeout, the seconds to wait for the server to accept the connection, and
 /// QueryTimeout, the seconds the query and the reading of its rows may take (5 each; 0 waits as

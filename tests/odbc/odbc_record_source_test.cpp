@@ -4,6 +4,7 @@
 // its reason and the password masked, within a bounded time.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 
 #include <chrono>
@@ -240,6 +241,14 @@ TEST(OdbcSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTime
     const std::string dir = server().folder().string();
     const std::string missingFile = (tmp / "missing.db").string();
     const std::string newFile = (tmp / "new.db").string();
+    const std::string endlessFile = (tmp / "endless.db").string(), pipe = (tmp / "pipe").string();
+    const std::string lockedFile = (tmp / "locked.db").string();
+    rt::runSql(endlessFile,
+               "CREATE VIEW AgMast AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+               "FROM n) SELECT 'A' || i AS AgencyCd, 'Agency' AS Name FROM n;");
+    rt::runSql(lockedFile, rt::agencyTable({{"A1", "Alpha"}}));
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::unique_ptr<rt::WriterLock> writer;
     struct Fault {
         const char* what;
         std::string name;
@@ -258,7 +267,7 @@ TEST(OdbcSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTime
         {"no Name column", server().connectionString("nonames"), "column \"name\" does not exist",
          3},
         {"query out of time", server().connectionString("slow") + ";QueryTimeout=1",
-         "canceling statement due to statement timeout", 3.5},
+         "took longer than 1 s (QueryTimeout) and were stopped", 3.5},
         {"host not answering",
          "Driver={PostgreSQL Unicode};Servername=" + dir +
              "/mute;Port=5432;Database=a;Uid=clerk;LoginTimeout=2",
@@ -273,6 +282,15 @@ TEST(OdbcSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTime
          "Fetch \"0\" is no number of rows from 1 to 1000000", 3},
         {"malformed", "DSN=office;Pwd={s3cr3t-pw", "opens a brace that is never closed", 3},
         {"missing SQLite file", "Driver=SQLite3;Database=" + missingFile, "there is no file", 3},
+        // The SQLite driver keeps no time limit of its own.
+        {"endless query through the SQLite driver",
+         "Driver=SQLite3;Database=" + endlessFile + ";QueryTimeout=1",
+         "took longer than 1 s (QueryTimeout) and were stopped", 2.5},
+        {"SQLite file locked by a writer", "Driver=SQLite3;Database=" + lockedFile,
+         "database is locked", 2, [&] { writer = std::make_unique<rt::WriterLock>(lockedFile); },
+         [&] { writer.reset(); }},
+        {"pipe named as an SQLite file", "Driver=SQLite3;Database=" + pipe, "is no regular file",
+         3},
         // Whatever else is wrong with the string, its passwords stay hidden.
         {"brace never closed in Driver",
          "Driver={PostgreSQL Unicode;Servername=" + dir + ";Uid=clerk;Pwd=s3cr3t-pw",

@@ -31,7 +31,8 @@ DriverFamily familyOf(std::string_view driverName) {
 // cursor of the source's own (the driver's own cursor, UseDeclareFetch=1, dereferences a null
 // pointer inside SQLFetch when the connection drops in the middle of a block, whatever its
 // size; and the driver's read-only flag, ReadOnly=1, refuses the DECLARE of the source's
-// cursor, whose transaction is read-only on the server instead).
+// cursor, whose transaction is read-only on the server instead). The others are defaults the
+// host may change.
 struct DriverSetting {
     DriverFamily family;
     std::string_view key, value;
@@ -41,6 +42,9 @@ constexpr DriverSetting kDriverSettings[] = {
     {DriverFamily::PostgreSql, "ReadOnly", "0", true},
     {DriverFamily::PostgreSql, "UseDeclareFetch", "0", true},
     {DriverFamily::Sqlite, "NoCreat", "1", true},
+    // Milliseconds the SQLite driver waits for another program's write, as the SQLite source
+    // does, before it reports the file as locked.
+    {DriverFamily::Sqlite, "Timeout", "250", false},
 };
 
 // The rows of a block of the PostgreSQL cursor: enough that the round trips hardly count, few

@@ -14,8 +14,9 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
+// Blanks, and the white space that separates libpq's options in "pqopt".
 bool isBlank(char c) {
-    return c == ' ' || c == '\t';
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // The keys whose values are secrets: PWD and PASSWORD, and any key that ends so (libpq's
@@ -45,16 +46,18 @@ size_t keyEquals(std::string_view text, size_t at) {
     return end < text.size() && text[end] == '=' ? end : std::string_view::npos;
 }
 
-// Past the value that starts at `at`: a braced value to its closing brace ("}}" is a brace
-// inside it), a quoted one (libpq's) to its closing quote, any other up to the ";" that ends
-// it or, inside braces, up to the brace that closes them. A value that is never closed runs
-// to the end.
+// Past the value that starts at `at`: a braced part to its closing brace ("}}" is a brace
+// inside it), a quoted one (libpq's) to its closing quote, and then any text up to the ";" that
+// ends the value or, inside braces, up to the brace that closes them. A value that is never
+// closed runs to the end. Text after a closing brace or quote is no part of a well-formed value
+// but may be the rest of a password, as a driver that decodes the braces reads it.
 size_t pastValue(std::string_view text, size_t at, int depth) {
     while (at < text.size() && isBlank(text[at]))
         ++at;
     if (at < text.size() && (text[at] == '{' || text[at] == '\'')) {
         const char close = text[at] == '{' ? '}' : '\'';
-        for (size_t i = at + 1; i < text.size(); ++i) {
+        size_t i = at + 1;
+        for (; i < text.size(); ++i) {
             if (close == '\'' && text[i] == '\\') {
                 ++i;
             } else if (text[i] == close) {
@@ -62,10 +65,10 @@ size_t pastValue(std::string_view text, size_t at, int depth) {
                     ++i;
                     continue;
                 }
-                return i + 1;
+                break;
             }
         }
-        return text.size();
+        at = std::min(i + 1, text.size());
     }
     for (size_t i = at; i < text.size(); ++i) {
         if (depth == 0 && text[i] == ';') return i;
@@ -153,12 +156,23 @@ bool ConnectionString::namesOdbcSource(std::string_view name) {
     });
 }
 
+// A zero byte ends the name for a driver and for SQLite: what follows it is never shown.
 std::string ConnectionString::describe(std::string_view name) {
+    if (const size_t nul = name.find('\0'); nul != std::string_view::npos)
+        return describe(name.substr(0, nul)) + "\\0...";
     if (!namesOdbcSource(name)) return maskPasswords(name);
     return parse(name, true).masked();
 }
 
 std::string ConnectionString::maskPasswords(std::string_view text) {
+    return maskPasswords(text, false);
+}
+
+std::string ConnectionString::cutAtPassword(std::string_view text) {
+    return maskPasswords(text, true);
+}
+
+std::string ConnectionString::maskPasswords(std::string_view text, bool cut) {
     std::string shown;
     shown.reserve(text.size());
     int depth = 0;  // braces open around the place read
@@ -167,6 +181,7 @@ std::string ConnectionString::maskPasswords(std::string_view text) {
         if (keyMayStart) {
             if (const size_t equals = keyEquals(text, at); equals != std::string_view::npos) {
                 shown.append(text.substr(at, equals + 1 - at)).append("***");
+                if (cut) return shown;
                 at = pastValue(text, equals + 1, depth);
                 keyMayStart = false;
                 continue;
@@ -176,7 +191,10 @@ std::string ConnectionString::maskPasswords(std::string_view text) {
         shown += c;
         if (c == '{') ++depth;
         if (c == '}' && depth > 0) --depth;
-        keyMayStart = c == ';' || c == '{' || isBlank(c);
+        // "pqopt=password=..." is libpq's password too; a control character (a zero byte that
+        // ends the text for a driver, say) separates as a blank does.
+        keyMayStart = c == ';' || c == '{' || c == '=' || c == ' ' ||
+                      static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
     }
     return shown;
 }
@@ -243,12 +261,18 @@ std::string ConnectionString::masked() const {
     std::string text;
     for (const Attribute& a : attributes_) {
         if (!text.empty()) text += ';';
-        if (a.bare)
-            text += "***";
-        else if (isPasswordKey(a.key))
-            text += a.key + "=***";
-        else
-            text += maskPasswords(write(a));
+        std::string shown = a.bare                 ? "***"
+                            : isPasswordKey(a.key) ? a.key + "=***"
+                                                   : maskPasswords(write(a));
+        // A zero byte ends the string for a driver: nothing after it is shown.
+        const auto holdsZero = [](const std::string& s) {
+            return s.find('\0') != std::string::npos;
+        };
+        if (holdsZero(a.key) || holdsZero(a.value) || holdsZero(a.written)) {
+            text += shown.substr(0, shown.find('\0')) + "\\0...";
+            break;
+        }
+        text += shown;
     }
     return text;
 }

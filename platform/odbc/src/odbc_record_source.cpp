@@ -168,14 +168,12 @@ void OdbcRecordSource::refresh() {
     records_.reset();
     if (database_.empty())
         throw DataSourceError("cannot connect to the agency database: no database name is set");
-    // A NUL would end the text in the middle wherever it is shown.
-    const std::string shown =
-        common::ConnectionString::describe(database_.substr(0, database_.find('\0')));
-    // The reason may repeat parts of the string (a driver's name, a value the source refused):
-    // its passwords are masked as the string's own are.
+    const std::string shown = common::ConnectionString::describe(database_);
+    // The reason may repeat parts of the string (a driver's name, a value the source refused),
+    // their braces decoded: it ends where a password would begin.
     auto failure = [&shown](std::string_view doing, std::string_view reason) {
         return DataSourceError("cannot " + std::string(doing) + " the agency database \"" + shown +
-                               "\": " + common::ConnectionString::maskPasswords(reason));
+                               "\": " + common::ConnectionString::cutAtPassword(reason));
     };
     if (database_.find('\0') != std::string::npos)
         throw failure("connect to", "the connection string holds a NUL character");

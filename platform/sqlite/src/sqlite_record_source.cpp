@@ -179,11 +179,10 @@ void SqliteRecordSource::refresh() {
     records_.reset();
     if (database_.empty())
         throw DataSourceError("cannot open the agency database: no database name is set");
-    if (const size_t nul = database_.find('\0'); nul != std::string::npos)
-        throw DataSourceError("cannot open the agency database \"" +
-                              common::ConnectionString::describe(database_.substr(0, nul)) +
-                              "\\0...\": the name holds a NUL character");
     const std::string shown = common::ConnectionString::describe(database_);
+    if (database_.find('\0') != std::string::npos)
+        throw DataSourceError("cannot open the agency database \"" + shown +
+                              "\": the name holds a NUL character");
 
     requireRegularFile(database_, shown);
 

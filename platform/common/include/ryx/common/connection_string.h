@@ -32,14 +32,18 @@ class RYX_COMMON_EXPORT ConnectionString {
     static bool namesOdbcSource(std::string_view name);
     /// A database name fit for a message: an ODBC connection string with every password shown
     /// as "***", any other name (a file name) as it is but for the values of password keys in
-    /// it. Never throws.
+    /// it; a name that holds a zero byte up to it, then "\0...". Never throws.
     static std::string describe(std::string_view name);
     /// `text` with the value of every password key shown as "***": a key that begins the text or
-    /// follows ";", "{" or a blank, then "=", and its value up to the ";" that ends it (at the
-    /// top level), up to the brace that closes the value it stands in, or to the end; a value in
-    /// braces or single quotes to its closing brace or quote. For any text that may hold parts
-    /// of a connection string, such as a driver's message. Never throws.
+    /// follows ";", "{", "=", white space or another control character, then "=", and its value up
+    /// to the ";" that ends it (at the top level), up to the brace that closes the value it stands
+    /// in, or to the end; a value in braces or single quotes to its closing brace or quote. For any
+    /// text that may hold parts of a connection string, such as a driver's message. Never throws.
     static std::string maskPasswords(std::string_view text);
+    /// `text` up to the "=" of its first password key, then "***"; a text without one as it is.
+    /// For a driver's message, which may repeat parts of a broken connection string with their
+    /// braces decoded, so that where a password ends cannot be told. Never throws.
+    static std::string cutAtPassword(std::string_view text);
 
     /// How many attributes have that key.
     size_t count(std::string_view key) const;
@@ -63,6 +67,7 @@ class RYX_COMMON_EXPORT ConnectionString {
     };
     ConnectionString() = default;
     static ConnectionString parse(std::string_view text, bool lenient);
+    static std::string maskPasswords(std::string_view text, bool cut);
     static std::string write(const Attribute& a);
 
     std::vector<Attribute> attributes_;

@@ -5,8 +5,6 @@
 // name is made (describe, the parse error or the masked text, and what the SQLite, ODBC and
 // choosing sources say when a refresh fails or no records are open), and none may show the
 // password.
-#include <unistd.h>
-
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -73,8 +71,9 @@ std::string passwordAttribute(FuzzedDataProvider& in, const std::string& secret)
     }
 }
 
-// Any other part: an attribute a host writes, a broken one, or bytes of the input.
-std::string otherPart(FuzzedDataProvider& in) {
+// Any other part: an attribute a host writes, a broken one, the run's pipe, or bytes of the
+// input.
+std::string otherPart(FuzzedDataProvider& in, const std::string& pipe) {
     static const char* kParts[] = {"Driver={PostgreSQL Unicode}",
                                    "Driver={PostgreSQL Unicode",
                                    "Driver=SQLite3",
@@ -86,7 +85,6 @@ std::string otherPart(FuzzedDataProvider& in) {
                                    "Uid={clerk",
                                    "Uid=clerk",
                                    "Database=agencies.db",
-                                   "Database=pipe",
                                    "QueryTimeout=0",
                                    "QueryTimeout=soon",
                                    "LoginTimeout=1",
@@ -99,8 +97,16 @@ std::string otherPart(FuzzedDataProvider& in) {
                                    "=",
                                    " ",
                                    ""};
-    if (in.ConsumeIntegralInRange(0, 4) == 0) return noMark(in.ConsumeRandomLengthString(24));
-    return kParts[in.ConsumeIntegralInRange<size_t>(0, std::size(kParts) - 1)];
+    switch (in.ConsumeIntegralInRange(0, 9)) {
+        case 0:
+            return noMark(in.ConsumeRandomLengthString(24));
+        case 1:
+            return "Database=" + pipe;
+        case 2:
+            return pipe;
+        default:
+            return kParts[in.ConsumeIntegralInRange<size_t>(0, std::size(kParts) - 1)];
+    }
 }
 
 void checkMessage(const std::string& message, const std::string& secret, const std::string& name,
@@ -127,13 +133,13 @@ void checkSource(RecordSource& source, const std::string& name, const std::strin
 }
 
 struct Run {
-    Run() : folder("ryx-fuzz-connection", "pipe") {
+    Run() : folder("ryx-fuzz-connection", "pipe"), pipe((folder.path / "pipe").string()) {
         // No driver nor data source is registered: a connection fails at once, with the driver
         // manager's message about the name.
         setenv("ODBCSYSINI", folder.path.c_str(), 1);
-        if (chdir(folder.path.c_str()) != 0) finding("cannot enter the run's folder");
     }
     RunFolder folder;
+    std::string pipe;
 };
 
 }  // namespace
@@ -145,11 +151,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> parts;
     const size_t before = in.ConsumeIntegralInRange<size_t>(0, 5);
     for (size_t i = 0; i < before; ++i)
-        parts.push_back(otherPart(in));
+        parts.push_back(otherPart(in, run.pipe));
     parts.push_back(passwordAttribute(in, secret));
     const size_t after = in.ConsumeIntegralInRange<size_t>(0, 3);
     for (size_t i = 0; i < after; ++i)
-        parts.push_back(otherPart(in));
+        parts.push_back(otherPart(in, run.pipe));
     std::string name;
     for (const std::string& part : parts)
         name += (name.empty() ? "" : in.ConsumeBool() ? ";" : " ;") + part;

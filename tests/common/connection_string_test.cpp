@@ -26,12 +26,47 @@ TEST(ConnectionString, NamesOdbcSourcesAndShowsThemWithoutPasswords) {
         {"DSN=office;Pwd={never closed", true, "DSN=office;Pwd=***"},
         // A password holding ";" without braces: its rest is no attribute, and is not shown.
         {"Pwd=se;cret;Driver=SQLite3", true, "Pwd=***;***;Driver=SQLite3"},
+        // A brace never closed swallows the rest of the string, passwords included.
+        {"Driver={PostgreSQL Unicode;Servername=db1;Uid=clerk;Pwd=s3cr3t", true,
+         "Driver={PostgreSQL Unicode;Servername=db1;Uid=clerk;Pwd=***"},
+        {"Driver=X;Servername={db1;Pwd={s3;cr3t}}}", true, "Driver=X;Servername={db1;Pwd=***"},
+        {"DSN={office; password = s3cr3t", true, "DSN={office; password =***"},
+        {"Driver=X;Uid={clerk;PWD=s3cr3t;Port=5432}", true, "Driver=X;Uid={clerk;PWD=***}"},
+        // libpq's options, and keys that end in a password's name.
+        {"DSN=office;pqopt={sslmode=disable password=s3cr3t}", true,
+         "DSN=office;pqopt={sslmode=disable password=***}"},
+        {"DSN=office;pqopt={password='s3 cr\\'3t' host=db}", true,
+         "DSN=office;pqopt={password=***}"},
+        {"DSN=office;pqopt=password=s3cr3t;Uid=clerk", true,
+         "DSN=office;pqopt=password=***;Uid=clerk"},
+        {"DSN=office;pqopt={host=db\npassword=s3cr3t}", true,
+         "DSN=office;pqopt={host=db\npassword=***}"},
+        {"DSN=office;SSLPassword=s3cr3t;KeyStorePwd={s3;cr3t}", true,
+         "DSN=office;SSLPassword=***;KeyStorePwd=***"},
+        // No driver key (a misspelt one, or a file name): shown as it is but for passwords.
+        {"Drvier={PostgreSQL Unicode};Uid=clerk;Pwd=s3cr3t", false,
+         "Drvier={PostgreSQL Unicode};Uid=clerk;Pwd=***"},
+        {"/srv/agencies.db;password={s3;cr}}3t};mode=ro", false,
+         "/srv/agencies.db;password=***;mode=ro"},
+        {"reports/pwd=old/agencies.db", false, "reports/pwd=old/agencies.db"},
+        // Nothing after a zero byte, which ends the name for a driver.
+        {std::string("a.db\0;Pwd=s3cr3t", 16), false, "a.db\\0..."},
+        {std::string("DSN=office;SSLP\0assword=s3cr3t", 30), true, "DSN=office;***\\0..."},
+        // Text after a password's closing brace is the rest of it to a driver that decodes "}}".
+        {"Driver={X;password={}}s3cr3t;}", true, "Driver={X;password=***"},
+        // A driver's message that repeats a broken string.
+        {"Can't open lib 'PostgreSQL Unicode;Pwd=s3cr3t' : file not found", false,
+         "Can't open lib 'PostgreSQL Unicode;Pwd=***"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ConnectionString::namesOdbcSource(c.name), c.odbc);
         EXPECT_EQ(ConnectionString::describe(c.name), c.shown);
     }
+    // A driver's message ends where a password would begin: its braces may be decoded.
+    EXPECT_EQ(ConnectionString::cutAtPassword("no driver 'X;pqopt={password='}s3cr3t' x' here"),
+              "no driver 'X;pqopt={password=***");
+    EXPECT_EQ(ConnectionString::cutAtPassword("no such driver"), "no such driver");
 }
 
 TEST(ConnectionString, KeepsWhatItDoesNotChangeAndRefusesWhatNoDriverCouldRead) {

@@ -4,6 +4,7 @@
 // its reason and the password masked, within a bounded time.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 
 #include <chrono>
@@ -19,6 +20,7 @@
 #include "ryx/common/connection_string.h"
 #include "ryx/errors.h"
 #include "ryx/sources/database_record_source.h"
+#include "test_server.h"
 
 using namespace ryx;
 using namespace ryx::headless;
@@ -26,16 +28,22 @@ using ryx::testing::AgencyRow;
 namespace fs = std::filesystem;
 namespace rt = ryx::testing;
 
+// One server for the whole program, with the sample table in "agencies" and the databases
+// that the faults need; stopped and removed at the end, whatever the tests did.
+namespace {
+std::unique_ptr<rt::PostgresCluster> server_;
+}  // namespace
+rt::PostgresCluster& ryx::testing::testServer() {
+    return *server_;
+}
+
 namespace {
 
 // The password of the control's design; the user "clerk" must give it.
 constexpr const char* kDesignPassword = "KLMOTulip";
 
-// One server for the whole program, with the sample table in "agencies" and the databases
-// that the faults need; stopped and removed at the end, whatever the tests did.
-std::unique_ptr<rt::PostgresCluster> server_;
 rt::PostgresCluster& server() {
-    return *server_;
+    return rt::testServer();
 }
 
 class PostgresEnvironment : public ::testing::Environment {
@@ -181,6 +189,9 @@ TEST(OdbcSource, ReadsEveryValueAsUtf8TextInBlocksAndLongValuesInParts) {
          .recordSource = "select AgencyCd,Name from AgMast order by AgencyCd"});
     source->setDatabaseName(server().connectionString("values_test"));
     EXPECT_EQ(readAll(*source), valueRows());
+    // The cursor's blocks of rows end where the reading of long values does not.
+    source->setDatabaseName(server().connectionString("values_test") + ";Fetch=100");
+    EXPECT_EQ(readAll(*source), valueRows());
 
     // SQLite's own types: a number arrives in its text form.
     std::vector<AgencyRow> withNumber = valueRows();
@@ -229,6 +240,15 @@ TEST(OdbcSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTime
     std::unique_ptr<MuteServer> mute;
     const std::string dir = server().folder().string();
     const std::string missingFile = (tmp / "missing.db").string();
+    const std::string newFile = (tmp / "new.db").string();
+    const std::string endlessFile = (tmp / "endless.db").string(), pipe = (tmp / "pipe").string();
+    const std::string lockedFile = (tmp / "locked.db").string();
+    rt::runSql(endlessFile,
+               "CREATE VIEW AgMast AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+               "FROM n) SELECT 'A' || i AS AgencyCd, 'Agency' AS Name FROM n;");
+    rt::runSql(lockedFile, rt::agencyTable({{"A1", "Alpha"}}));
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::unique_ptr<rt::WriterLock> writer;
     struct Fault {
         const char* what;
         std::string name;
@@ -247,7 +267,7 @@ TEST(OdbcSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTime
         {"no Name column", server().connectionString("nonames"), "column \"name\" does not exist",
          3},
         {"query out of time", server().connectionString("slow") + ";QueryTimeout=1",
-         "canceling statement due to statement timeout", 3.5},
+         "took longer than 1 s (QueryTimeout) and were stopped", 3.5},
         {"host not answering",
          "Driver={PostgreSQL Unicode};Servername=" + dir +
              "/mute;Port=5432;Database=a;Uid=clerk;LoginTimeout=2",
@@ -258,8 +278,39 @@ TEST(OdbcSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTime
         {"unknown data source", "DSN=nowhere", "no ODBC data source \"nowhere\" is defined", 3},
         {"timeout no number", server().connectionString("agencies") + ";QueryTimeout=soon",
          "QueryTimeout \"soon\" is no number of seconds", 3},
+        {"no rows in a cursor block", server().connectionString("agencies") + ";Fetch=0",
+         "Fetch \"0\" is no number of rows from 1 to 1000000", 3},
         {"malformed", "DSN=office;Pwd={s3cr3t-pw", "opens a brace that is never closed", 3},
         {"missing SQLite file", "Driver=SQLite3;Database=" + missingFile, "there is no file", 3},
+        // The SQLite driver keeps no time limit of its own.
+        {"endless query through the SQLite driver",
+         "Driver=SQLite3;Database=" + endlessFile + ";QueryTimeout=1",
+         "took longer than 1 s (QueryTimeout) and were stopped", 2.5},
+        {"SQLite file locked by a writer", "Driver=SQLite3;Database=" + lockedFile,
+         "database is locked", 2, [&] { writer = std::make_unique<rt::WriterLock>(lockedFile); },
+         [&] { writer.reset(); }},
+        {"pipe named as an SQLite file", "Driver=SQLite3;Database=" + pipe, "is no regular file",
+         3},
+        // Whatever else is wrong with the string, its passwords stay hidden.
+        {"brace never closed in Driver",
+         "Driver={PostgreSQL Unicode;Servername=" + dir + ";Uid=clerk;Pwd=s3cr3t-pw",
+         "opens a brace that is never closed", 3},
+        {"brace never closed in Uid",
+         server().connectionString("agencies", "Uid={clerk;Pwd=s3cr3t-pw"),
+         "opens a brace that is never closed", 3},
+        {"password in libpq's options",
+         server().connectionString("agencies") + ";pqopt={sslmode=disable password=s3cr3t-pw}",
+         "password parameter in pqopt option conflicts", 3},
+        {"password in the driver's name", "Driver={RYX Missing;Pwd=s3cr3t-pw}",
+         "no ODBC driver \"RYX Missing;Pwd=***", 3},
+        {"misspelt driver key", "Drvier={PostgreSQL Unicode};Uid=clerk;Pwd=s3cr3t-pw",
+         "unable to open database file", 3},
+        // A driver that the driver manager and the source could read differently.
+        {"two drivers",
+         "Driver={PostgreSQL Unicode};Driver=SQLite3;Database=" + newFile + ";Pwd=s3cr3t-pw",
+         "names 2 drivers (DRIVER=)", 3},
+        {"driver and data source", "DSN=office;Driver=SQLite3;Database=" + newFile,
+         "both a driver (DRIVER=) and a data source (DSN=)", 3},
     };
     AgencyForm f;
     for (const Fault& fault : faults) {
@@ -286,7 +337,7 @@ TEST(OdbcSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTime
         f.form.click(f.form.site("ag").child<HCommandButton>("cmdDeselect"));
         EXPECT_THROW(f.control->ReturnedText(), DataSourceError);
     }
-    EXPECT_FALSE(fs::exists(missingFile));  // never created by the attempt
+    EXPECT_FALSE(fs::exists(missingFile) || fs::exists(newFile));  // never created by the attempt
     f.control->setDatabaseName(server().connectionString("agencies"));
     EXPECT_EQ(f.list->listCount(), 321);
 }

@@ -5,10 +5,12 @@
 #include <fstream>
 
 #include "form_fixture.h"
+#include "ryx/common/connection_string.h"
 #include "ryx/errors.h"
 #include "test_database.h"
 
 using namespace ryx;
+using ryx::common::ConnectionString;
 using ryx::testing::AgencyRow;
 using ryx::testing::agencyTable;
 using ryx::testing::runSql;
@@ -80,13 +82,21 @@ TEST_F(SqliteRecordSourceTest, EveryFaultIsADataSourceErrorNamingTheFileAndTheRe
         {std::string("agencies.db\0x", 13), "the name holds a NUL character"},
         {"", "no database name is set"},
         {":memory:", "unable to open database file (No such file or directory)"},
+        // A connection string whose driver key is misspelt names a file; its password is hidden.
+        {"Drvier={PostgreSQL Unicode};Uid=clerk;Pwd=s3cr3t", "unable to open database file"},
+        {std::string("a.db;pwd=s3cr3t\0x", 17), "the name holds a NUL character"},
     };
     for (const Case& c : cases) {
         source.setDatabaseName(c.name);
+        const std::string message =
+            ryx::testing::errorOf<DataSourceError>([&] { source.refresh(); });
         EXPECT_TRUE(ryx::testing::mentions(
-            ryx::testing::errorOf<DataSourceError>([&] { source.refresh(); }),
-            {c.name.substr(0, c.name.find('\0')), c.reason}));
-        EXPECT_THROW(source.recordset(), DataSourceError);  // nothing left of an earlier refresh
+            message, {ConnectionString::describe(c.name.substr(0, c.name.find('\0'))), c.reason}));
+        EXPECT_EQ(message.find("s3cr3t"), std::string::npos) << message;
+        // Nothing is left of an earlier refresh, and what says so hides the password too.
+        EXPECT_EQ(
+            ryx::testing::errorOf<DataSourceError>([&] { source.recordset(); }).find("s3cr3t"),
+            std::string::npos);
     }
     EXPECT_FALSE(std::filesystem::exists(at + "missing.db"));  // never created
 }

@@ -39,8 +39,10 @@ inline size_t addressSpaceInUse() {
 }
 
 // Runs `body` in a child process; it returns what went wrong, or an empty text. An exception out
-// of it, a crash or the alarm is a failure of the test.
-inline void runInChild(const std::function<std::string()>& body, ChildLimits limits = {}) {
+// of it, a crash or the alarm is a failure of the test. `meanwhile`, when given, runs in this
+// process while the child runs.
+inline void runInChild(const std::function<std::string()>& body, ChildLimits limits = {},
+                       const std::function<void()>& meanwhile = {}) {
     int pipe[2];
     ASSERT_EQ(::pipe(pipe), 0);
     const pid_t child = ::fork();
@@ -65,6 +67,7 @@ inline void runInChild(const std::function<std::string()>& body, ChildLimits lim
         _exit(failure.empty() ? 0 : 1);
     }
     ::close(pipe[1]);
+    if (meanwhile) meanwhile();
     std::string failure;
     char buffer[4096];
     for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)

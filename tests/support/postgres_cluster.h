@@ -72,6 +72,12 @@ class PostgresCluster {
         running_ = false;
         server("pg_ctl -D " + (folder_ / "data").string() + " -m fast -w stop", "pg_ctl.log");
     }
+    // Stops the server as a crash or a power cut would: every connection ends at once, in the
+    // middle of whatever it was sending.
+    void stopNow() {
+        running_ = false;
+        server("pg_ctl -D " + (folder_ / "data").string() + " -m immediate -w stop", "pg_ctl.log");
+    }
 
     const std::filesystem::path& folder() const { return folder_; }
     int port() const { return port_; }
@@ -93,6 +99,13 @@ class PostgresCluster {
         if (!psql) throw std::runtime_error("cannot run psql");
         std::fputs(statements.c_str(), psql);
         if (pclose(psql) != 0) throw std::runtime_error("psql failed: " + contents(log));
+    }
+    // The rows of a query through psql, a line each, the values separated by "|".
+    std::string query(const std::string& database, const std::string& select) const {
+        const std::string out = (folder_ / "query.out").string();
+        sql(database,
+            "\\o " + out + "\n\\pset format unaligned\n\\pset tuples_only on\n" + select + ";\n");
+        return contents(out);
     }
     // A database whose text sorts by byte, as SQLite's does.
     void createDatabase(const std::string& name) const {

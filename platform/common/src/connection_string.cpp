@@ -14,8 +14,73 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
+// Blanks, and the white space that separates libpq's options in "pqopt".
+bool isBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The keys whose values are secrets: PWD and PASSWORD, and any key that ends so (libpq's
+// "sslpassword", a driver's "KeyStorePwd").
 bool isPasswordKey(std::string_view key) {
-    return keysEqual(key, "PWD") || keysEqual(key, "PASSWORD");
+    const std::string name = foldedKey(trimmed(key));
+    return name.ends_with("pwd") || name.ends_with("password");
+}
+
+bool isKeyChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.';
+}
+
+// Where a key that starts at `at` ends with its "=", or npos when no "key =" starts there.
+size_t keyEquals(std::string_view text, size_t at) {
+    size_t end = at;
+    while (end < text.size() && isBlank(text[end]))
+        ++end;
+    const size_t keyStart = end;
+    while (end < text.size() && isKeyChar(text[end]))
+        ++end;
+    if (end == keyStart || !isPasswordKey(text.substr(keyStart, end - keyStart)))
+        return std::string_view::npos;
+    while (end < text.size() && isBlank(text[end]))
+        ++end;
+    return end < text.size() && text[end] == '=' ? end : std::string_view::npos;
+}
+
+// Past the value that starts at `at`: a braced part to its closing brace ("}}" is a brace
+// inside it), a quoted one (libpq's) to its closing quote, and then any text up to the ";" that
+// ends the value or, inside braces, up to the brace that closes them. A value that is never
+// closed runs to the end. Text after a closing brace or quote is no part of a well-formed value
+// but may be the rest of a password, as a driver that decodes the braces reads it.
+size_t pastValue(std::string_view text, size_t at, int depth) {
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    if (at < text.size() && (text[at] == '{' || text[at] == '\'')) {
+        const char close = text[at] == '{' ? '}' : '\'';
+        size_t i = at + 1;
+        for (; i < text.size(); ++i) {
+            if (close == '\'' && text[i] == '\\') {
+                ++i;
+            } else if (text[i] == close) {
+                if (close == '}' && i + 1 < text.size() && text[i + 1] == '}') {
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+        }
+        at = std::min(i + 1, text.size());
+    }
+    for (size_t i = at; i < text.size(); ++i) {
+        if (depth == 0 && text[i] == ';') return i;
+        if (depth > 0 && text[i] == '}') {
+            if (i + 1 < text.size() && text[i + 1] == '}') {
+                ++i;
+                continue;
+            }
+            return i;
+        }
+    }
+    return text.size();
 }
 
 [[noreturn]] void malformed(const std::string& what) {
@@ -91,9 +156,53 @@ bool ConnectionString::namesOdbcSource(std::string_view name) {
     });
 }
 
+// A zero byte ends the name for a driver and for SQLite: what follows it is never shown.
 std::string ConnectionString::describe(std::string_view name) {
-    if (!namesOdbcSource(name)) return std::string(name);
+    if (const size_t nul = name.find('\0'); nul != std::string_view::npos)
+        return describe(name.substr(0, nul)) + "\\0...";
+    if (!namesOdbcSource(name)) return maskPasswords(name);
     return parse(name, true).masked();
+}
+
+std::string ConnectionString::maskPasswords(std::string_view text) {
+    return maskPasswords(text, false);
+}
+
+std::string ConnectionString::cutAtPassword(std::string_view text) {
+    return maskPasswords(text, true);
+}
+
+std::string ConnectionString::maskPasswords(std::string_view text, bool cut) {
+    std::string shown;
+    shown.reserve(text.size());
+    int depth = 0;  // braces open around the place read
+    bool keyMayStart = true;
+    for (size_t at = 0; at < text.size();) {
+        if (keyMayStart) {
+            if (const size_t equals = keyEquals(text, at); equals != std::string_view::npos) {
+                shown.append(text.substr(at, equals + 1 - at)).append("***");
+                if (cut) return shown;
+                at = pastValue(text, equals + 1, depth);
+                keyMayStart = false;
+                continue;
+            }
+        }
+        const char c = text[at++];
+        shown += c;
+        if (c == '{') ++depth;
+        if (c == '}' && depth > 0) --depth;
+        // "pqopt=password=..." is libpq's password too; a control character (a zero byte that
+        // ends the text for a driver, say) separates as a blank does.
+        keyMayStart = c == ';' || c == '{' || c == '=' || c == ' ' ||
+                      static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    }
+    return shown;
+}
+
+size_t ConnectionString::count(std::string_view key) const {
+    return static_cast<size_t>(
+        std::count_if(attributes_.begin(), attributes_.end(),
+                      [key](const Attribute& a) { return !a.bare && keysEqual(a.key, key); }));
 }
 
 std::optional<std::string> ConnectionString::get(std::string_view key) const {
@@ -146,16 +255,24 @@ std::string ConnectionString::text() const {
 }
 
 // A bare word is no attribute a driver reads: most likely the rest of a password holding ";".
+// Any other value may hold a password too: the rest of the string after a brace that never
+// closes, or libpq's options in "pqopt={...}".
 std::string ConnectionString::masked() const {
     std::string text;
     for (const Attribute& a : attributes_) {
         if (!text.empty()) text += ';';
-        if (a.bare)
-            text += "***";
-        else if (isPasswordKey(a.key))
-            text += a.key + "=***";
-        else
-            text += write(a);
+        std::string shown = a.bare                 ? "***"
+                            : isPasswordKey(a.key) ? a.key + "=***"
+                                                   : maskPasswords(write(a));
+        // A zero byte ends the string for a driver: nothing after it is shown.
+        const auto holdsZero = [](const std::string& s) {
+            return s.find('\0') != std::string::npos;
+        };
+        if (holdsZero(a.key) || holdsZero(a.value) || holdsZero(a.written)) {
+            text += shown.substr(0, shown.find('\0')) + "\\0...";
+            break;
+        }
+        text += shown;
     }
     return text;
 }

@@ -1,5 +1,7 @@
 #include "ryx/odbc/odbc_record_source.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "ryx/common/snapshot_record_set.h"
 #include "ryx/errors.h"
 #include "ryx/property_bag.h"
+#include "watchdog.h"
 
 namespace ryx::odbc {
 namespace {
@@ -71,6 +74,10 @@ class Connection {
             reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(options.loginTimeout())), 0);
         SQLSetConnectAttr(dbc, SQL_ATTR_ACCESS_MODE,
                           reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
+        // The source's own cursor lives in a transaction.
+        if (options.cursorRows() > 0)
+            SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT,
+                              reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
         const std::string text = options.connectionText();
         if (text.size() > INT16_MAX) throw OdbcFailure("the connection string is too long");
         const SQLRETURN connected = SQLDriverConnect(
@@ -96,6 +103,59 @@ class Connection {
     bool connected_ = false;
 };
 
+void execute(const OdbcHandle& statement, Watchdog& watchdog, const std::string& sql) {
+    check(watchdog.run([&] {
+        return SQLExecDirect(statement.get(),
+                             reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.data())),
+                             static_cast<SQLINTEGER>(sql.size()));
+    }),
+          statement);
+}
+
+// The rows of the query: read as it is, or, where the options give the rows of a cursor block,
+// through a cursor of the source's own in a read-only transaction, a block a statement. Each
+// block is then a whole result of its own to the driver, which holds no more than a block beside
+// the snapshot. OdbcFailure when a call fails or the watchdog's limit passes.
+std::unique_ptr<common::SnapshotRecordSet> readRows(const OdbcHandle& statement, Watchdog& watchdog,
+                                                    SQLUINTEGER getDataExtensions,
+                                                    const ConnectOptions& options,
+                                                    const std::string& query,
+                                                    const std::string& shown) {
+    const size_t block = static_cast<size_t>(options.cursorRows());
+    const std::string fetch = "FETCH FORWARD " + std::to_string(block) + " FROM ryx_agencies";
+    if (block > 0) {
+        for (const std::string& step : {std::string("SET TRANSACTION READ ONLY"),
+                                        "DECLARE ryx_agencies NO SCROLL CURSOR FOR " + query}) {
+            execute(statement, watchdog, step);
+            SQLFreeStmt(statement.get(), SQL_CLOSE);
+        }
+    }
+    execute(statement, watchdog, block > 0 ? fetch : query);
+    ResultReader reader(statement, watchdog, getDataExtensions);
+    auto records = std::make_unique<common::SnapshotRecordSet>(reader.columnNames(), shown);
+    const auto inTime = [&watchdog] {
+        if (watchdog.expired()) throw OdbcFailure("the time is up");
+    };
+    for (;;) {
+        const size_t rows = reader.readInto(*records, inTime);
+        if (block == 0 || rows < block) return records;
+        SQLFreeStmt(statement.get(), SQL_CLOSE);
+        execute(statement, watchdog, fetch);
+    }
+}
+
+// The SQLite driver reads its file at the connection already, and a read from a pipe with no
+// writer waits for ever, past any cancel: only a regular file (or a name that does not exist,
+// which the driver reports) reaches the driver.
+void requireRegularFile(const ConnectOptions& options) {
+    const std::optional<std::string> file = options.database();
+    struct stat st {};
+    if (options.family() != DriverFamily::Sqlite || !file || ::stat(file->c_str(), &st) != 0 ||
+        S_ISREG(st.st_mode))
+        return;
+    throw OdbcFailure("\"" + *file + "\" is no regular file (a folder, a pipe or a device)");
+}
+
 }  // namespace
 
 OdbcRecordSource::OdbcRecordSource(const DataSourceDesign& design)
@@ -107,12 +167,12 @@ void OdbcRecordSource::refresh() {
     records_.reset();
     if (database_.empty())
         throw DataSourceError("cannot connect to the agency database: no database name is set");
-    // A NUL would end the text in the middle wherever it is shown.
-    const std::string shown =
-        common::ConnectionString::describe(database_.substr(0, database_.find('\0')));
+    const std::string shown = common::ConnectionString::describe(database_);
+    // The reason may repeat parts of the string (a driver's name, a value the source refused),
+    // their braces decoded: it ends where a password would begin.
     auto failure = [&shown](std::string_view doing, std::string_view reason) {
         return DataSourceError("cannot " + std::string(doing) + " the agency database \"" + shown +
-                               "\": " + std::string(reason));
+                               "\": " + common::ConnectionString::cutAtPassword(reason));
     };
     if (database_.find('\0') != std::string::npos)
         throw failure("connect to", "the connection string holds a NUL character");
@@ -132,33 +192,35 @@ void OdbcRecordSource::refresh() {
               environment);
         const std::optional<std::string> driver = options->driver();
         const std::optional<std::string> source = options->dataSource();
-        options->applyDriverSettings(driver   ? *driver
-                                     : source ? driverOfDataSource(environment, *source)
-                                              : std::string());
+        try {
+            options->applyDriverSettings(driver   ? *driver
+                                         : source ? driverOfDataSource(environment, *source)
+                                                  : std::string());
+        } catch (const DataSourceError& e) {
+            throw OdbcFailure(e.what());
+        }
+        requireRegularFile(*options);
         const Connection connection(environment, *options);
 
         doing = "read";
         SQLUINTEGER extensions = 0;
         SQLGetInfo(connection.handle().get(), SQL_GETDATA_EXTENSIONS, &extensions, 0, nullptr);
         OdbcHandle statement(SQL_HANDLE_STMT, connection.handle().get());
+        // The driver's own timeout bounds each call where the driver keeps it; the watchdog
+        // bounds the query and the reading of its rows as a whole, whatever the driver does.
         const int seconds = options->queryTimeout();
         SQLSetStmtAttr(statement.get(), SQL_ATTR_QUERY_TIMEOUT,
                        reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(seconds)), 0);
-        const auto start = std::chrono::steady_clock::now();
-        check(SQLExecDirect(statement.get(), reinterpret_cast<SQLCHAR*>(query_.data()),
-                            static_cast<SQLINTEGER>(query_.size())),
-              statement);
-
-        // The driver bounds each call by the timeout; the reading as a whole is bounded here.
-        ResultReader reader(statement, extensions);
-        auto records = std::make_unique<common::SnapshotRecordSet>(reader.columnNames(), shown);
-        reader.readInto(*records, [&] {
-            if (seconds > 0 &&
-                std::chrono::steady_clock::now() - start > std::chrono::seconds(seconds))
-                throw OdbcFailure("the query and the reading of its rows took longer than " +
-                                  std::to_string(seconds) + " s (QueryTimeout)");
-        });
-        records_ = std::move(records);
+        Watchdog watchdog(statement.get(),
+                          seconds > 0 ? Watchdog::Clock::now() + std::chrono::seconds(seconds)
+                                      : Watchdog::Clock::time_point::max());
+        try {
+            records_ = readRows(statement, watchdog, extensions, *options, query_, shown);
+        } catch (const OdbcFailure&) {
+            if (!watchdog.expired()) throw;
+            throw OdbcFailure("the query and the reading of its rows took longer than " +
+                              std::to_string(seconds) + " s (QueryTimeout) and were stopped");
+        }
     } catch (const OdbcFailure& e) {
         throw failure(doing, options->scrubbed(e.what()));
     }

@@ -22,8 +22,10 @@ size_t slotFor(SQLULEN characters) {
 
 }  // namespace
 
-ResultReader::ResultReader(const OdbcHandle& statement, SQLUINTEGER getDataExtensions)
+ResultReader::ResultReader(const OdbcHandle& statement, Watchdog& watchdog,
+                           SQLUINTEGER getDataExtensions)
     : statement_(statement),
+      watchdog_(watchdog),
       rows_((getDataExtensions & SQL_GD_BLOCK) && (getDataExtensions & SQL_GD_BOUND) ? kBlockRows
                                                                                      : 1),
       bound_(getDataExtensions & SQL_GD_BOUND) {
@@ -74,11 +76,12 @@ void ResultReader::bind() {
     }
 }
 
-void ResultReader::readInto(common::SnapshotRecordSet& records,
-                            const std::function<void()>& between) {
+size_t ResultReader::readInto(common::SnapshotRecordSet& records,
+                              const std::function<void()>& between) {
+    const size_t before = records.recordCount();
     for (;;) {
-        const SQLRETURN fetched = SQLFetch(statement_.get());
-        if (fetched == SQL_NO_DATA) return;
+        const SQLRETURN fetched = watchdog_.run([this] { return SQLFetch(statement_.get()); });
+        if (fetched == SQL_NO_DATA) return records.recordCount() - before;
         check(fetched, statement_);
         for (size_t row = 0; row < fetched_; ++row) {
             if (status_[row] == SQL_ROW_ERROR)
@@ -101,8 +104,10 @@ void ResultReader::appendValue(common::SnapshotRecordSet& records, SQLUSMALLINT 
         return records.append({c.values.data() + row * c.width, static_cast<size_t>(size)});
     // Longer than the slot: the whole value again, from the row's own position in the block.
     if (rows_ > 1)
-        check(SQLSetPos(statement_.get(), static_cast<SQLSETPOSIROW>(row + 1), SQL_POSITION,
-                        SQL_LOCK_NO_CHANGE),
+        check(watchdog_.run([&] {
+            return SQLSetPos(statement_.get(), static_cast<SQLSETPOSIROW>(row + 1), SQL_POSITION,
+                             SQL_LOCK_NO_CHANGE);
+        }),
               statement_);
     appendInParts(records, column);
 }
@@ -112,9 +117,10 @@ void ResultReader::appendInParts(common::SnapshotRecordSet& records, SQLUSMALLIN
     value_.clear();
     for (;;) {
         SQLLEN size = 0;
-        const SQLRETURN got =
-            SQLGetData(statement_.get(), static_cast<SQLUSMALLINT>(column + 1), SQL_C_CHAR,
-                       part_.data(), static_cast<SQLLEN>(part_.size()), &size);
+        const SQLRETURN got = watchdog_.run([&] {
+            return SQLGetData(statement_.get(), static_cast<SQLUSMALLINT>(column + 1), SQL_C_CHAR,
+                              part_.data(), static_cast<SQLLEN>(part_.size()), &size);
+        });
         if (got == SQL_NO_DATA) break;
         check(got, statement_);
         if (size == SQL_NULL_DATA) return records.appendNull();

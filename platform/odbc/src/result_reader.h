@@ -8,20 +8,24 @@
 
 #include "odbc_handle.h"
 #include "ryx/common/snapshot_record_set.h"
+#include "watchdog.h"
 
 namespace ryx::odbc {
 
 class ResultReader {
   public:
     // `getDataExtensions` is the driver's SQL_GETDATA_EXTENSIONS: a driver that can read a
-    // long value of any row of a block fetches blocks, any other one row at a time.
-    // OdbcFailure when the result cannot be described or bound.
-    ResultReader(const OdbcHandle& statement, SQLUINTEGER getDataExtensions);
+    // long value of any row of a block fetches blocks, any other one row at a time. The calls
+    // that read rows run under `watchdog`. OdbcFailure when the result cannot be described or
+    // bound.
+    ResultReader(const OdbcHandle& statement, Watchdog& watchdog, SQLUINTEGER getDataExtensions);
 
     const std::vector<std::string>& columnNames() const { return names_; }
-    // Appends every row to `records`, calling `between` after each fetch (it may throw to stop
-    // the reading). OdbcFailure when a fetch fails.
-    void readInto(common::SnapshotRecordSet& records, const std::function<void()>& between);
+    // Appends every row of the result to `records`, calling `between` after each fetch (it may
+    // throw to stop the reading), and gives the number of rows. OdbcFailure when a fetch fails.
+    // Another result of the same columns may be read next on the statement, once the statement
+    // has run again.
+    size_t readInto(common::SnapshotRecordSet& records, const std::function<void()>& between);
 
   private:
     struct Column {
@@ -35,6 +39,7 @@ class ResultReader {
     void appendInParts(common::SnapshotRecordSet& records, SQLUSMALLINT column);
 
     const OdbcHandle& statement_;
+    Watchdog& watchdog_;
     size_t rows_;  // rows a fetch
     bool bound_;   // values arrive in bound arrays, long ones in parts; otherwise all in parts
     std::vector<std::string> names_;

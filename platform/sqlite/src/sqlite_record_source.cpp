@@ -6,9 +6,11 @@
 #include <cstring>
 #include <new>
 
+#include "ryx/common/connection_string.h"
 #include "ryx/common/missing_record_source.h"
 #include "ryx/common/snapshot_record_set.h"
 #include "ryx/errors.h"
+#include "wal_file.h"
 
 namespace ryx::sqlite {
 namespace {
@@ -19,6 +21,9 @@ constexpr int kBusyWaitMs = 250;
 // How many steps of SQLite's virtual machine run between two looks at the clock: a few
 // microseconds' work, so that a query past its time limit stops at once.
 constexpr int kStepsBetweenClockChecks = 1000;
+// How often a WAL database is read as an immutable file before a writer that changes it at every
+// read has it read with its locks.
+constexpr int kImmutableReads = 3;
 
 using Deadline = std::chrono::steady_clock::time_point;
 
@@ -33,14 +38,14 @@ std::string describeLimit(std::chrono::milliseconds limit) {
 
 // A pipe with no writer would block the open for ever, and a device is no database: only a
 // regular file is opened. A name that does not exist is left to SQLite, whose message says so.
-void requireRegularFile(const std::string& file) {
+void requireRegularFile(const std::string& file, const std::string& shown) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return;
     const char* kind = S_ISDIR(st.st_mode)    ? "a folder"
                        : S_ISFIFO(st.st_mode) ? "a pipe"
                        : S_ISSOCK(st.st_mode) ? "a socket"
                                               : "a device";
-    throw DataSourceError("cannot open the agency database \"" + file + "\": it is " + kind +
+    throw DataSourceError("cannot open the agency database \"" + shown + "\": it is " + kind +
                           ", not a regular file");
 }
 
@@ -58,7 +63,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 // ("immutable=1" reads without taking any lock, "vfs=" changes the file layer); encoded, every
 // character is part of the path. A relative name starts with "./", so that no name is taken for
 // SQLite's in-memory database: ":memory:" is a file name like any other.
-std::string fileUri(std::string_view path) {
+std::string fileUri(std::string_view path, bool immutable) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string uri = path.starts_with('/') ? "file://" : "file:./";
     for (unsigned char c : path) {
@@ -73,7 +78,7 @@ std::string fileUri(std::string_view path) {
             uri += kHex[c & 15];
         }
     }
-    return uri + "?mode=ro";
+    return uri + (immutable ? "?mode=ro&immutable=1" : "?mode=ro");
 }
 
 // Why the file cannot be opened or read, as SQLite gives it; a query that the time limit
@@ -120,6 +125,39 @@ std::unique_ptr<common::SnapshotRecordSet> readRecords(sqlite3_stmt* statement, 
     return records;
 }
 
+// Opens the file read-only; `immutable`: as a file that no one changes, without locks and
+// without the -wal and -shm files of WAL mode.
+Database open(const std::string& path, bool immutable, const std::string& shown,
+              Deadline& deadline) {
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(
+        fileUri(path, immutable).c_str(), &raw,
+        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,  // used by this call alone
+        nullptr);
+    Database db(raw);
+    if (opened != SQLITE_OK) fail(shown, "open", db.get());
+    sqlite3_busy_timeout(db.get(), kBusyWaitMs);
+    sqlite3_progress_handler(db.get(), kStepsBetweenClockChecks, pastDeadline, &deadline);
+    return db;
+}
+
+std::unique_ptr<common::SnapshotRecordSet> runQuery(sqlite3* db, const std::string& query,
+                                                    const std::string& shown,
+                                                    std::chrono::milliseconds limit) {
+    sqlite3_stmt* rawStatement = nullptr;
+    if (sqlite3_prepare_v2(db, query.c_str(), static_cast<int>(query.size()), &rawStatement,
+                           nullptr) != SQLITE_OK)
+        fail(shown, "read", db, limit);
+    Statement statement(rawStatement);
+    if (!statement) fail(shown, "read", db);  // a query of blanks or comments only
+    try {
+        return readRecords(statement.get(), db, shown, limit);
+    } catch (const std::bad_alloc&) {
+        throw DataSourceError("cannot read the agency database \"" + shown +
+                              "\": its records do not fit in memory");
+    }
+}
+
 }  // namespace
 
 SqliteRecordSource::SqliteRecordSource(const DataSourceDesign& design)
@@ -127,44 +165,49 @@ SqliteRecordSource::SqliteRecordSource(const DataSourceDesign& design)
 
 SqliteRecordSource::~SqliteRecordSource() = default;
 
+// Every message names the file as describe() shows it: a name that carries a password, such
+// as a connection string with its driver key misspelt, shows it as "***".
+//
+// A database in WAL mode with no -wal and no -shm file beside it holds every commit in its own
+// file. A read-only connection would create both files, leave them behind, and fail where the
+// folder cannot be written; it is read as an immutable file instead, which creates nothing. An
+// immutable read takes no lock, so a writer that comes meanwhile could change the file under it
+// (a checkpoint, when it closes): the read counts only when the file is the same version after
+// it as before, and is made again otherwise. A database whose -wal or -shm is there (another
+// connection has it open, or left commits in the -wal) is read with its locks, as any other.
 void SqliteRecordSource::refresh() {
     records_.reset();
     if (database_.empty())
         throw DataSourceError("cannot open the agency database: no database name is set");
-    if (const size_t nul = database_.find('\0'); nul != std::string::npos)
-        throw DataSourceError("cannot open the agency database \"" + database_.substr(0, nul) +
-                              "\\0...\": the name holds a NUL character");
+    const std::string shown = common::ConnectionString::describe(database_);
+    if (database_.find('\0') != std::string::npos)
+        throw DataSourceError("cannot open the agency database \"" + shown +
+                              "\": the name holds a NUL character");
 
-    requireRegularFile(database_);
+    requireRegularFile(database_, shown);
 
     Deadline deadline = std::chrono::steady_clock::now() + fillTimeLimit_;
-    sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(
-        fileUri(database_).c_str(), &raw,
-        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,  // used by this call alone
-        nullptr);
-    Database db(raw);
-    if (opened != SQLITE_OK) fail(database_, "open", db.get());
-    sqlite3_busy_timeout(db.get(), kBusyWaitMs);
-    sqlite3_progress_handler(db.get(), kStepsBetweenClockChecks, pastDeadline, &deadline);
-
-    sqlite3_stmt* rawStatement = nullptr;
-    if (sqlite3_prepare_v2(db.get(), query_.c_str(), static_cast<int>(query_.size()), &rawStatement,
-                           nullptr) != SQLITE_OK)
-        fail(database_, "read", db.get(), fillTimeLimit_);
-    Statement statement(rawStatement);
-    if (!statement) fail(database_, "read", db.get());  // a query of blanks or comments only
-
-    try {
-        records_ = readRecords(statement.get(), db.get(), database_, fillTimeLimit_);
-    } catch (const std::bad_alloc&) {
-        throw DataSourceError("cannot read the agency database \"" + database_ +
-                              "\": its records do not fit in memory");
+    for (int read = 0; read < kImmutableReads; ++read) {
+        const std::optional<FileVersion> before = fileVersion(database_);
+        Database db = open(database_, false, shown, deadline);
+        if (!inWalMode(db.get()) || walFilesBeside(database_)) {
+            records_ = runQuery(db.get(), query_, shown, fillTimeLimit_);
+            return;
+        }
+        db = open(database_, true, shown, deadline);
+        auto records = runQuery(db.get(), query_, shown, fillTimeLimit_);
+        if (before && fileVersion(database_) == before) {
+            records_ = std::move(records);
+            return;
+        }
     }
+    // A file written to at every read: read with its locks, as a database being written.
+    records_ =
+        runQuery(open(database_, false, shown, deadline).get(), query_, shown, fillTimeLimit_);
 }
 
 RecordSet& SqliteRecordSource::recordset() {
-    if (!records_) throw common::noRecordsOpen(database_);
+    if (!records_) throw common::noRecordsOpen(common::ConnectionString::describe(database_));
     return *records_;
 }
 

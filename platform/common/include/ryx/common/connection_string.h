@@ -6,6 +6,10 @@
 /// closing brace inside it written twice. Keys match without regard to case and blanks around
 /// them. Attributes that are not changed keep the text the host wrote, so the driver receives
 /// the string as given apart from what is set or taken here.
+///
+/// A password never reaches a message: every key that names one (PWD, PASSWORD, and any key
+/// ending so, such as "sslpassword" inside a PostgreSQL "pqopt={...}" value) has its value shown
+/// as "***", wherever the key stands and whatever else is wrong with the text.
 #pragma once
 
 #include <optional>
@@ -27,9 +31,22 @@ class RYX_COMMON_EXPORT ConnectionString {
     /// is a file. Never throws.
     static bool namesOdbcSource(std::string_view name);
     /// A database name fit for a message: an ODBC connection string with every password shown
-    /// as "***", any other name as it is. Never throws.
+    /// as "***", any other name (a file name) as it is but for the values of password keys in
+    /// it; a name that holds a zero byte up to it, then "\0...". Never throws.
     static std::string describe(std::string_view name);
+    /// `text` with the value of every password key shown as "***": a key that begins the text or
+    /// follows ";", "{", "=", white space or another control character, then "=", and its value up
+    /// to the ";" that ends it (at the top level), up to the brace that closes the value it stands
+    /// in, or to the end; a value in braces or single quotes to its closing brace or quote. For any
+    /// text that may hold parts of a connection string, such as a driver's message. Never throws.
+    static std::string maskPasswords(std::string_view text);
+    /// `text` up to the "=" of its first password key, then "***"; a text without one as it is.
+    /// For a driver's message, which may repeat parts of a broken connection string with their
+    /// braces decoded, so that where a password ends cannot be told. Never throws.
+    static std::string cutAtPassword(std::string_view text);
 
+    /// How many attributes have that key.
+    size_t count(std::string_view key) const;
     /// The value of the first attribute of that key; nothing when there is none.
     std::optional<std::string> get(std::string_view key) const;
     /// Sets the first attribute of that key, or appends one.
@@ -40,7 +57,7 @@ class RYX_COMMON_EXPORT ConnectionString {
     std::optional<std::string> password() const;
 
     std::string text() const;    ///< what the driver receives
-    std::string masked() const;  ///< the same with the passwords as "***"
+    std::string masked() const;  ///< the same with the passwords as "***" (see maskPasswords)
 
   private:
     struct Attribute {
@@ -50,6 +67,7 @@ class RYX_COMMON_EXPORT ConnectionString {
     };
     ConnectionString() = default;
     static ConnectionString parse(std::string_view text, bool lenient);
+    static std::string maskPasswords(std::string_view text, bool cut);
     static std::string write(const Attribute& a);
 
     std::vector<Attribute> attributes_;

@@ -6,6 +6,12 @@
 /// its rows in memory, so the record set is a snapshot of the table as it was at the refresh,
 /// whatever changes in the file afterwards, and no lock on the file is held between refreshes.
 ///
+/// Nothing is written beside the file either. A database in WAL mode that no connection has
+/// open (no -wal or -shm file beside it) is read as a file that does not change, so that no
+/// -wal or -shm is made, and a folder that cannot be written is no obstacle; should a writer
+/// change the file during the read, the read is made again. One that another connection has
+/// open is read through its -wal and -shm as they are, the writer's commits included.
+///
 /// The connect text (";pwd=..." in the agency control's design) is kept as given: a plain SQLite
 /// file has no password, so the password part is not used.
 ///

@@ -13,13 +13,10 @@ if [ "${1:-}" = "--inside" ]; then
   out="$3"
   QT_QPA_PLATFORM=xcb "$demo" --print-on-exit >"$out" 2>"$out.err" &
   pid=$!
-  win=""
-  for _ in $(seq 1 100); do
-    win="$(xdotool search --name "RYXReport demo" 2>/dev/null | head -n 1 || true)"
-    [ -n "$win" ] && break
-    sleep 0.1
-  done
-  [ -n "$win" ] || { echo "the demo window did not appear"; kill "$pid"; exit 1; }
+  # The window's appearing is the signal to start, however long a busy machine takes to show
+  # it; the bound is only for a demo that never shows one.
+  win="$(timeout 300 xdotool search --sync --name "RYXReport demo" 2>/dev/null | head -n 1 || true)"
+  [ -n "$win" ] || { echo "the demo window did not appear"; kill "$pid" 2>/dev/null; exit 1; }
   xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
   sleep 0.5
   # The focus starts in the start date: type a period in one financial year and leave it.
@@ -31,7 +28,7 @@ if [ "${1:-}" = "--inside" ]; then
   xdotool key --delay 40 Up
   xdotool type --delay 40 "1/4/01"
   xdotool key --delay 40 Down
-  printf '12/2/02' | xclip -selection clipboard
+  printf '12/2/02' | xclip -selection clipboard 2>/dev/null
   xdotool key --delay 40 ctrl+v Tab
   sleep 0.3
   xdotool key --delay 40 ctrl+q
@@ -41,8 +38,16 @@ fi
 
 demo="$(realpath "$1")"
 out="$(mktemp)"
-trap 'rm -f "$out" "$out.err"' EXIT
-xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside "$demo" "$out"
+# An X server of its own on a display it chooses itself (-displayfd), so that runs at the same
+# time never race for a display number; it writes the number once it takes connections.
+fifo="$(mktemp -u)"
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fifo" 2>"$out.xvfb" &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -f "$out" "$out.err" "$out.xvfb" "$fifo"' EXIT
+read -r display <"$fifo" || { echo "Xvfb did not start:"; cat "$out.xvfb"; exit 1; }
+DISPLAY=":$display" "$0" --inside "$demo" "$out" ||
+  { echo "the demo's run failed; what it wrote:"; cat "$out" "$out.err"; exit 1; }
 cat "$out"
 if [ -s "$out.err" ] && grep -q "ERROR" "$out.err"; then cat "$out.err"; exit 1; fi
 grep -q "Date( 2001,04,01)" "$out"

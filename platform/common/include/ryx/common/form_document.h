@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "ryx/common_export.h"
-#include "ryx/host.h"
+#include "ryx/container.h"
 #include "ryx/property_bag.h"
 
 namespace ryx::common {

@@ -8,7 +8,7 @@
 
 #include "ryx/common_export.h"
 #include "ryx/errors.h"
-#include "ryx/host.h"
+#include "ryx/records.h"
 
 namespace ryx::common {
 

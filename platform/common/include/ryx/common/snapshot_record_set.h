@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "ryx/common_export.h"
-#include "ryx/host.h"
+#include "ryx/records.h"
 
 namespace ryx::common {
 

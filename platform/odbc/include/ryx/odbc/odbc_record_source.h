@@ -32,7 +32,7 @@
 #include <string>
 #include <string_view>
 
-#include "ryx/host.h"
+#include "ryx/records.h"
 #include "ryx/odbc_export.h"
 
 namespace ryx::common {

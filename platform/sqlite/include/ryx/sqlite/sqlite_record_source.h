@@ -24,7 +24,7 @@
 #include <string>
 #include <string_view>
 
-#include "ryx/host.h"
+#include "ryx/records.h"
 #include "ryx/sqlite_export.h"
 
 namespace ryx::common {

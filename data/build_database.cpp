@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -22,6 +23,15 @@ namespace {
 // The seed and size of the sample policies: changing either changes every sample report.
 constexpr uint64_t kPoliciesSeed = 20010515;
 constexpr size_t kPolicies = 100000;
+
+// The sample reaches to the end of this year, so that the screen's default period (this month,
+// year or financial year) has policies in it.
+int thisYear() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
+}
 
 void run(sqlite3* db, const std::string& sql, const std::string& what) {
     char* error = nullptr;
@@ -81,7 +91,7 @@ int main(int argc, char** argv) {
         run(db, sql.str(), script.string());
         if (argc == 4) {
             const std::string policies = ryx::data::policiesScript(
-                ryx::data::samplePolicies(agencyCodes(db), kPolicies, kPoliciesSeed));
+                ryx::data::samplePolicies(agencyCodes(db), kPolicies, kPoliciesSeed, thisYear()));
             writeFile(argv[3], policies);
             run(db, policies, argv[3]);
         }

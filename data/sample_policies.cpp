@@ -54,9 +54,17 @@ std::string isoDay(int64_t days) {
     return text;
 }
 
-constexpr int64_t kFirstDay = 9131;      // 1 January 1995
-constexpr int64_t kDays = 25 * 365 + 6;  // to 31 December 2019
+constexpr int64_t kFirstDay = 9131;         // 1 January 1995
+constexpr int64_t kDays = 25 * 365 + 6;     // to 31 December 2019
+constexpr int64_t kRecentFirstDay = 18262;  // 1 January 2020
+constexpr size_t kRecentPerYear = 4000;     // as many a year as from 1995 to 2019
 constexpr size_t kOutsideAgencies = 40;
+
+// The days from 1 January 1970 to 1 January of `year`.
+int64_t daysBeforeYear(int64_t year) {
+    const int64_t y = year - 1;
+    return 365 * (y - 1969) + (y / 4 - 1969 / 4) - (y / 100 - 1969 / 100) + (y / 400 - 1969 / 400);
+}
 
 // Codes of agencies that have left the table: the table's letters, other numbers.
 std::vector<std::string> outsideAgencies(const std::vector<std::string>& agencies, Random& random) {
@@ -81,17 +89,13 @@ std::string quoted(const std::string& text) {
     return literal + "'";
 }
 
-}  // namespace
-
-std::vector<SamplePolicy> samplePolicies(const std::vector<std::string>& agencies, size_t count,
-                                         uint64_t seed) {
-    Random random(seed);
-    const std::vector<std::string> outside = outsideAgencies(agencies, random);
-    std::vector<SamplePolicy> policies;
-    policies.reserve(count);
+// `count` policies numbered from `firstNumber`, commencing on one of `days` days from `firstDay`.
+void addPolicies(std::vector<SamplePolicy>& policies, Random& random,
+                 const std::vector<std::string>& agencies, const std::vector<std::string>& outside,
+                 size_t count, int64_t firstNumber, int64_t firstDay, int64_t days) {
     for (size_t i = 0; i < count; ++i) {
         SamplePolicy p;
-        p.number = 1000001 + static_cast<int64_t>(i);
+        p.number = firstNumber + static_cast<int64_t>(i);
         p.status = status(random);
         // One policy in a hundred has no agency, nine are of agencies not in the table.
         const uint64_t share = random.below(100);
@@ -99,10 +103,27 @@ std::vector<SamplePolicy> samplePolicies(const std::vector<std::string>& agencie
             p.agency = agencies[random.below(agencies.size())];
         else if (share >= 1 && !outside.empty())
             p.agency = outside[random.below(outside.size())];
-        p.commenced = isoDay(kFirstDay + static_cast<int64_t>(random.below(kDays)));
+        p.commenced = isoDay(firstDay + static_cast<int64_t>(random.below(days)));
         p.premiumPaise = 100000 + static_cast<int64_t>(random.below(5900000));
         policies.push_back(std::move(p));
     }
+}
+
+}  // namespace
+
+std::vector<SamplePolicy> samplePolicies(const std::vector<std::string>& agencies, size_t count,
+                                         uint64_t seed, int lastYear) {
+    Random random(seed);
+    const std::vector<std::string> outside = outsideAgencies(agencies, random);
+    std::vector<SamplePolicy> policies;
+    const size_t recentYears = lastYear >= 2020 ? static_cast<size_t>(lastYear - 2019) : 0;
+    policies.reserve(count + recentYears * kRecentPerYear);
+    addPolicies(policies, random, agencies, outside, count, 1000001, kFirstDay, kDays);
+    // The years since: a stream of their own, so that the policies up to 2019 stay as they were.
+    Random recent(seed + 1);
+    addPolicies(policies, recent, agencies, outside, recentYears * kRecentPerYear,
+                1000001 + static_cast<int64_t>(count), kRecentFirstDay,
+                daysBeforeYear(lastYear + 1) - kRecentFirstDay);
     return policies;
 }
 

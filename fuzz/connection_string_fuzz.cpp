@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "ryx/common/connection_string.h"
 #include "ryx/errors.h"
+#include "ryx/records/connection_string.h"
 #include "ryx/sources/database_record_source.h"
 #include "ryx/sqlite/sqlite_record_source.h"
 #ifdef RYX_HAVE_ODBC
@@ -23,7 +23,7 @@ namespace {
 
 using namespace ryx;
 using namespace ryx::fuzzing;
-using common::ConnectionString;
+using records::ConnectionString;
 
 // Every password starts so; no other part of a name holds a "Z".
 constexpr std::string_view kMark = "Zq7";

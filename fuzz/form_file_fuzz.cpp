@@ -13,9 +13,9 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "ryx/common/form_document.h"
 #include "ryx/control.h"
 #include "ryx/errors.h"
+#include "ryx/formfile/form_document.h"
 #include "ryx/headless/form.h"
 #include "ryx/headless/form_file.h"
 #include "ryx/policy_status.h"

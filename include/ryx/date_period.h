@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "ryx/core_export.h"
-#include "ryx/host.h"
+#include "ryx/clock.h"
 
 namespace ryx {
 

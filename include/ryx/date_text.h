@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "ryx/core_export.h"
-#include "ryx/host.h"
+#include "ryx/clock.h"
 #include "ryx/variant.h"
 
 namespace ryx {

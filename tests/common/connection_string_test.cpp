@@ -1,12 +1,12 @@
 // Connection strings: which database names go to ODBC, how they are shown in messages, and how
 // a string is changed before it reaches the driver.
-#include "ryx/common/connection_string.h"
+#include "ryx/records/connection_string.h"
 
 #include <gtest/gtest.h>
 
 #include "ryx/errors.h"
 
-using ryx::common::ConnectionString;
+using ryx::records::ConnectionString;
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "form_fixture.h"
 #include "ryx/agency_selection.h"
-#include "ryx/common/form_document.h"
 #include "ryx/date_range.h"
+#include "ryx/formfile/form_document.h"
 #include "ryx/headless/form_file.h"
 #include "ryx/policy_status.h"
 #include "ryx/range_selector.h"
@@ -82,7 +82,7 @@ pid_t startSaving(const Form& state, const fs::path& file, KillAt at, int& marks
         try {
             const std::string document = formToJson(state);
             tell(kSaving);
-            common::writeFormFile(file, document, beforeReplace);
+            formfile::writeFormFile(file, document, beforeReplace);
         } catch (...) {
             _exit(4);  // never back into the test's own code
         }
@@ -131,7 +131,7 @@ TEST(FormSaveCrash, AProcessKilledWhileSavingLeavesTheOldFormOrTheNewOneWhole) {
         close(hold);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
-        const std::string onDiskNow = common::readFormFile(file);
+        const std::string onDiskNow = formfile::readFormFile(file);
         const int which = onDiskNow == documents[0] ? 0 : onDiskNow == documents[1] ? 1 : -1;
         ASSERT_NE(which, -1) << "kill " << kill << " left " << onDiskNow.size()
                              << " bytes that are neither form (" << documents[0].size() << " or "

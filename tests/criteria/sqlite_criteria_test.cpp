@@ -300,3 +300,18 @@ TEST(SqliteCriteria, NumericRangesCompareEveryDigit) {
 }
 
 }  // namespace
+
+// A newcomer's first report: the sample policies run up to the end of the year the database
+// was built in, so the period a fresh date range shows (this financial year) finds policies.
+TEST(SqliteCriteria, AFreshDateRangesPeriodFindsSamplePolicies) {
+    headless::Form form;
+    auto& dates = form.add<RYXDateRange>("DateRange1");
+    const DateCriterion period = criterionOf(dates);
+    ASSERT_TRUE(period.start && period.end);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(RYX_SAMPLE_DATABASE, &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    const Condition where = sqlCondition(period, "Commenced", Dialect::SQLite);
+    const size_t found = sqliteRows(db, policiesWhere(where), where.parameters).size();
+    sqlite3_close(db);
+    EXPECT_GT(found, 100u) << isoDate(*period.start) << " to " << isoDate(*period.end);
+}

@@ -17,8 +17,8 @@
 #include "form_fixture.h"
 #include "postgres_cluster.h"
 #include "ryx/agency_selection.h"
-#include "ryx/common/connection_string.h"
 #include "ryx/errors.h"
+#include "ryx/records/connection_string.h"
 #include "ryx/sources/database_record_source.h"
 #include "test_server.h"
 
@@ -323,7 +323,7 @@ TEST(OdbcSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTime
         const std::string message =
             rt::errorOf<DataSourceError>([&] { f.control->setDatabaseName(fault.name); });
         EXPECT_TRUE(
-            rt::mentions(message, {fault.reason, common::ConnectionString::describe(fault.name)}));
+            rt::mentions(message, {fault.reason, records::ConnectionString::describe(fault.name)}));
         EXPECT_FALSE(rt::mentions(message, {"s3cr3t"}) || rt::mentions(message, {kDesignPassword}))
             << message;
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),

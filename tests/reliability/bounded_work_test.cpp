@@ -12,7 +12,7 @@
 #include "child_process.h"
 #include "form_fixture.h"
 #include "ryx/agency_selection.h"
-#include "ryx/common/form_document.h"
+#include "ryx/formfile/form_document.h"
 #include "ryx/headless/form_file.h"
 #include "ryx/policy_status.h"
 #include "ryx/sqlite/sqlite_record_source.h"

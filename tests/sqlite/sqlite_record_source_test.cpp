@@ -5,12 +5,12 @@
 #include <fstream>
 
 #include "form_fixture.h"
-#include "ryx/common/connection_string.h"
 #include "ryx/errors.h"
+#include "ryx/records/connection_string.h"
 #include "test_database.h"
 
 using namespace ryx;
-using ryx::common::ConnectionString;
+using ryx::records::ConnectionString;
 using ryx::testing::AgencyRow;
 using ryx::testing::agencyTable;
 using ryx::testing::runSql;

@@ -3,7 +3,7 @@
 
 #include "demo.h"
 #include "ryx/agency_selection.h"
-#include "ryx/common/connection_string.h"
+#include "ryx/records/connection_string.h"
 #include "ryx/sources/database_record_source.h"
 
 namespace demo {
@@ -41,8 +41,8 @@ void agencySelection(ryx::headless::Form& form, const std::string& database) {
     const std::string name = database.empty() ? sampleDatabase() : database;
     agencies.setDatabaseName(name);
     std::cout << "Agency selection: " << list.listCount() - 1 << " agencies from "
-              << (ryx::common::ConnectionString::namesOdbcSource(name)
-                      ? ryx::common::ConnectionString::describe(name)
+              << (ryx::records::ConnectionString::namesOdbcSource(name)
+                      ? ryx::records::ConnectionString::describe(name)
                       : std::filesystem::path(name).filename().string())
               << "\n";
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "ryx/host.h"
+#include "ryx/container.h"
 
 namespace ryx::headless {
 

@@ -6,10 +6,10 @@
 
 #include "control_types.h"
 #include "ryx/common/edit_commands.h"
-#include "ryx/common/missing_record_source.h"
 #include "ryx/common/utf8.h"
 #include "ryx/control.h"
 #include "ryx/errors.h"
+#include "ryx/records/missing_record_source.h"
 
 namespace ryx::headless {
 namespace {
@@ -132,7 +132,7 @@ common::TypeAhead::Clock::time_point Form::now() const {
 
 std::unique_ptr<RecordSource> Form::makeRecordSource(const DataSourceDesign& d) const {
     if (recordSources_) return recordSources_(d);
-    return std::make_unique<common::MissingRecordSource>(d);
+    return std::make_unique<records::MissingRecordSource>(d);
 }
 
 // ---- focus -------------------------------------------------------------------------------

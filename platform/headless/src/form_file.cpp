@@ -2,16 +2,16 @@
 
 #include <new>
 
-#include "ryx/common/form_document.h"
 #include "ryx/errors.h"
+#include "ryx/formfile/form_document.h"
 
 namespace ryx::headless {
 
 namespace {
 
-LoadReport loadEntries(Form& form, std::vector<common::FormEntry>& entries, size_t& placed) {
+LoadReport loadEntries(Form& form, std::vector<formfile::FormEntry>& entries, size_t& placed) {
     LoadReport report;
-    for (common::FormEntry& entry : entries) {
+    for (formfile::FormEntry& entry : entries) {
         const std::string& name = entry.name;
         if (entry.type.empty()) {
             report.skipped.push_back(name + ": no control type");
@@ -41,18 +41,18 @@ LoadReport loadEntries(Form& form, std::vector<common::FormEntry>& entries, size
 }  // namespace
 
 std::string formToJson(const Form& form) {
-    std::vector<common::FormControl> controls;
+    std::vector<formfile::FormControl> controls;
     for (const auto& s : form.sites())
         controls.push_back({s->name(), &s->control()});
-    return common::formToJson(controls);
+    return formfile::formToJson(controls);
 }
 
 void saveForm(const Form& form, const std::filesystem::path& file) {
-    common::writeFormFile(file, formToJson(form));
+    formfile::writeFormFile(file, formToJson(form));
 }
 
 LoadReport loadFormJson(Form& form, std::string_view text, std::string_view source) {
-    std::vector<common::FormEntry> entries = common::parseForm(text, source);
+    std::vector<formfile::FormEntry> entries = formfile::parseForm(text, source);
     size_t placed = 0;
     try {
         return loadEntries(form, entries, placed);
@@ -64,7 +64,7 @@ LoadReport loadFormJson(Form& form, std::string_view text, std::string_view sour
 }
 
 LoadReport loadForm(Form& form, const std::filesystem::path& file) {
-    return loadFormJson(form, common::readFormFile(file), file.string());
+    return loadFormJson(form, formfile::readFormFile(file), file.string());
 }
 
 }  // namespace ryx::headless

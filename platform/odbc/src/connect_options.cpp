@@ -54,7 +54,7 @@ constexpr int kMostCursorRows = 1000000;
 
 // The value of `key` taken out of the string as a whole number from `least` to `most`, or
 // `fallback` when there is none; DataSourceError naming the key and the value otherwise.
-int takeNumber(common::ConnectionString& connection, std::string_view key, int fallback, int least,
+int takeNumber(records::ConnectionString& connection, std::string_view key, int fallback, int least,
                int most, std::string_view unit) {
     const std::optional<std::string> text = connection.take(key);
     if (!text) return fallback;
@@ -68,7 +68,7 @@ int takeNumber(common::ConnectionString& connection, std::string_view key, int f
     return std::stoi(*text);
 }
 
-int takeSeconds(common::ConnectionString& connection, std::string_view key, int fallback) {
+int takeSeconds(records::ConnectionString& connection, std::string_view key, int fallback) {
     return takeNumber(connection, key, fallback, 0, kLongestTimeout, "seconds");
 }
 
@@ -76,7 +76,7 @@ int takeSeconds(common::ConnectionString& connection, std::string_view key, int 
 // the last DRIVER= and the first DSN=, this source the first of each. A string that could be
 // read either way is refused, so that no driver receives a string meant for another one (the SQLite
 // driver without NoCreat=1 would make the file it names).
-void requireOneDriver(const common::ConnectionString& connection) {
+void requireOneDriver(const records::ConnectionString& connection) {
     const size_t drivers = connection.count("DRIVER");
     if (drivers > 1)
         throw DataSourceError("the connection string names " + std::to_string(drivers) +
@@ -99,7 +99,7 @@ ConnectOptions::ConnectOptions(std::string_view databaseName, std::string_view d
     if (!connection_.password()) {
         std::optional<std::string> designPassword;
         try {
-            designPassword = common::ConnectionString(designConnect).password();
+            designPassword = records::ConnectionString(designConnect).password();
         } catch (const DataSourceError&) {
             // A design whose connect text is no connection string gives no password.
         }

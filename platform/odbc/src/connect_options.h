@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "ryx/common/connection_string.h"
+#include "ryx/records/connection_string.h"
 
 namespace ryx::odbc {
 
@@ -40,7 +40,7 @@ class ConnectOptions {
     std::string scrubbed(std::string message) const;
 
   private:
-    common::ConnectionString connection_;
+    records::ConnectionString connection_;
     int loginTimeout_, queryTimeout_;
     DriverFamily family_ = DriverFamily::Other;
     int cursorRows_ = 0;

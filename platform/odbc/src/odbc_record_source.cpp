@@ -10,11 +10,11 @@
 #include "connect_options.h"
 #include "odbc_handle.h"
 #include "result_reader.h"
-#include "ryx/common/connection_string.h"
-#include "ryx/common/missing_record_source.h"
-#include "ryx/common/snapshot_record_set.h"
 #include "ryx/errors.h"
 #include "ryx/property_bag.h"
+#include "ryx/records/connection_string.h"
+#include "ryx/records/missing_record_source.h"
+#include "ryx/records/snapshot_record_set.h"
 #include "watchdog.h"
 
 namespace ryx::odbc {
@@ -116,11 +116,9 @@ void execute(const OdbcHandle& statement, Watchdog& watchdog, const std::string&
 // through a cursor of the source's own in a read-only transaction, a block a statement. Each
 // block is then a whole result of its own to the driver, which holds no more than a block beside
 // the snapshot. OdbcFailure when a call fails or the watchdog's limit passes.
-std::unique_ptr<common::SnapshotRecordSet> readRows(const OdbcHandle& statement, Watchdog& watchdog,
-                                                    SQLUINTEGER getDataExtensions,
-                                                    const ConnectOptions& options,
-                                                    const std::string& query,
-                                                    const std::string& shown) {
+std::unique_ptr<records::SnapshotRecordSet> readRows(
+    const OdbcHandle& statement, Watchdog& watchdog, SQLUINTEGER getDataExtensions,
+    const ConnectOptions& options, const std::string& query, const std::string& shown) {
     const size_t block = static_cast<size_t>(options.cursorRows());
     const std::string fetch = "FETCH FORWARD " + std::to_string(block) + " FROM ryx_agencies";
     if (block > 0) {
@@ -132,7 +130,7 @@ std::unique_ptr<common::SnapshotRecordSet> readRows(const OdbcHandle& statement,
     }
     execute(statement, watchdog, block > 0 ? fetch : query);
     ResultReader reader(statement, watchdog, getDataExtensions);
-    auto records = std::make_unique<common::SnapshotRecordSet>(reader.columnNames(), shown);
+    auto records = std::make_unique<records::SnapshotRecordSet>(reader.columnNames(), shown);
     const auto inTime = [&watchdog] {
         if (watchdog.expired()) throw OdbcFailure("the time is up");
     };
@@ -167,12 +165,12 @@ void OdbcRecordSource::refresh() {
     records_.reset();
     if (database_.empty())
         throw DataSourceError("cannot connect to the agency database: no database name is set");
-    const std::string shown = common::ConnectionString::describe(database_);
+    const std::string shown = records::ConnectionString::describe(database_);
     // The reason may repeat parts of the string (a driver's name, a value the source refused),
     // their braces decoded: it ends where a password would begin.
     auto failure = [&shown](std::string_view doing, std::string_view reason) {
         return DataSourceError("cannot " + std::string(doing) + " the agency database \"" + shown +
-                               "\": " + common::ConnectionString::cutAtPassword(reason));
+                               "\": " + records::ConnectionString::cutAtPassword(reason));
     };
     if (database_.find('\0') != std::string::npos)
         throw failure("connect to", "the connection string holds a NUL character");
@@ -227,7 +225,7 @@ void OdbcRecordSource::refresh() {
 }
 
 RecordSet& OdbcRecordSource::recordset() {
-    if (!records_) throw common::noRecordsOpen(common::ConnectionString::describe(database_));
+    if (!records_) throw records::noRecordsOpen(records::ConnectionString::describe(database_));
     return *records_;
 }
 

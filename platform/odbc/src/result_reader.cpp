@@ -76,7 +76,7 @@ void ResultReader::bind() {
     }
 }
 
-size_t ResultReader::readInto(common::SnapshotRecordSet& records,
+size_t ResultReader::readInto(records::SnapshotRecordSet& records,
                               const std::function<void()>& between) {
     const size_t before = records.recordCount();
     for (;;) {
@@ -94,7 +94,7 @@ size_t ResultReader::readInto(common::SnapshotRecordSet& records,
     }
 }
 
-void ResultReader::appendValue(common::SnapshotRecordSet& records, SQLUSMALLINT column,
+void ResultReader::appendValue(records::SnapshotRecordSet& records, SQLUSMALLINT column,
                                size_t row) {
     if (!bound_) return appendInParts(records, column);
     const Column& c = columns_[column];
@@ -112,7 +112,7 @@ void ResultReader::appendValue(common::SnapshotRecordSet& records, SQLUSMALLINT 
     appendInParts(records, column);
 }
 
-void ResultReader::appendInParts(common::SnapshotRecordSet& records, SQLUSMALLINT column) {
+void ResultReader::appendInParts(records::SnapshotRecordSet& records, SQLUSMALLINT column) {
     part_.resize(kPartBytes);
     value_.clear();
     for (;;) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "odbc_handle.h"
-#include "ryx/common/snapshot_record_set.h"
+#include "ryx/records/snapshot_record_set.h"
 #include "watchdog.h"
 
 namespace ryx::odbc {
@@ -25,7 +25,7 @@ class ResultReader {
     // throw to stop the reading), and gives the number of rows. OdbcFailure when a fetch fails.
     // Another result of the same columns may be read next on the statement, once the statement
     // has run again.
-    size_t readInto(common::SnapshotRecordSet& records, const std::function<void()>& between);
+    size_t readInto(records::SnapshotRecordSet& records, const std::function<void()>& between);
 
   private:
     struct Column {
@@ -35,8 +35,8 @@ class ResultReader {
     };
     void describe();
     void bind();
-    void appendValue(common::SnapshotRecordSet& records, SQLUSMALLINT column, size_t row);
-    void appendInParts(common::SnapshotRecordSet& records, SQLUSMALLINT column);
+    void appendValue(records::SnapshotRecordSet& records, SQLUSMALLINT column, size_t row);
+    void appendInParts(records::SnapshotRecordSet& records, SQLUSMALLINT column);
 
     const OdbcHandle& statement_;
     Watchdog& watchdog_;

@@ -24,11 +24,11 @@
 #include <cmath>
 
 #include "report_export.h"
-#include "ryx/common/connection_string.h"
-#include "ryx/common/form_document.h"
 #include "ryx/criteria/summary.h"
 #include "ryx/date_text.h"
 #include "ryx/errors.h"
+#include "ryx/formfile/form_document.h"
+#include "ryx/records/connection_string.h"
 
 using namespace ryx;
 using namespace ryx::qt;
@@ -359,7 +359,7 @@ DemoWindow::ReportQuery DemoWindow::reportQuery() {
 // comes from a server through ODBC.
 QString DemoWindow::reportDatabase() const {
     const QString name = agencies_->databaseName();
-    if (common::ConnectionString::namesOdbcSource(name.toStdString())) return RYX_SAMPLE_DATABASE;
+    if (records::ConnectionString::namesOdbcSource(name.toStdString())) return RYX_SAMPLE_DATABASE;
     return name;
 }
 
@@ -545,18 +545,18 @@ void DemoWindow::pickItem(EventArgs& args) {
 }
 
 void DemoWindow::saveForm(const QString& path) {
-    const std::vector<common::FormControl> controls{
+    const std::vector<formfile::FormControl> controls{
         {"PolicyStatus1", &policyStatus_->control()},
         {"AgencySelection1", &agencies_->control()},
         {"DateRange1", &dateRange_->control()},
         {"RangeSelector1", &rangeSelector_->control()},
     };
-    common::writeFormFile(path.toStdString(), common::formToJson(controls));
+    formfile::writeFormFile(path.toStdString(), formfile::formToJson(controls));
 }
 
 void DemoWindow::loadForm(const QString& path) {
     const std::string file = path.toStdString();
-    for (common::FormEntry& entry : common::parseForm(common::readFormFile(file), file)) {
+    for (formfile::FormEntry& entry : formfile::parseForm(formfile::readFormFile(file), file)) {
         for (ControlHost* host : std::initializer_list<ControlHost*>{policyStatus_, agencies_,
                                                                      dateRange_, rangeSelector_}) {
             if (host->objectName().toStdString() != entry.name) continue;

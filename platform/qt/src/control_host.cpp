@@ -24,8 +24,8 @@
 #include "child_layout.h"
 #include "qt_widgets.h"
 #include "ryx/common/edit_commands.h"
-#include "ryx/common/missing_record_source.h"
 #include "ryx/errors.h"
+#include "ryx/records/missing_record_source.h"
 #include "system_colors.h"
 
 namespace ryx::qt {
@@ -473,7 +473,7 @@ RecordSource& ControlHost::addRecordSource(const DataSourceDesign& d) {
     if (recordSourceFactory())
         recordSource_ = recordSourceFactory()(d);
     else
-        recordSource_ = std::make_unique<common::MissingRecordSource>(d);
+        recordSource_ = std::make_unique<records::MissingRecordSource>(d);
     return *recordSource_;
 }
 

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <exception>
+#include "ryx/events.h"
 
 namespace ryx::qt {
 namespace {

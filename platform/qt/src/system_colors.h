@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "ryx/host.h"
+#include "ryx/widgets.h"
 
 namespace ryx::qt {
 

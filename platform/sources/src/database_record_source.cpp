@@ -1,8 +1,8 @@
 #include "ryx/sources/database_record_source.h"
 
-#include "ryx/common/connection_string.h"
-#include "ryx/common/missing_record_source.h"
 #include "ryx/errors.h"
+#include "ryx/records/connection_string.h"
+#include "ryx/records/missing_record_source.h"
 #include "ryx/sqlite/sqlite_record_source.h"
 #ifdef RYX_HAVE_ODBC
 #include "ryx/odbc/odbc_record_source.h"
@@ -19,12 +19,12 @@ void DatabaseRecordSource::refresh() {
     source_.reset();
     const DataSourceDesign design{name_, connect_, query_};
     std::unique_ptr<RecordSource> source;
-    if (common::ConnectionString::namesOdbcSource(database_)) {
+    if (records::ConnectionString::namesOdbcSource(database_)) {
 #ifdef RYX_HAVE_ODBC
         source = odbc::makeRecordSource(design);
 #else
         throw DataSourceError("cannot connect to the agency database \"" +
-                              common::ConnectionString::describe(database_) +
+                              records::ConnectionString::describe(database_) +
                               "\": this program is built without ODBC");
 #endif
     } else {
@@ -36,7 +36,7 @@ void DatabaseRecordSource::refresh() {
 }
 
 RecordSet& DatabaseRecordSource::recordset() {
-    if (!source_) throw common::noRecordsOpen(common::ConnectionString::describe(database_));
+    if (!source_) throw records::noRecordsOpen(records::ConnectionString::describe(database_));
     return source_->recordset();
 }
 

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <new>
 
-#include "ryx/common/connection_string.h"
-#include "ryx/common/missing_record_source.h"
-#include "ryx/common/snapshot_record_set.h"
 #include "ryx/errors.h"
+#include "ryx/records/connection_string.h"
+#include "ryx/records/missing_record_source.h"
+#include "ryx/records/snapshot_record_set.h"
 #include "wal_file.h"
 
 namespace ryx::sqlite {
@@ -99,14 +99,14 @@ std::string fileUri(std::string_view path, bool immutable) {
 }
 
 // The rows of the query, each value as SQLite gives it as text.
-std::unique_ptr<common::SnapshotRecordSet> readRecords(sqlite3_stmt* statement, sqlite3* db,
-                                                       const std::string& file,
-                                                       std::chrono::milliseconds limit) {
+std::unique_ptr<records::SnapshotRecordSet> readRecords(sqlite3_stmt* statement, sqlite3* db,
+                                                        const std::string& file,
+                                                        std::chrono::milliseconds limit) {
     const int columns = sqlite3_column_count(statement);
     std::vector<std::string> names;
     for (int c = 0; c < columns; ++c)
         names.emplace_back(sqlite3_column_name(statement, c));
-    auto records = std::make_unique<common::SnapshotRecordSet>(std::move(names), file);
+    auto records = std::make_unique<records::SnapshotRecordSet>(std::move(names), file);
 
     int step;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -141,9 +141,9 @@ Database open(const std::string& path, bool immutable, const std::string& shown,
     return db;
 }
 
-std::unique_ptr<common::SnapshotRecordSet> runQuery(sqlite3* db, const std::string& query,
-                                                    const std::string& shown,
-                                                    std::chrono::milliseconds limit) {
+std::unique_ptr<records::SnapshotRecordSet> runQuery(sqlite3* db, const std::string& query,
+                                                     const std::string& shown,
+                                                     std::chrono::milliseconds limit) {
     sqlite3_stmt* rawStatement = nullptr;
     if (sqlite3_prepare_v2(db, query.c_str(), static_cast<int>(query.size()), &rawStatement,
                            nullptr) != SQLITE_OK)
@@ -179,7 +179,7 @@ void SqliteRecordSource::refresh() {
     records_.reset();
     if (database_.empty())
         throw DataSourceError("cannot open the agency database: no database name is set");
-    const std::string shown = common::ConnectionString::describe(database_);
+    const std::string shown = records::ConnectionString::describe(database_);
     if (database_.find('\0') != std::string::npos)
         throw DataSourceError("cannot open the agency database \"" + shown +
                               "\": the name holds a NUL character");
@@ -207,7 +207,7 @@ void SqliteRecordSource::refresh() {
 }
 
 RecordSet& SqliteRecordSource::recordset() {
-    if (!records_) throw common::noRecordsOpen(common::ConnectionString::describe(database_));
+    if (!records_) throw records::noRecordsOpen(records::ConnectionString::describe(database_));
     return *records_;
 }
 

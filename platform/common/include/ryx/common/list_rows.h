@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ryx/common_export.h"
-#include "ryx/host.h"
+#include "ryx/widgets.h"
 
 namespace ryx::common {
 

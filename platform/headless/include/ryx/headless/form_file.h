@@ -1,5 +1,5 @@
 /// \file
-/// Form files of a headless form (the document is described in ryx/common/form_document.h).
+/// Form files of a headless form (the document is described in ryx/formfile/form_document.h).
 #pragma once
 
 #include <filesystem>

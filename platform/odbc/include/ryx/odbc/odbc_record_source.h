@@ -32,10 +32,10 @@
 #include <string>
 #include <string_view>
 
-#include "ryx/host.h"
 #include "ryx/odbc_export.h"
+#include "ryx/records.h"
 
-namespace ryx::common {
+namespace ryx::records {
 class SnapshotRecordSet;
 }
 
@@ -66,7 +66,7 @@ class RYX_ODBC_EXPORT OdbcRecordSource : public RecordSource {
 
   private:
     std::string connect_, query_, database_;
-    std::unique_ptr<common::SnapshotRecordSet> records_;
+    std::unique_ptr<records::SnapshotRecordSet> records_;
 };
 
 /// Creates the record sources of a form's controls over ODBC; suitable for

@@ -7,7 +7,7 @@
 #include <deque>
 
 #include "ryx/common/key_notation.h"
-#include "ryx/host.h"
+#include "ryx/keyboard.h"
 #include "ryx/qt_export.h"
 
 namespace ryx::qt {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "ryx/host.h"
+#include "ryx/records.h"
 #include "ryx/sources_export.h"
 
 /// The agency table read by SQLite or ODBC, as the database name says.

@@ -24,10 +24,10 @@
 #include <string>
 #include <string_view>
 
-#include "ryx/host.h"
+#include "ryx/records.h"
 #include "ryx/sqlite_export.h"
 
-namespace ryx::common {
+namespace ryx::records {
 class SnapshotRecordSet;
 }
 
@@ -73,7 +73,7 @@ class RYX_SQLITE_EXPORT SqliteRecordSource : public RecordSource {
   private:
     std::string name_, connect_, query_, database_;
     std::chrono::milliseconds fillTimeLimit_ = kDefaultFillTimeLimit;
-    std::unique_ptr<common::SnapshotRecordSet> records_;
+    std::unique_ptr<records::SnapshotRecordSet> records_;
 };
 
 /// Creates the record sources of a form's controls over SQLite files, with the default fill

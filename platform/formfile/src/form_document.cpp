@@ -1,4 +1,4 @@
-#include "ryx/common/form_document.h"
+#include "ryx/formfile/form_document.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,7 +15,7 @@
 #include "ryx/errors.h"
 #include "ryx/property_bag.h"
 
-namespace ryx::common {
+namespace ryx::formfile {
 namespace {
 
 using nlohmann::json;
@@ -319,4 +319,4 @@ std::string readFormFile(const std::filesystem::path& file) {
     return text;
 }
 
-}  // namespace ryx::common
+}  // namespace ryx::formfile

@@ -1,8 +1,8 @@
-#include "ryx/common/missing_record_source.h"
+#include "ryx/records/missing_record_source.h"
 
 #include "ryx/errors.h"
 
-namespace ryx::common {
+namespace ryx::records {
 
 void MissingRecordSource::fail() const {
     throw DataSourceError("cannot open database \"" + name_ +
@@ -16,4 +16,4 @@ DataSourceError noRecordsOpen(std::string_view shownName) {
                            std::string(shownName) + "\" has not been read");
 }
 
-}  // namespace ryx::common
+}  // namespace ryx::records

@@ -1,11 +1,11 @@
-#include "ryx/common/connection_string.h"
+#include "ryx/records/connection_string.h"
 
 #include <algorithm>
 
 #include "ryx/errors.h"
 #include "ryx/property_bag.h"
 
-namespace ryx::common {
+namespace ryx::records {
 namespace {
 
 std::string_view trimmed(std::string_view s) {
@@ -277,4 +277,4 @@ std::string ConnectionString::masked() const {
     return text;
 }
 
-}  // namespace ryx::common
+}  // namespace ryx::records

@@ -1,11 +1,11 @@
-#include "ryx/common/snapshot_record_set.h"
+#include "ryx/records/snapshot_record_set.h"
 
 #include <algorithm>
 
 #include "ryx/errors.h"
 #include "ryx/property_bag.h"
 
-namespace ryx::common {
+namespace ryx::records {
 namespace {
 
 // Large enough that a million agencies fill a few dozen blocks, small enough that the spare
@@ -141,4 +141,4 @@ void SnapshotRecordSet::fail(const std::string& what) const {
     throw DataSourceError("agency records of \"" + origin_ + "\": " + what);
 }
 
-}  // namespace ryx::common
+}  // namespace ryx::records

@@ -16,12 +16,12 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "ryx/common_export.h"
+#include "ryx/records_export.h"
 
-namespace ryx::common {
+namespace ryx::records {
 
 /// The attributes of an ODBC connection string, read and changed by key.
-class RYX_COMMON_EXPORT ConnectionString {
+class RYX_RECORDS_EXPORT ConnectionString {
   public:
     /// Parses `text`. DataSourceError when it is no list of key=value pairs, or when a value
     /// opens a brace that never closes; the message names the attribute, never a value.
@@ -73,4 +73,4 @@ class RYX_COMMON_EXPORT ConnectionString {
     std::vector<Attribute> attributes_;
 };
 
-}  // namespace ryx::common
+}  // namespace ryx::records

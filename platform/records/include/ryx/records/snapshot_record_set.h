@@ -17,13 +17,13 @@
 #include <string_view>
 #include <vector>
 
-#include "ryx/common_export.h"
-#include "ryx/host.h"
+#include "ryx/records.h"
+#include "ryx/records_export.h"
 
-namespace ryx::common {
+namespace ryx::records {
 
 /// The record set of a query as a snapshot in memory, column by column.
-class RYX_COMMON_EXPORT SnapshotRecordSet : public RecordSet {
+class RYX_RECORDS_EXPORT SnapshotRecordSet : public RecordSet {
   public:
     /// `origin` names where the rows came from, for error messages.
     SnapshotRecordSet(std::vector<std::string> columns, std::string origin);
@@ -81,4 +81,4 @@ class RYX_COMMON_EXPORT SnapshotRecordSet : public RecordSet {
     size_t position_ = 0;
 };
 
-}  // namespace ryx::common
+}  // namespace ryx::records

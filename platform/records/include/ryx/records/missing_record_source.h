@@ -6,14 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "ryx/common_export.h"
 #include "ryx/errors.h"
-#include "ryx/host.h"
+#include "ryx/records.h"
+#include "ryx/records_export.h"
 
-namespace ryx::common {
+namespace ryx::records {
 
 /// A record source that keeps its names and fails every read with a DataSourceError.
-class RYX_COMMON_EXPORT MissingRecordSource : public RecordSource {
+class RYX_RECORDS_EXPORT MissingRecordSource : public RecordSource {
   public:
     /// A source of the design `d`, which it keeps the query of.
     explicit MissingRecordSource(const DataSourceDesign& d) : query_(d.recordSource) {}
@@ -30,6 +30,6 @@ class RYX_COMMON_EXPORT MissingRecordSource : public RecordSource {
 
 /// The error of a source asked for its records before a fill read them: `shownName` is the
 /// database name as a message may show it (passwords masked), empty when none is set.
-RYX_COMMON_EXPORT DataSourceError noRecordsOpen(std::string_view shownName);
+RYX_RECORDS_EXPORT DataSourceError noRecordsOpen(std::string_view shownName);
 
-}  // namespace ryx::common
+}  // namespace ryx::records

@@ -14,11 +14,11 @@
 #include <string_view>
 #include <vector>
 
-#include "ryx/common_export.h"
-#include "ryx/host.h"
+#include "ryx/container.h"
+#include "ryx/formfile_export.h"
 #include "ryx/property_bag.h"
 
-namespace ryx::common {
+namespace ryx::formfile {
 
 /// The value of a form document's "format" key.
 inline constexpr std::string_view kFormFormat = "ryx-form/1";
@@ -43,22 +43,22 @@ struct FormEntry {
 
 /// The document for the controls, each written through its WriteProperties. A name or a text
 /// that is not UTF-8 is a FormFileError naming it: JSON could only keep it changed.
-RYX_COMMON_EXPORT std::string formToJson(std::span<const FormControl> controls);
+RYX_FORMFILE_EXPORT std::string formToJson(std::span<const FormControl> controls);
 /// FormFileError naming the file and the reason when it cannot be written. A file reached
 /// through symbolic links is written where the links end, created there if it is missing; the
 /// new file keeps the permissions, owner and group of the one it replaces (as far as the process
 /// may set them). `beforeReplace`, when given, is called once the new contents are on disk and
 /// just before they replace the old file: a test of interrupted saves stops a save there.
-RYX_COMMON_EXPORT void writeFormFile(const std::filesystem::path& file, std::string_view document,
-                                     void (*beforeReplace)() = nullptr);
+RYX_FORMFILE_EXPORT void writeFormFile(const std::filesystem::path& file, std::string_view document,
+                                       void (*beforeReplace)() = nullptr);
 
 /// The controls of a document; a document that is not a form file at all, or too large to hold
 /// in memory, is a FormFileError naming `source` and the problem.
-RYX_COMMON_EXPORT std::vector<FormEntry> parseForm(std::string_view document,
-                                                   std::string_view source);
+RYX_FORMFILE_EXPORT std::vector<FormEntry> parseForm(std::string_view document,
+                                                     std::string_view source);
 /// The text of a form file; FormFileError naming the file when it cannot be read, is no regular
 /// file (a pipe, a device, a folder: refused at once, never waited on) or is larger than
 /// kMaxFormFileBytes.
-RYX_COMMON_EXPORT std::string readFormFile(const std::filesystem::path& file);
+RYX_FORMFILE_EXPORT std::string readFormFile(const std::filesystem::path& file);
 
-}  // namespace ryx::common
+}  // namespace ryx::formfile

@@ -2,21 +2,6 @@
 
 namespace ryx {
 using namespace daterange;
-namespace {
-
-// The period each date style keeps both dates in, as an error message names it.
-constexpr std::array<std::string_view, 4> kStylePeriods{
-    "any period",
-    "one month",
-    "one calendar year",
-    "one financial year",
-};
-
-constexpr std::array<std::string_view, 12> kMonthNames{
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
-
-}  // namespace
 
 RYXDateRange::RYXDateRange(Container& site)
     : Control(site),
@@ -54,6 +39,15 @@ void RYXDateRange::setStartDate(const Variant& v) {
 
 void RYXDateRange::setEndDate(const Variant& v) {
     setDate(1, v, "EndDate");
+}
+
+void RYXDateRange::setCalendarDate(uint8_t Index, const std::optional<CivilDate>& day) {
+    if (Index > 1)
+        throw IndexError("date box " + std::to_string(Index) +
+                         " does not exist: 0 is the start, 1 the end");
+    Boxes b = boxes();
+    setDate(b, Index, day, Index == 0 ? "StartDate" : "EndDate");
+    apply(b);
 }
 
 // What the host reads is what the clerk would see once the focus had left the control: a date
@@ -120,7 +114,7 @@ void RYXDateRange::clearDate(uint8_t index) {
 // StartDate or EndDate set, by the host or by the rules: a value that is no date (the empty
 // text, the blank marker) clears the box.
 void RYXDateRange::setDate(Boxes& b, uint8_t index, const std::string& value,
-                           std::string_view name) const {
+                           std::string_view name) {
     std::string text = value;
     if (!isDate(text) || text == kBlankDate)
         b.text[index] = kEmptyBox;
@@ -129,9 +123,16 @@ void RYXDateRange::setDate(Boxes& b, uint8_t index, const std::string& value,
     b.changed.push_back(name);
 }
 
-// A default that is not a date (a DateStyle above 3 has no period) leaves the box empty
-// rather than half filled.
-void RYXDateRange::writeDate(Boxes& b, uint8_t index, const std::string& text) {
+// A day set as its text, by the same rule.
+void RYXDateRange::setDate(Boxes& b, uint8_t index, const std::optional<CivilDate>& day,
+                           std::string_view name) {
+    setDate(b, index, day ? formatDate(*day) : std::string(), name);
+}
+
+// A default date written without a notification; no default (a DateStyle above 3 has no
+// period) leaves the box empty rather than half filled.
+void RYXDateRange::writeDate(Boxes& b, uint8_t index, const std::optional<CivilDate>& day) {
+    const std::string text = day ? formatDate(*day) : std::string();
     b.text[index] = isDate(text) ? text : std::string(kEmptyBox);
 }
 
@@ -147,26 +148,64 @@ std::optional<CivilDate> RYXDateRange::dateIn(const Boxes& b, uint8_t index) {
     return dateOf(ryx::d_RemovePromptChar(text));
 }
 
-// AllowBlank names the dates that may stay blank: 1 the first, 2 the second, 3 both.
-bool RYXDateRange::startMayBeBlank() const {
-    return (allowBlank_ & 1) != 0;
+// ---- the date rules on the boxes ------------------------------------------------------
+
+DateRules RYXDateRange::rules() const {
+    return {.style = dateStyle_,
+            .allowBlank = allowBlank_,
+            .month = month_,
+            .year = year_,
+            .financialYearStart = financialYearStart_,
+            .today = site().clock().today()};
 }
 
-bool RYXDateRange::endMayBeBlank() const {
-    return (allowBlank_ & 2) != 0;
+// A style with no period gives a text that is not a date.
+std::string RYXDateRange::d_DefaultDate(uint8_t Index) const {
+    const DateRules r = rules();
+    if (!r.hasPeriod() || Index > 1)
+        return "01//" + std::to_string(year_ != 0 ? year_ : r.today.year);
+    if (Index == 0) return formatDate(*defaultStartDate(r));
+    return formatDate(*defaultEndDate(r, dateIn(boxes(), 0)));
+}
+
+// Mode 0 checks the start, 1 the end, 2 both.
+void RYXDateRange::d_RangeCheck(Boxes& b, uint8_t mode) const {
+    const DateRules r = rules();
+    if (mode != 1 && !dateIn(b, 0)) {
+        if (r.startMayBeBlank())
+            setDate(b, 0, std::string(kBlankDate), "StartDate");
+        else
+            writeDate(b, 0, defaultStartDate(r));
+    }
+    if (mode == 0) return;
+    const EndChange end = rangeEnd(r, dateIn(b, 0), dateIn(b, 1));
+    if (end.set) setDate(b, 1, end.day, "EndDate");
+}
+
+// Before a date is read: a blank start that may not be blank gets the default start; when the
+// end is read, an end that may not be blank and is blank, or lies outside the start's period,
+// gets the end of that period.
+void RYXDateRange::fillBlankDates(Boxes& b, uint8_t index) const {
+    const DateRules r = rules();
+    const auto S = dateIn(b, 0);
+    if (!S && index == 0 && !r.startMayBeBlank()) writeDate(b, 0, defaultStartDate(r));
+    if (index == 1 && S && endNeedsDefault(r, *S, dateIn(b, 1)))
+        writeDate(b, 1, defaultEndDate(r, S));
 }
 
 // ---- preset periods ----------------------------------------------------------------------
 
 void RYXDateRange::SelectPeriod(RYXDtRgPeriod period) {
-    if (const std::string why = periodRefusal(period); !why.empty()) throw InvalidValueError(why);
-    const DateSpan span = periodDates(period, site().clock().today(), financialYearStart_);
-    setStartDate(formatDate(span.first));
-    setEndDate(formatDate(span.last));
+    const DateRules r = rules();
+    if (const std::string why = periodRefusal(r, period); !why.empty())
+        throw InvalidValueError(why);
+    const DateSpan span = periodDates(period, r.today, r.financialYearStart);
+    setCalendarDate(0, span.first);
+    setCalendarDate(1, span.last);
 }
 
 bool RYXDateRange::acceptsPeriod(RYXDtRgPeriod period) const {
-    return periodRefusal(period).empty();
+    return periodRefusal(rules(), period).empty();
 }
 
 std::vector<RYXDtRgPeriod> RYXDateRange::AcceptedPeriods() const {
@@ -174,23 +213,6 @@ std::vector<RYXDtRgPeriod> RYXDateRange::AcceptedPeriods() const {
     for (RYXDtRgPeriod period : kPeriods)
         if (acceptsPeriod(period)) accepted.push_back(period);
     return accepted;
-}
-
-// Why DateStyle refuses a preset today; empty when it accepts it. An accepted period is one
-// the range rules leave as it is: both dates lie in the style's month, year or financial year.
-std::string RYXDateRange::periodRefusal(RYXDtRgPeriod period) const {
-    const DateSpan span = periodDates(period, site().clock().today(), financialYearStart_);
-    const std::string first = formatDate(span.first), last = formatDate(span.last);
-    const std::string what =
-        "the period \"" + std::string(periodName(period)) + "\" (" + first + " to " + last + ")";
-    const std::string style = "DateStyle " + std::to_string(dateStyle_);
-    if (!isDate(first) || !isDate(last)) return what + " has a year a date box cannot hold";
-    if (dateStyle_ > kFinancialYear) return what + " cannot be set: " + style + " has no period";
-    if (endInStartPeriod(span.first, span.last)) return {};
-    std::string kept = std::string(kStylePeriods[dateStyle_]);
-    if (dateStyle_ == kFinancialYear)
-        kept += " starting in " + std::string(kMonthNames[financialYearStart_ - 1]);
-    return what + " does not lie in " + kept + " as " + style + " asks";
 }
 
 std::vector<std::string> RYXDateRange::menuCommands(std::string_view child, int16_t index) const {

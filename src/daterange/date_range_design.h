@@ -26,10 +26,6 @@ inline constexpr std::array<std::string_view, 4> kFooters{
     "Enter dates in a Financial Year",
 };
 
-inline constexpr uint8_t kSameMonth = 1;
-inline constexpr uint8_t kSameYear = 2;
-inline constexpr uint8_t kFinancialYear = 3;
-
 // An empty date box: prompts in every editable position of "##/##/####".
 inline constexpr std::string_view kEmptyBox = "__/__/____";
 

@@ -16,6 +16,7 @@
 #include "ryx/date_period.h"
 #include "ryx/date_rules.h"
 #include "ryx/date_text.h"
+#include "ryx/property_table.h"
 
 namespace ryx {
 
@@ -195,6 +196,10 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     void setFinancialYearStart(int v);
     ///@}
 
+    /// The design properties: name, saved key, announced name, kind and default of each, in
+    /// the order a form loads them. Saving and loading follow this table.
+    static const std::vector<PropertyInfo>& designProperties();
+
     void InitProperties() override;
     void ReadProperties(const PropertyBag& bag) override;
     void WriteProperties(PropertyBag& bag) const override;
@@ -204,6 +209,10 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     void SurfaceEvent(Notify what, EventArgs& args) override;
 
   private:
+    struct Properties;  // the rows of designProperties() with their save and load steps
+    // Announces a change of a design property under the name its table gives.
+    void changed(std::string_view name);
+
     // The texts of the two date boxes as the date rules read and change them, with the
     // property-changed notifications their changes send. The rules only compute on it; a read
     // or a focus loss then applies it to the boxes, a preview does not.

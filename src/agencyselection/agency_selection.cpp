@@ -395,7 +395,7 @@ void RYXAgencySelection::setBackColor(Color c) {
     fraAgencySelection_.setBackColor(c);
     for (CheckBox* box : chkAgmast_)
         box->setBackColor(c);
-    notifyChanged("BackColor");
+    changed("BackColor");
 }
 
 Color RYXAgencySelection::TitleColor() const {
@@ -404,7 +404,7 @@ Color RYXAgencySelection::TitleColor() const {
 
 void RYXAgencySelection::setTitleColor(Color c) {
     fraAgencySelection_.setForeColor(c);
-    notifyChanged("TitleColor");
+    changed("TitleColor");
 }
 
 Color RYXAgencySelection::ForeColor() const {
@@ -417,7 +417,7 @@ void RYXAgencySelection::setForeColor(Color c) {
     LstAgMast_.setBackColor(c);
     site().setSurfaceBackColor(c);
     cmdDeselect_.setBackColor(c >= 0 ? kButtonColor : kSystemLight3D);
-    notifyChanged("ForeColor");
+    changed("ForeColor");
 }
 
 Color RYXAgencySelection::ButtonBackColor() const {
@@ -430,7 +430,7 @@ void RYXAgencySelection::setButtonBackColor(Color c) {
 
 void RYXAgencySelection::setCrystalStyle(bool v) {
     crystal_ = v;
-    notifyChanged("CrystalStyle");
+    changed("CrystalStyle");
 }
 
 void RYXAgencySelection::applyEnabled(bool v) {
@@ -452,39 +452,6 @@ void RYXAgencySelection::Resize() {
     fraAgencySelection_.setWidth(width);
     LstAgMast_.setWidth(fraAgencySelection_.width() - 360);
     cmdDeselect_.setLeft(fraAgencySelection_.width() - cmdDeselect_.width() - 230);
-}
-
-// ---- persistence ---------------------------------------------------------------------------
-
-void RYXAgencySelection::InitProperties() {
-    LstAgMast_.setWidth(site().width() - 150);
-    setCrystalStyle(true);
-    setEnabled(true);
-    setLocked(false);
-}
-
-void RYXAgencySelection::ReadProperties(const PropertyBag& bag) {
-    PropertyLoader load(bag);
-    load.flag("Enabled", true, [&](bool v) { setEnabled(v); });
-    load.flag("Locked", false, [&](bool v) { setLocked(v); });
-    load.flag("CrystalStyle", true, [&](bool v) { crystal_ = v; });
-    load.number("Titlecolor", kTitleColor, [&](Color c) { fraAgencySelection_.setForeColor(c); });
-    load.number("ForeColor", kEntryBackColor, [&](Color c) { setForeColor(c); });
-    load.number("BackColor", kFrameBackColor, [&](Color c) { setBackColor(c); });
-    // Without a saved button colour the button keeps the colour ForeColor just gave it.
-    load.number("ButtonBackColor", cmdDeselect_.backColor(),
-                [&](Color c) { setButtonBackColor(c); });
-}
-
-// The colours are written with no default, so they are always stored.
-void RYXAgencySelection::WriteProperties(PropertyBag& bag) const {
-    bag.writeProperty("CrystalStyle", crystal_, true);
-    bag.writeProperty("Enabled", enabled_, true);
-    bag.writeProperty("Locked", locked_, false);
-    bag.writeProperty("Backcolor", fraAgencySelection_.backColor(), Variant());
-    bag.writeProperty("Forecolor", LstAgMast_.backColor(), Variant());
-    bag.writeProperty("Titlecolor", fraAgencySelection_.foreColor(), Variant());
-    bag.writeProperty("ButtonBackColor", cmdDeselect_.backColor(), Variant());
 }
 
 }  // namespace ryx

@@ -11,7 +11,7 @@ Color RYXDateRange::BackColor() const {
 
 void RYXDateRange::setBackColor(Color c) {
     fraDateRange_.setBackColor(c);
-    notifyChanged("BackColor");
+    changed("BackColor");
 }
 
 Color RYXDateRange::ForeColor() const {
@@ -22,7 +22,7 @@ void RYXDateRange::setForeColor(Color c) {
     site().setSurfaceBackColor(c);
     MskDate0_.setBackColor(c);
     MskDate1_.setBackColor(c);
-    notifyChanged("ForeColor");
+    changed("ForeColor");
 }
 
 Color RYXDateRange::TitleColor() const {
@@ -31,7 +31,7 @@ Color RYXDateRange::TitleColor() const {
 
 void RYXDateRange::setTitleColor(Color c) {
     fraDateRange_.setForeColor(c);
-    notifyChanged("Titlecolor");
+    changed("TitleColor");
 }
 
 bool RYXDateRange::ShowCalendar() const {
@@ -41,7 +41,7 @@ bool RYXDateRange::ShowCalendar() const {
 void RYXDateRange::setShowCalendar(bool v) {
     ImgCalendar0_.setVisible(v);
     ImgCalendar1_.setVisible(v);
-    notifyChanged("ShowCalendar");
+    changed("ShowCalendar");
 }
 
 std::string RYXDateRange::Caption() const {
@@ -51,7 +51,7 @@ std::string RYXDateRange::Caption() const {
 void RYXDateRange::setCaption(std::string_view text) {
     requireUtf8(text, "Caption");
     fraDateRange_.setCaption(text);
-    notifyChanged("Caption");
+    changed("Caption");
 }
 
 std::string RYXDateRange::FootNote() const {
@@ -61,17 +61,17 @@ std::string RYXDateRange::FootNote() const {
 void RYXDateRange::setFootNote(std::string_view text) {
     requireUtf8(text, "FootNote");
     lblFooter_.setCaption(text);
-    notifyChanged("FootNote");
+    changed("FootNote");
 }
 
 void RYXDateRange::setCrystalStyle(bool v) {
     crystal_ = v;
-    notifyChanged("CrystalStyle");
+    changed("CrystalStyle");
 }
 
 void RYXDateRange::setDateStyle(int32_t v) {
     dateStyle_ = byteSetting(v, "DateStyle");
-    notifyChanged("DateStyle");
+    changed("DateStyle");
     d_SetFooter();
 }
 
@@ -81,19 +81,19 @@ void RYXDateRange::setAllowBlank(int32_t v) {
 
 void RYXDateRange::setCalendarPosition(int32_t v) {
     calendarPosition_ = byteSetting(v, "CalendarPosition");
-    notifyChanged("CalendarPosition");
+    changed("CalendarPosition");
 }
 
 void RYXDateRange::setMonth(int v) {
     if (v < 0 || v > 12) return;
     month_ = static_cast<uint8_t>(v);
-    notifyChanged("Month");
+    changed("Month");
 }
 
 void RYXDateRange::setYear(int v) {
     if (v < 1600 || v > 2200) return;
     year_ = static_cast<int16_t>(v);
-    notifyChanged("Year");
+    changed("Year");
 }
 
 void RYXDateRange::setFinancialYearStart(int v) {
@@ -101,7 +101,7 @@ void RYXDateRange::setFinancialYearStart(int v) {
         throw InvalidValueError("FinancialYearStart " + std::to_string(v) +
                                 " is not a month (1 to 12)");
     financialYearStart_ = static_cast<uint8_t>(v);
-    notifyChanged("FinancialYearStart");
+    changed("FinancialYearStart");
 }
 
 // A style above 3 keeps the footer's message as it is.

@@ -42,18 +42,18 @@ class RYX_CORE_EXPORT PropertyLoader {
     /// Calls apply with the whole number saved under key, or with def. Only a number without a
     /// fraction counts: a text ("7"), a Boolean, 7.5 or a number beyond 32 bits is no value.
     template <class Apply>
-    void number(std::string_view name, int32_t def, Apply&& apply) {
+    void number(std::string_view name, const Variant& def, Apply&& apply) {
         key(name, def, [&](const Variant& v) { apply(wholeNumber(v)); });
     }
     /// Calls apply with the flag saved under key, or with def: True or False, or a whole number
     /// (non-zero is true, as -1 is). A text ("True") or a fraction is no value.
     template <class Apply>
-    void flag(std::string_view name, bool def, Apply&& apply) {
+    void flag(std::string_view name, const Variant& def, Apply&& apply) {
         key(name, def, [&](const Variant& v) { apply(flagOf(v)); });
     }
     /// Calls apply with the text saved under key, or with def; a number or a Boolean is no value.
     template <class Apply>
-    void text(std::string_view name, std::string_view def, Apply&& apply) {
+    void text(std::string_view name, const Variant& def, Apply&& apply) {
         key(name, def, [&](const Variant& v) { apply(textOf(v)); });
     }
 

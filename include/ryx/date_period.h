@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ryx/core_export.h"
 #include "ryx/clock.h"
+#include "ryx/core_export.h"
 
 namespace ryx {
 

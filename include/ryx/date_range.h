@@ -14,7 +14,9 @@
 #include "ryx/control.h"
 #include "ryx/core_export.h"
 #include "ryx/date_period.h"
+#include "ryx/date_rules.h"
 #include "ryx/date_text.h"
+#include "ryx/property_table.h"
 
 namespace ryx {
 
@@ -68,6 +70,11 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     void setStartDate(const Variant& v);
     void setEndDate(const Variant& v);
     ///@}
+    /// Sets the start (Index 0) or the end (Index 1) date to a calendar day, as setting
+    /// StartDate or EndDate to its text ("dd/mm/yyyy") does, with the same notification: no
+    /// day, a day a box cannot hold (a year outside 1000 to 9999) or the blank marker
+    /// 11/11/1111 clears the box. Another Index is an IndexError.
+    void setCalendarDate(uint8_t Index, const std::optional<CivilDate>& day);
 
     /// A period as calendar dates.
     struct Period {
@@ -189,6 +196,10 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     void setFinancialYearStart(int v);
     ///@}
 
+    /// The design properties: name, saved key, announced name, kind and default of each, in
+    /// the order a form loads them. Saving and loading follow this table.
+    static const std::vector<PropertyInfo>& designProperties();
+
     void InitProperties() override;
     void ReadProperties(const PropertyBag& bag) override;
     void WriteProperties(PropertyBag& bag) const override;
@@ -198,6 +209,10 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     void SurfaceEvent(Notify what, EventArgs& args) override;
 
   private:
+    struct Properties;  // the rows of designProperties() with their save and load steps
+    // Announces a change of a design property under the name its table gives.
+    void changed(std::string_view name);
+
     // The texts of the two date boxes as the date rules read and change them, with the
     // property-changed notifications their changes send. The rules only compute on it; a read
     // or a focus loss then applies it to the boxes, a preview does not.
@@ -216,30 +231,21 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     void dateBoxLeft(uint8_t index);
     bool rulesOn() const { return !ImageClick && acceptsInput(); }
 
-    // The date rules.
+    // The date rules (date_rules.h) applied to the boxes.
+    DateRules rules() const;
     void settleForRead(Boxes& b, uint8_t index) const;
     void d_RangeCheck(Boxes& b, uint8_t mode) const;
-    std::optional<std::string> newEnd(const Boxes& b, const std::optional<CivilDate>& S,
-                                      const std::optional<CivilDate>& E) const;
-    std::string movedEnd(const Boxes& b, const CivilDate& S, const CivilDate& E) const;
-    std::string sameYearEnd(const Boxes& b, const CivilDate& S, const CivilDate& E) const;
-    std::string financialYearEnd(const Boxes& b, const CivilDate& S, const CivilDate& E) const;
-    std::string periodEnd(const CivilDate& S) const;
     void fillBlankDates(Boxes& b, uint8_t index) const;
-    bool endInStartPeriod(const CivilDate& S, const CivilDate& E) const;
-    std::string defaultDate(uint8_t Index, const Boxes& b) const;
     Variant returnedDate(uint8_t index);
     void setDate(uint8_t index, const Variant& v, std::string_view name);
-    void setDate(Boxes& b, uint8_t index, const std::string& value, std::string_view name) const;
-    static void writeDate(Boxes& b, uint8_t index, const std::string& text);
+    static void setDate(Boxes& b, uint8_t index, const std::string& value, std::string_view name);
+    static void setDate(Boxes& b, uint8_t index, const std::optional<CivilDate>& day,
+                        std::string_view name);
+    static void writeDate(Boxes& b, uint8_t index, const std::optional<CivilDate>& day);
     static void tidyDate(Boxes& b, uint8_t index);
     static std::optional<CivilDate> dateIn(const Boxes& b, uint8_t index);
     void overwriteHelp(MaskedEdit& box, const std::string& text);
     void clearDate(uint8_t index);
-    CivilDate defaultStart(const CivilDate& today) const;
-    std::string periodRefusal(RYXDtRgPeriod period) const;
-    bool startMayBeBlank() const;
-    bool endMayBeBlank() const;
     void d_SetFooter();
 
     Frame& fraDateRange_;

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "ryx/core_export.h"
 #include "ryx/clock.h"
+#include "ryx/core_export.h"
 #include "ryx/variant.h"
 
 namespace ryx {

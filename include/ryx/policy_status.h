@@ -9,6 +9,7 @@
 
 #include "ryx/control.h"
 #include "ryx/core_export.h"
+#include "ryx/property_table.h"
 
 namespace ryx {
 
@@ -66,6 +67,10 @@ class RYX_CORE_EXPORT RYXPolicyStatus : public Control {
     /// A text over 255 characters is an OverflowError, before anything is selected.
     void setDefaultSetting(const Variant& v);
 
+    /// The design properties: name, saved key, announced name, kind and default of each, in
+    /// the order a form loads them. Saving and loading follow this table.
+    static const std::vector<PropertyInfo>& designProperties();
+
     void InitProperties() override;
     void ReadProperties(const PropertyBag& bag) override;
     void WriteProperties(PropertyBag& bag) const override;
@@ -74,6 +79,9 @@ class RYX_CORE_EXPORT RYXPolicyStatus : public Control {
     void SurfaceEvent(Notify what, EventArgs& args) override;
 
   private:
+    struct Properties;  // the rows of designProperties() with their save and load steps
+    // Announces a change of a design property under the name its table gives.
+    void changed(std::string_view name);
     void applyEnabled(bool v) override;
     void onList(Notify what, EventArgs& args);
     void onCheck(Notify what, EventArgs& args);

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ryx/control.h"
 #include "ryx/core_export.h"
+#include "ryx/property_table.h"
 
 namespace ryx {
 
@@ -127,6 +129,10 @@ class RYX_CORE_EXPORT RYXRangeSelector : public Control {
     void setTextType(RYXRgSelTxtType v);
     ///@}
 
+    /// The design properties: name, saved key, announced name, kind and default of each, in
+    /// the order a form loads them. Saving and loading follow this table.
+    static const std::vector<PropertyInfo>& designProperties();
+
     void InitProperties() override;
     void ReadProperties(const PropertyBag& bag) override;
     void WriteProperties(PropertyBag& bag) const override;
@@ -136,6 +142,9 @@ class RYX_CORE_EXPORT RYXRangeSelector : public Control {
     void SurfaceEvent(Notify what, EventArgs& args) override;
 
   private:
+    struct Properties;  // the rows of designProperties() with their save and load steps
+    // Announces a change of a design property under the name its table gives.
+    void changed(std::string_view name);
     void applyEnabled(bool v) override;
     TextBox& boxAt(const Variant& Index, std::string_view member) const;
     void onBox(int16_t index, Notify what, EventArgs& args);

@@ -1,14 +1,16 @@
 #include "ryx/agency_selection.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <new>
 #include <optional>
 #include <span>
 #include <string_view>
 
+#include "picked_codes.h"
+
 namespace ryx {
+using namespace agency;
 namespace {
 
 // Row 0 of the list stands for every agency that is not in the table, code "*".
@@ -75,196 +77,6 @@ constexpr WidgetDesign kButton{.kind = WidgetKind::CommandButton,
                                .caption = "Deselect All",
                                .backColor = kButtonColor,
                                .tabIndex = 3};
-
-// Whether a word holds a double quote in any of its bytes (the classic test for a zero byte,
-// on the word with every byte xor'ed with the quote).
-template <class Word>
-bool quoteIn(Word w) {
-    constexpr Word kOnes = static_cast<Word>(0x0101010101010101u);
-    w ^= static_cast<Word>(kOnes * '"');
-    return ((w - kOnes) & ~w & static_cast<Word>(kOnes * 0x80)) != 0;
-}
-
-// Copies a code of up to 16 bytes to `out` with two loads that may overlap, as a short memcpy
-// does, and tells whether it holds a double quote. Agency codes are a few characters long, and
-// a call to copy and another to search would cost more than the rest of the work on a code.
-template <class Word>
-bool copyWordsHasQuote(char* out, std::string_view code) {
-    Word first, last;
-    std::memcpy(&first, code.data(), sizeof(Word));
-    std::memcpy(&last, code.data() + code.size() - sizeof(Word), sizeof(Word));
-    std::memcpy(out, &first, sizeof(Word));
-    std::memcpy(out + code.size() - sizeof(Word), &last, sizeof(Word));
-    return quoteIn(first) || quoteIn(last);
-}
-
-bool copyShortHasQuote(char* out, std::string_view code) {
-    if (code.size() >= 8) return copyWordsHasQuote<uint64_t>(out, code);
-    if (code.size() >= 4) return copyWordsHasQuote<uint32_t>(out, code);
-    bool quote = false;
-    for (size_t i = 0; i < code.size(); ++i) {
-        out[i] = code[i];
-        quote |= code[i] == '"';
-    }
-    return quote;
-}
-
-// The list of picked codes in the formula syntax, ["A1","B2"]. Each code stands between double
-// quotes, and a quote inside a code is written twice, as the report engine reads it, so a code
-// can never close its literal early and turn the rest of itself into formula text.
-//
-// The codes are written into a small buffer that stays in the cache, and the text grows by a
-// whole buffer at a time: a code costs a copy of its bytes, not a check of the text's room for
-// every character.
-class FormulaList {
-  public:
-    explicit FormulaList(std::string& text) : text_(text) {}
-    FormulaList(const FormulaList&) = delete;
-    FormulaList& operator=(const FormulaList&) = delete;
-
-    bool empty() const { return codes_ == 0; }
-
-    void add(std::string_view code) {
-        // A comma, two quotes, and every character doubled at worst.
-        const size_t most = 2 * code.size() + 3;
-        if (most > sizeof buffer_ - used_) {
-            flush();
-            if (most > sizeof buffer_) return addLong(code);
-        }
-        char* out = buffer_ + used_;
-        if (codes_++ > 0) *out++ = ',';
-        *out++ = '"';
-        if (code.size() > 16 || copyShortHasQuote(out, code)) {
-            for (const char c : code) {
-                *out++ = c;
-                if (c == '"') *out++ = '"';
-            }
-        } else {
-            out += code.size();
-        }
-        *out++ = '"';
-        used_ = static_cast<size_t>(out - buffer_);
-    }
-
-    void flush() {
-        text_.append(buffer_, used_);
-        used_ = 0;
-    }
-
-  private:
-    void addLong(std::string_view code) {
-        if (codes_++ > 0) text_ += ',';
-        text_ += '"';
-        for (auto quote = code.find('"'); quote != std::string_view::npos; quote = code.find('"')) {
-            text_.append(code.substr(0, quote + 1));
-            text_ += '"';
-            code.remove_prefix(quote + 1);
-        }
-        text_.append(code);
-        text_ += '"';
-    }
-
-    std::string& text_;
-    size_t codes_ = 0;
-    size_t used_ = 0;
-    char buffer_[4096];
-};
-
-// How many rows the flags pick: the flags are bytes of 0 or 1, summed eight at a time.
-size_t countPicked(std::span<const uint8_t> flags) {
-    size_t picked = 0, i = 0;
-    for (; i + 8 <= flags.size(); i += 8) {
-        uint64_t word;
-        std::memcpy(&word, flags.data() + i, 8);
-        picked += static_cast<size_t>((word * 0x0101010101010101u) >> 56);
-    }
-    for (; i < flags.size(); ++i)
-        picked += flags[i] != 0;
-    return picked;
-}
-
-// Beyond this the text's room is no longer taken in advance, whatever the estimate, and the
-// text grows as it is written: a few first codes much longer than the rest can never make it
-// ask for gigabytes.
-constexpr size_t kMostReserved = size_t{64} << 20;
-
-// Room for the picked codes at the mean length of the first ones read, each with `extra` bytes
-// around it, so that a text of a million codes is written once rather than copied again each
-// time it outgrows its room.
-void reserveForCodes(std::string& text, std::span<const std::optional<std::string_view>> first,
-                     size_t picked, size_t extra) {
-    size_t bytes = 0;
-    for (const std::optional<std::string_view>& code : first)
-        bytes += code ? code->size() : 0;
-    const size_t each = (bytes + first.size() - 1) / first.size() + extra;
-    const size_t room = each == 0 || picked <= kMostReserved / each ? picked * each : kMostReserved;
-    text.reserve(text.size() + 1 + std::min(room, kMostReserved));
-}
-
-// Calls visit(code) for each picked agency row (row 1 on) in list order, a null code read as
-// empty. The codes come from the records, never from the rows, a batch of records at a time;
-// before the first, reserve(codes of the first batch, number of agency rows picked) can take
-// room for all of them. Nothing is called when no agency row is picked.
-template <class Reserve, class Visit>
-void forEachPickedCode(const RecordSet& records, std::span<const uint8_t> picked, Reserve&& reserve,
-                       Visit&& visit) {
-    std::array<std::optional<std::string_view>, 256> codes;
-    for (size_t row = 1; row < picked.size();) {
-        const size_t batch = std::min(codes.size(), picked.size() - row);
-        const size_t read = records.readField(0, row - 1, std::span(codes).first(batch));
-        if (row == 1) {
-            const size_t rows = countPicked(picked.subspan(1));
-            if (rows == 0) return;
-            reserve(std::span<const std::optional<std::string_view>>(codes).first(read), rows);
-        }
-        const uint8_t* const flags = picked.data() + row;
-        for (size_t i = 0; i < read; ++i)
-            if (flags[i]) visit(codes[i] ? *codes[i] : std::string_view());
-        row += read;
-    }
-}
-
-// Codes that lie one after another in the records are copied as one.
-class JoinedCodes {
-  public:
-    explicit JoinedCodes(std::string& text) : text_(text) {}
-    void add(std::string_view code) {
-        if (joined_.data() && joined_.data() + joined_.size() == code.data()) {
-            joined_ = {joined_.data(), joined_.size() + code.size()};
-        } else {
-            text_ += joined_;
-            joined_ = code;
-        }
-    }
-    void flush() {
-        text_ += joined_;
-        joined_ = {};
-    }
-
-  private:
-    std::string& text_;
-    std::string_view joined_;
-};
-
-// The plain syntax joins the picked codes with nothing between them, and "+" (or nothing) and
-// "-" stand for every agency and for the table's agencies. A pick that cannot be written so
-// without naming another set (an empty code, or a code "+" or "-" picked alone) would make the
-// report cover agencies the clerk did not pick: it is refused.
-[[noreturn]] void refusePlainPick(const std::string& joined, bool emptyCode) {
-    std::string why;
-    if (emptyCode)
-        why = "a picked agency has an empty code, which the plain criterion cannot write";
-    else
-        why = "the picked agency code \"" + joined + "\" reads as " +
-              (joined == "-" ? "the agencies of the table" : "every agency") +
-              " in the plain criterion";
-    throw CriterionError(why + ": read the criterion with CrystalStyle True");
-}
-
-[[noreturn]] void refuseTooLong(std::string_view what, std::span<const uint8_t> picked) {
-    throw OverflowError(std::string(what) + " of " + std::to_string(countPicked(picked)) +
-                        " picked rows is too long to hold in memory");
-}
 
 }  // namespace
 
@@ -583,7 +395,7 @@ void RYXAgencySelection::setBackColor(Color c) {
     fraAgencySelection_.setBackColor(c);
     for (CheckBox* box : chkAgmast_)
         box->setBackColor(c);
-    notifyChanged("BackColor");
+    changed("BackColor");
 }
 
 Color RYXAgencySelection::TitleColor() const {
@@ -592,7 +404,7 @@ Color RYXAgencySelection::TitleColor() const {
 
 void RYXAgencySelection::setTitleColor(Color c) {
     fraAgencySelection_.setForeColor(c);
-    notifyChanged("TitleColor");
+    changed("TitleColor");
 }
 
 Color RYXAgencySelection::ForeColor() const {
@@ -605,7 +417,7 @@ void RYXAgencySelection::setForeColor(Color c) {
     LstAgMast_.setBackColor(c);
     site().setSurfaceBackColor(c);
     cmdDeselect_.setBackColor(c >= 0 ? kButtonColor : kSystemLight3D);
-    notifyChanged("ForeColor");
+    changed("ForeColor");
 }
 
 Color RYXAgencySelection::ButtonBackColor() const {
@@ -618,7 +430,7 @@ void RYXAgencySelection::setButtonBackColor(Color c) {
 
 void RYXAgencySelection::setCrystalStyle(bool v) {
     crystal_ = v;
-    notifyChanged("CrystalStyle");
+    changed("CrystalStyle");
 }
 
 void RYXAgencySelection::applyEnabled(bool v) {
@@ -640,39 +452,6 @@ void RYXAgencySelection::Resize() {
     fraAgencySelection_.setWidth(width);
     LstAgMast_.setWidth(fraAgencySelection_.width() - 360);
     cmdDeselect_.setLeft(fraAgencySelection_.width() - cmdDeselect_.width() - 230);
-}
-
-// ---- persistence ---------------------------------------------------------------------------
-
-void RYXAgencySelection::InitProperties() {
-    LstAgMast_.setWidth(site().width() - 150);
-    setCrystalStyle(true);
-    setEnabled(true);
-    setLocked(false);
-}
-
-void RYXAgencySelection::ReadProperties(const PropertyBag& bag) {
-    PropertyLoader load(bag);
-    load.flag("Enabled", true, [&](bool v) { setEnabled(v); });
-    load.flag("Locked", false, [&](bool v) { setLocked(v); });
-    load.flag("CrystalStyle", true, [&](bool v) { crystal_ = v; });
-    load.number("Titlecolor", kTitleColor, [&](Color c) { fraAgencySelection_.setForeColor(c); });
-    load.number("ForeColor", kEntryBackColor, [&](Color c) { setForeColor(c); });
-    load.number("BackColor", kFrameBackColor, [&](Color c) { setBackColor(c); });
-    // Without a saved button colour the button keeps the colour ForeColor just gave it.
-    load.number("ButtonBackColor", cmdDeselect_.backColor(),
-                [&](Color c) { setButtonBackColor(c); });
-}
-
-// The colours are written with no default, so they are always stored.
-void RYXAgencySelection::WriteProperties(PropertyBag& bag) const {
-    bag.writeProperty("CrystalStyle", crystal_, true);
-    bag.writeProperty("Enabled", enabled_, true);
-    bag.writeProperty("Locked", locked_, false);
-    bag.writeProperty("Backcolor", fraAgencySelection_.backColor(), Variant());
-    bag.writeProperty("Forecolor", LstAgMast_.backColor(), Variant());
-    bag.writeProperty("Titlecolor", fraAgencySelection_.foreColor(), Variant());
-    bag.writeProperty("ButtonBackColor", cmdDeselect_.backColor(), Variant());
 }
 
 }  // namespace ryx

@@ -226,7 +226,7 @@ Color RYXPolicyStatus::BackColor() const {
 void RYXPolicyStatus::setBackColor(Color c) {
     fraPolicyStatus_.setBackColor(c);
     ChkAll_.setBackColor(c);
-    notifyChanged("BackColor");
+    changed("BackColor");
 }
 
 Color RYXPolicyStatus::TitleColor() const {
@@ -235,7 +235,7 @@ Color RYXPolicyStatus::TitleColor() const {
 
 void RYXPolicyStatus::setTitleColor(Color c) {
     fraPolicyStatus_.setForeColor(c);
-    notifyChanged("Titlecolor");
+    changed("TitleColor");
 }
 
 Color RYXPolicyStatus::ForeColor() const {
@@ -244,12 +244,12 @@ Color RYXPolicyStatus::ForeColor() const {
 
 void RYXPolicyStatus::setForeColor(Color c) {
     LstPolicyStatus_.setBackColor(c);
-    notifyChanged("ForeColor");
+    changed("ForeColor");
 }
 
 void RYXPolicyStatus::setCrystalStyle(bool v) {
     crystal_ = v;
-    notifyChanged("CrystalStyle");
+    changed("CrystalStyle");
 }
 
 void RYXPolicyStatus::applyEnabled(bool v) {
@@ -270,41 +270,6 @@ void RYXPolicyStatus::Resize() {
     fraPolicyStatus_.setWidth(width - 100);
     LstPolicyStatus_.setWidth(fraPolicyStatus_.width() - 360);
     fraPolicyStatus_.setHeight(std::max<Twips>(0, height - 50));
-}
-
-// ---- persistence -------------------------------------------------------------------------
-
-void RYXPolicyStatus::InitProperties() {
-    setEnabled(true);
-    setLocked(false);
-    fraPolicyStatus_.setForeColor(kTitleColor);
-    fraPolicyStatus_.setBackColor(kFrameBackColor);
-    LstPolicyStatus_.setBackColor(kEntryBackColor);
-    setCrystalStyle(true);
-    LstPolicyStatus_.setWidth(site().width() - 100);
-}
-
-void RYXPolicyStatus::ReadProperties(const PropertyBag& bag) {
-    PropertyLoader load(bag);
-    load.number("Titlecolor", kTitleColor, [&](Color c) { fraPolicyStatus_.setForeColor(c); });
-    load.number("Backcolor", kFrameBackColor, [&](Color c) { fraPolicyStatus_.setBackColor(c); });
-    load.number("Backcolor", kFrameBackColor, [&](Color c) { ChkAll_.setBackColor(c); });
-    // The list background is saved as "Forecolor", so a designer's choice survives a reload.
-    load.number("Forecolor", kEntryBackColor, [&](Color c) { LstPolicyStatus_.setBackColor(c); });
-    load.flag("Enabled", true, [&](bool v) { setEnabled(v); });
-    load.flag("Locked", false, [&](bool v) { setLocked(v); });
-    load.text("ReturnedText", "", [&](const std::string& v) { returnedText_ = v; });
-    load.flag("CrystalStyle", true, [&](bool v) { crystal_ = v; });
-}
-
-void RYXPolicyStatus::WriteProperties(PropertyBag& bag) const {
-    bag.writeProperty("ReturnedText", returnedText_, "");
-    bag.writeProperty("Forecolor", LstPolicyStatus_.backColor(), kEntryBackColor);
-    bag.writeProperty("Titlecolor", fraPolicyStatus_.foreColor(), kTitleColor);
-    bag.writeProperty("Backcolor", fraPolicyStatus_.backColor(), kFrameBackColor);
-    bag.writeProperty("Locked", locked_, false);
-    bag.writeProperty("Enabled", enabled_, true);
-    bag.writeProperty("CrystalStyle", crystal_, true);
 }
 
 }  // namespace ryx

@@ -139,7 +139,7 @@ RYXRangeSelector::RYXRangeSelector(Container& site)
 
 void RYXRangeSelector::setBackColor(Color c) {
     fraRangeSelector_.setBackColor(c);
-    notifyChanged("BackColor");
+    changed("BackColor");
 }
 
 Color RYXRangeSelector::BackColor() const {
@@ -153,12 +153,12 @@ Color RYXRangeSelector::ForeColor() const {
 void RYXRangeSelector::setForeColor(Color c) {
     RYXT_[0]->setBackColor(c);
     RYXT_[1]->setBackColor(c);
-    notifyChanged("ForeColor");
+    changed("ForeColor");
 }
 
 void RYXRangeSelector::setTitleColor(Color c) {
     fraRangeSelector_.setForeColor(c);
-    notifyChanged("TitleColor");
+    changed("TitleColor");
 }
 
 Color RYXRangeSelector::TitleColor() const {
@@ -181,7 +181,7 @@ bool RYXRangeSelector::ButtonVisible() const {
 
 void RYXRangeSelector::setButtonVisible(bool v) {
     cmdpop_.setVisible(v);
-    notifyChanged("ButtonVisible");
+    changed("ButtonVisible");
 }
 
 // ---- catalogue ---------------------------------------------------------------------------
@@ -226,7 +226,7 @@ void RYXRangeSelector::setCaption(std::string_view V) {
     } else {
         fraRangeSelector_.setCaption(design ? kDesignCaption : "");
     }
-    if (design) notifyChanged("Caption");
+    if (design) changed("Caption");
     caption_ = V;
 }
 
@@ -243,7 +243,7 @@ void RYXRangeSelector::setFootNote(std::string_view V) {
     }
     lblFooter_.setCaption(V.empty() ? kDesignFooter : V);
     footNote_ = V;
-    notifyChanged("Footnote");
+    changed("FootNote");
 }
 
 // ---- texts -------------------------------------------------------------------------------
@@ -327,12 +327,12 @@ void RYXRangeSelector::setMaxLength(const Variant& v) {
     const int32_t length = v.toInt32();
     RYXT_[0]->setMaxLength(length);
     RYXT_[1]->setMaxLength(length);
-    notifyChanged("MaxLength");
+    changed("MaxLength");
 }
 
 void RYXRangeSelector::setTextType(RYXRgSelTxtType v) {
     textType_ = v;
-    notifyChanged("TextType");
+    changed("TextType");
 }
 
 // ---- widget handlers ---------------------------------------------------------------------
@@ -438,47 +438,6 @@ void RYXRangeSelector::AccessKeyPress(int16_t& KeyAscii) {
 
 void RYXRangeSelector::Resize() {
     site().setSize(kWidth, kHeight);
-}
-
-// ---- persistence -------------------------------------------------------------------------
-
-void RYXRangeSelector::InitProperties() {
-    setButtonVisible(true);
-    setEnabled(true);
-    setLocked(false);
-    textType_ = RYXANUserKeys;
-}
-
-void RYXRangeSelector::ReadProperties(const PropertyBag& bag) {
-    PropertyLoader load(bag);
-    // The catalogue is not applied: captions, footer, length and filter come from their keys.
-    load.text("ControlType", "", [&](const std::string& v) { controlType_ = v; });
-    load.flag("ButtonVisible", true, [&](bool v) { setButtonVisible(v); });
-    load.flag("Locked", false, [&](bool v) { setLocked(v); });
-    load.flag("Enabled", true, [&](bool v) { setEnabled(v); });
-    load.number("TextType", RYXANUserKeys,
-                [&](int32_t v) { setTextType(static_cast<RYXRgSelTxtType>(v)); });
-    load.number("Maxlength", 0, [&](int32_t v) { setMaxLength(Variant(v)); });
-    load.number("ForeColor", kEntryBackColor, [&](Color c) { setForeColor(c); });
-    load.number("Titlecolor", kTitleColor, [&](Color c) { fraRangeSelector_.setForeColor(c); });
-    load.number("Backcolor", kFrameBackColor, [&](Color c) { fraRangeSelector_.setBackColor(c); });
-    load.text("Caption", "Items", [&](const std::string& v) { setCaption(v); });
-    load.text("FootNote", "Items", [&](const std::string& v) { setFootNote(v); });
-    load.step([&] { site().setSize(kWidth, kHeight); });
-}
-
-void RYXRangeSelector::WriteProperties(PropertyBag& bag) const {
-    bag.writeProperty("ControlType", controlType_, Variant());
-    bag.writeProperty("Enabled", enabled_, true);
-    bag.writeProperty("TextType", int32_t{textType_}, int32_t{RYXANUserKeys});
-    bag.writeProperty("MaxLength", RYXT_[0]->maxLength(), int32_t{0});
-    bag.writeProperty("ButtonVisible", cmdpop_.visible(), true);
-    bag.writeProperty("Locked", locked_, false);
-    bag.writeProperty("Titlecolor", fraRangeSelector_.foreColor(), kTitleColor);
-    bag.writeProperty("Backcolor", fraRangeSelector_.backColor(), kFrameBackColor);
-    bag.writeProperty("ForeColor", RYXT_[0]->backColor(), kEntryBackColor);
-    bag.writeProperty("Caption", caption_, "Items");
-    bag.writeProperty("FootNote", footNote_, "Items");
 }
 
 }  // namespace ryx

@@ -244,6 +244,34 @@ TEST_F(DateRangeTest, DatesComeBackInBothSyntaxesAndBlankAsEmpty) {
     EXPECT_TRUE(dr->EndDate().isEmpty());
 }
 
+// A calendar day set directly follows the rules of its text: no day, a day a box cannot hold
+// and the blank marker clear the box, each with the notification the text would send.
+TEST_F(DateRangeTest, ACalendarDateIsSetAsItsTextWouldBe) {
+    struct Case {
+        uint8_t index;
+        std::optional<CivilDate> day;
+        const char* box;
+        const char* notified;
+    } cases[] = {
+        {0, CivilDate{2001, 5, 1}, "01/05/2001", "StartDate"},
+        {1, CivilDate{2001, 9, 30}, "30/09/2001", "EndDate"},
+        {1, std::nullopt, kEmpty, "EndDate"},
+        {0, CivilDate{1111, 11, 11}, kEmpty, "StartDate"},
+        {0, CivilDate{999, 12, 31}, kEmpty, "StartDate"},
+        {1, CivilDate{10000, 1, 1}, kEmpty, "EndDate"},
+        {1, CivilDate{2001, 2, 29}, kEmpty, "EndDate"},
+    };
+    for (const Case& c : cases) {
+        dr->setStartDate("15/08/2001");
+        dr->setEndDate("20/08/2001");
+        site->clearRecords();
+        dr->setCalendarDate(c.index, c.day);
+        EXPECT_EQ(desk.box[c.index]->text(), c.box) << c.box;
+        EXPECT_EQ(site->notifications(), std::vector<std::string>{c.notified});
+    }
+    EXPECT_THROW(dr->setCalendarDate(2, CivilDate{2001, 5, 1}), IndexError);
+}
+
 // The host reads while the focus is still in a box (from a menu): it gets the period the clerk
 // would see after leaving, never an end before the start, and the preview says the same without
 // touching the boxes.

@@ -7,12 +7,6 @@ QDate toQDate(const std::optional<CivilDate>& d) {
     return d ? QDate(d->year, d->month, d->day) : QDate();
 }
 
-// What the date boxes take: "dd/mm/yyyy", or the blank date that clears a box.
-std::string dateText(const QDate& d) {
-    if (!d.isValid()) return std::string(kBlankDate);
-    return formatDate({d.year(), d.month(), d.day()});
-}
-
 static_assert(DateRangeWidget::RYXDtRgFinancialYear ==
               static_cast<int>(ryx::RYXDtRgStyle::RYXDtRgFinancialYear));
 static_assert(BlankDates::RYXDtRgBoth == static_cast<int>(ryx::RYXDtRgBlankDate::RYXDtRgBoth));
@@ -49,10 +43,9 @@ void DateRangeWidget::setEndDate(const QDate& d) {
 
 void DateRangeWidget::setDate(uint8_t index, const QDate& d) {
     writeProperty(index == 0 ? "startDate" : "endDate", [&] {
-        if (index == 0)
-            control().setStartDate(dateText(d));
-        else
-            control().setEndDate(dateText(d));
+        control().setCalendarDate(
+            index,
+            d.isValid() ? std::optional<CivilDate>({d.year(), d.month(), d.day()}) : std::nullopt);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "ryx/qt/keyboard.h"
 
+#include "ryx/events.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>

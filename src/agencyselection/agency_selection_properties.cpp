@@ -1,0 +1,82 @@
+#include "../frame/property_table.h"
+#include "ryx/agency_selection.h"
+
+namespace ryx {
+
+// The design properties in the order a form loads them; savedAt gives the order of the saved
+// keys. The colours are saved with no default, so a saved form always holds them. DatabaseName
+// is set by the host and never saved.
+struct RYXAgencySelection::Properties {
+    using Row = PropertyRow<RYXAgencySelection>;
+    using C = RYXAgencySelection;
+    using K = PropertyKind;
+
+    static const std::array<Row, 8>& rows() {
+        static const std::array<Row, 8> table{{
+            {.info = {"Enabled", "Enabled", "Enabled", K::Flag, true},
+             .saved = [](const C& c) { return Variant(c.enabled_); },
+             .savedAt = 1,
+             .flag = [](C& c, bool v) { c.setEnabled(v); }},
+            {.info = {"Locked", "Locked", "Locked", K::Flag, false},
+             .saved = [](const C& c) { return Variant(c.locked_); },
+             .savedAt = 2,
+             .flag = [](C& c, bool v) { c.setLocked(v); }},
+            {.info = {"CrystalStyle", "CrystalStyle", "CrystalStyle", K::Flag, true},
+             .saved = [](const C& c) { return Variant(c.crystal_); },
+             .savedAt = 0,
+             .flag = [](C& c, bool v) { c.crystal_ = v; }},
+            {.info = {"TitleColor", "Titlecolor", "TitleColor", K::Color, kTitleColor},
+             .saved = [](const C& c) { return Variant(c.fraAgencySelection_.foreColor()); },
+             .savedAt = 5,
+             .alwaysStored = true,
+             .number = [](C& c, int32_t v) { c.fraAgencySelection_.setForeColor(v); }},
+            {.info = {"ForeColor", "Forecolor", "ForeColor", K::Color, kEntryBackColor},
+             .saved = [](const C& c) { return Variant(c.LstAgMast_.backColor()); },
+             .savedAt = 4,
+             .alwaysStored = true,
+             .number = [](C& c, int32_t v) { c.setForeColor(v); }},
+            {.info = {"BackColor", "Backcolor", "BackColor", K::Color, kFrameBackColor},
+             .saved = [](const C& c) { return Variant(c.fraAgencySelection_.backColor()); },
+             .savedAt = 3,
+             .alwaysStored = true,
+             .number = [](C& c, int32_t v) { c.setBackColor(v); }},
+            // Without a saved button colour the button keeps the colour ForeColor just gave
+            // it; a change of it announces nothing.
+            {.info = {"ButtonBackColor", "ButtonBackColor", "", K::Color, Variant()},
+             .saved = [](const C& c) { return Variant(c.cmdDeselect_.backColor()); },
+             .savedAt = 6,
+             .alwaysStored = true,
+             .keepWhenMissing = true,
+             .number = [](C& c, int32_t v) { c.setButtonBackColor(v); }},
+            {.info = {"DatabaseName", "", "", K::Text, ""}},
+        }};
+        return table;
+    }
+};
+
+const std::vector<PropertyInfo>& RYXAgencySelection::designProperties() {
+    static const std::vector<PropertyInfo> infos =
+        propertyInfos<RYXAgencySelection>(Properties::rows());
+    return infos;
+}
+
+void RYXAgencySelection::changed(std::string_view name) {
+    notifyChanged(notifiedName(designProperties(), name));
+}
+
+void RYXAgencySelection::InitProperties() {
+    LstAgMast_.setWidth(site().width() - 150);
+    setCrystalStyle(true);
+    setEnabled(true);
+    setLocked(false);
+}
+
+void RYXAgencySelection::ReadProperties(const PropertyBag& bag) {
+    loadProperties<RYXAgencySelection>(*this, Properties::rows(), bag);
+}
+
+void RYXAgencySelection::WriteProperties(PropertyBag& bag) const {
+    saveProperties<RYXAgencySelection>(*this, Properties::rows(), bag);
+}
+
+}  // namespace ryx

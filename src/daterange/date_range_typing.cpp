@@ -1,0 +1,138 @@
+#include "date_range_design.h"
+
+namespace ryx {
+using namespace daterange;
+namespace {
+
+// Caret positions in a date box: the day field before 3, the month field from 3 to 5.
+constexpr int32_t kMonthStart = 3;
+constexpr int32_t kYearStart = 6;
+
+// The fields of a date box: where typing starts one (at its first position, or just before the
+// "/" ahead of it), its first position, and the position after it.
+struct DateField {
+    int32_t typingStarts, first, end;
+};
+constexpr DateField kDateFields[] = {{0, 0, 2}, {2, 3, 5}, {5, 6, 10}};
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Characters that the user types, as opposed to control keys (Ctrl+X, Ctrl+C, Escape).
+bool isPrintable(int16_t keyChar) {
+    return keyChar >= 32 && keyChar != 127;
+}
+}  // namespace
+
+// ---- keys --------------------------------------------------------------------------------
+
+void RYXDateRange::onDateBox(uint8_t index, Notify what, EventArgs& args) {
+    switch (what) {
+        case Notify::KeyDown:
+            relay(what, args, Variant(int16_t{index}));
+            // F4 and Alt+Down open the box's calendar, as a click on its image does.
+            if (opensPicker(args.KeyCode, args.Shift)) {
+                if ((index == 0 ? ImgCalendar0_ : ImgCalendar1_).visible()) imageClicked(index);
+            } else {
+                arrowMovesFocus(args.KeyCode);
+            }
+            break;
+        case Notify::KeyPress:
+            relay(what, args, Variant(int16_t{index}));
+            dateKeyPress(index, args.KeyAscii);
+            break;
+        case Notify::LostFocus:
+            dateBoxLeft(index);
+            break;
+        default:
+            break;  // clicks, key up, mouse and focus gain stay inside
+    }
+}
+
+// Typing help, on the key as the host's KeyPress handler left it. Enter stays in the box.
+void RYXDateRange::dateKeyPress(uint8_t index, int16_t& KeyAscii) {
+    if (KeyAscii == vk::Return) {
+        KeyAscii = 0;
+        return;
+    }
+    if (KeyAscii == 0 || KeyAscii == vk::Back) return;
+    MaskedEdit& box = MskDate(index);
+    std::string text = box.text();
+    ryx::d_RemovePromptChar(text);
+    if (KeyAscii == '/')
+        slashKey(box, text, KeyAscii);
+    else if (isPrintable(KeyAscii))  // a control key acts on the whole selection
+        overwriteHelp(box, text);
+}
+
+// "/" in the day or month field completes what the clerk typed in it before the caret with its
+// leading zero ("5/" gives 05) and moves on; a day above 31 or a month above 12 is cleared and
+// the "/" dropped. Old digits after the caret (a date typed over a filled box) take no part:
+// ‘1/’ typed at the start of ‘15/08/2001’ gives the 1st, not the 15th. The retyped field
+// arrives after the "/" itself, which the box refuses at the month's first digit.
+void RYXDateRange::slashKey(MaskedEdit& box, const std::string& text, int16_t& KeyAscii) {
+    const int32_t caret = box.selStart();
+    auto typedPart = [&](int32_t from) {
+        std::string field(static_cast<size_t>(from), ' ');
+        field += text.substr(static_cast<size_t>(from), static_cast<size_t>(caret - from));
+        field.resize(static_cast<size_t>(from) + 2, ' ');
+        return field;
+    };
+    if (caret < kMonthStart) {
+        const std::string day = ryx::d_ValidateDay(typedPart(0));
+        inject("{HOME}{DEL}{DEL}");
+        if (day.empty()) {
+            KeyAscii = 0;
+            return;
+        }
+        inject(day);
+        box.setSelStart(kMonthStart);
+    } else if (caret < kYearStart) {
+        const std::string month = ryx::d_ValidateMonth(typedPart(kMonthStart));
+        box.setSelStart(kMonthStart);
+        inject("{DEL}{DEL}");
+        if (month.empty())
+            KeyAscii = 0;
+        else
+            inject(month);
+    }
+}
+
+// A key typed at the start of a field (the day, the month after its "/", the year after its
+// "/") replaces the whole field, so a date typed over a filled box is the date typed: ‘4’ over
+// the month of ‘15/08/2001’ leaves ‘15/4_/2001’, and a two-digit year typed over ‘2001’ stays
+// a two-digit year. Inside a field a key typed after a digit replaces the character after
+// the caret instead of pushing the field on. A selection the clerk made (the whole box after
+// Tab, Ctrl+A or a double click) is replaced as it is.
+void RYXDateRange::overwriteHelp(MaskedEdit& box, const std::string& text) {
+    if (box.selLength() > 0) return;
+    const int32_t caret = box.selStart();
+    for (const DateField& field : kDateFields) {
+        if (caret == field.typingStarts || caret == field.first) {
+            box.setSelLength(field.end - caret);
+            return;
+        }
+    }
+    const bool afterDigit = caret > 0 && caret <= static_cast<int32_t>(text.size()) &&
+                            isDigit(text[static_cast<size_t>(caret - 1)]);
+    if (afterDigit) box.setSelLength(1);
+}
+
+void RYXDateRange::imageClicked(int16_t index) {
+    if (!acceptsInput()) return;
+    ImageClick = true;
+    EventArgs args;
+    args.Index = Variant(index);
+    raise(EventId::ButtonClick, args);
+}
+
+void RYXDateRange::SurfaceEvent(Notify what, EventArgs& args) {
+    if (what == Notify::KeyPress && args.KeyAscii == vk::Return) inject("{tab}");
+}
+
+void RYXDateRange::AccessKeyPress(int16_t& KeyAscii) {
+    if (!enterMovesFocus(KeyAscii)) accessLetterFocuses(KeyAscii, MskDate0_);
+}
+
+}  // namespace ryx

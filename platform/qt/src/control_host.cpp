@@ -22,10 +22,11 @@
 #include <utility>
 
 #include "child_layout.h"
+#include "factory_record_source.h"
 #include "qt_widgets.h"
 #include "ryx/common/edit_commands.h"
-#include "ryx/common/missing_record_source.h"
 #include "ryx/errors.h"
+#include "ryx/sources/database_record_source.h"
 #include "system_colors.h"
 
 namespace ryx::qt {
@@ -39,9 +40,15 @@ class SystemClock : public Clock {
     }
 };
 
-RecordSourceFactory& recordSourceFactory() {
+// The application's replacement of the library's factory; empty while it has none.
+RecordSourceFactory& applicationFactory() {
     static RecordSourceFactory factory;
     return factory;
+}
+
+RecordSourceFactory factoryInForce() {
+    if (applicationFactory()) return applicationFactory();
+    return sources::makeRecordSource;
 }
 
 int16_t mouseButtons(Qt::MouseButtons b) {
@@ -106,11 +113,18 @@ ControlHost::~ControlHost() {
 }
 
 void ControlHost::setRecordSourceFactory(RecordSourceFactory factory) {
-    recordSourceFactory() = std::move(factory);
+    applicationFactory() = std::move(factory);
 }
 
 bool ControlHost::hasRecordSourceFactory() {
-    return static_cast<bool>(recordSourceFactory());
+    return static_cast<bool>(applicationFactory());
+}
+
+void ControlHost::useRecordSourceFactory(RecordSourceFactory factory) {
+    ownFactory_ = std::move(factory);
+    if (recordSource_)
+        static_cast<FactoryRecordSource&>(*recordSource_)
+            .setFactory(ownFactory_ ? ownFactory_ : factoryInForce());
 }
 
 void ControlHost::setInitialSize(Twips width, Twips height) {
@@ -470,10 +484,8 @@ MaskedEdit& ControlHost::addMaskedEdit(const WidgetDesign& d) {
 }
 
 RecordSource& ControlHost::addRecordSource(const DataSourceDesign& d) {
-    if (recordSourceFactory())
-        recordSource_ = recordSourceFactory()(d);
-    else
-        recordSource_ = std::make_unique<common::MissingRecordSource>(d);
+    recordSource_ =
+        std::make_unique<FactoryRecordSource>(d, ownFactory_ ? ownFactory_ : factoryInForce());
     return *recordSource_;
 }
 

@@ -47,10 +47,16 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
 
     /// Design mode (false: a form designer holds the control) or run mode (true, the default).
     void setUserMode(bool run) { userMode_ = run; }
-    /// The data source the agency control reads; set before the control is created.
+    /// The factory of the agency table's record source for the widgets created from now on,
+    /// in place of the library's own (ryx::sources::makeRecordSource, which reads an SQLite
+    /// file or an ODBC connection string, as DatabaseName says). An empty one restores the
+    /// library's.
     static void setRecordSourceFactory(RecordSourceFactory factory);
-    /// Whether one was set; without it an agency control's fill is a DataSourceError.
+    /// Whether the application replaced the library's factory.
     static bool hasRecordSourceFactory();
+    /// The factory of this widget's record source, from its next fill on; an empty one goes
+    /// back to the application's.
+    void useRecordSourceFactory(RecordSourceFactory factory);
 
     /// \name Container services
     ///@{
@@ -273,7 +279,8 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
 
     std::vector<std::unique_ptr<QtNode>> nodes_;
     QtFrameBox* frame_ = nullptr;
-    std::unique_ptr<RecordSource> recordSource_;
+    std::unique_ptr<RecordSource> recordSource_;  // a FactoryRecordSource
+    RecordSourceFactory ownFactory_;
     std::unique_ptr<HostedControl> control_;
     bool userMode_ = true;
     bool surfaceEnabled_ = true;

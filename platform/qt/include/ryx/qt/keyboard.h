@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "ryx/common/key_notation.h"
+#include "ryx/events.h"
 #include "ryx/keyboard.h"
 #include "ryx/qt_export.h"
 

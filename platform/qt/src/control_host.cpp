@@ -97,7 +97,7 @@ QString withoutAccessKey(const QString& caption) {
 
 }  // namespace
 
-ControlHost::ControlHost(QWidget* parent) : QWidget(parent) {
+ControlHost::ControlHost(QWidget* parent) : QWidget(parent), keyboard_(this) {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
     setRoleColor(this, QPalette::Window, 0x00C0C0FF);
@@ -538,9 +538,9 @@ void ControlHost::updateFocusPolicies() {
 void ControlHost::accessKeyPressed(int16_t keyChar) {
     if (!surfaceEnabled_ || !control_) return;
     ChangeScope changes(*this);
-    QtKeyboard::EventScope scope;
+    QtKeyboard::EventScope scope(keyboard_);
     control_->AccessKeyPress(keyChar);
-    QtKeyboard::instance().flush();
+    keyboard_.flush();
 }
 
 EventArgs ControlHost::mouseArgs(const QMouseEvent* e) const {
@@ -557,7 +557,7 @@ bool ControlHost::eventFilter(QObject* watched, QEvent* event) {
     QtNode* n = nodeOf(watched);
     if (!n) return QWidget::eventFilter(watched, event);
     ChangeScope changes(*this);
-    QtKeyboard::EventScope scope;
+    QtKeyboard::EventScope scope(keyboard_);
     const QEvent::Type type = event->type();
     if (isInputEvent(type) && inputBlocked(*n)) return true;
     switch (type) {
@@ -570,7 +570,7 @@ bool ControlHost::eventFilter(QObject* watched, QEvent* event) {
             up.KeyCode = virtualKeyOf(*e);
             up.Shift = shiftBitsOf(e->modifiers());
             n->notify(Notify::KeyUp, up);
-            QtKeyboard::instance().flush();
+            keyboard_.flush();
             return true;
         }
         case QEvent::ShortcutOverride:
@@ -596,7 +596,7 @@ bool ControlHost::eventFilter(QObject* watched, QEvent* event) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
                 n->notify(Notify::LostFocus);
-                QtKeyboard::instance().flush();
+                keyboard_.flush();
             }
             return false;
         }
@@ -610,7 +610,7 @@ bool ControlHost::eventFilter(QObject* watched, QEvent* event) {
 // handler injected follow once all of that is done.
 bool ControlHost::filterKey(QtNode& n, QKeyEvent* e) {
     if (isTab(e)) return false;
-    if (e->key() == Qt::Key_Insert) QtKeyboard::instance().insertPressed();
+    if (e->key() == Qt::Key_Insert) QtKeyboard::insertPressed();
     EventArgs down;
     down.KeyCode = virtualKeyOf(*e);
     down.Shift = shiftBitsOf(e->modifiers());
@@ -623,7 +623,7 @@ bool ControlHost::filterKey(QtNode& n, QKeyEvent* e) {
         n.notify(Notify::KeyPress, press);
         if (press.KeyAscii != 0 && !inputBlocked(n)) n.keyCharDefault(press.KeyAscii);
     }
-    QtKeyboard::instance().flush();
+    keyboard_.flush();
     return true;
 }
 
@@ -677,7 +677,7 @@ void ControlHost::typeText(QtNode& n, const QString& text) {
         explicit HeldDisplay(QtNode& n) : node(n) { node.holdDisplay(true); }
         ~HeldDisplay() { node.holdDisplay(false); }
     } held(n);
-    QtKeyboard& keyboard = QtKeyboard::instance();
+    QtKeyboard& keyboard = keyboard_;
     common::PastedKeys keys(std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()),
                                                 static_cast<size_t>(text.size())));
     while (const int16_t keyChar = keys.next()) {
@@ -737,7 +737,7 @@ void ControlHost::showEditMenu(QtNode& n, QPoint at) {
                 QApplication::beep();  // no longer on offer: the day changed under the menu
             }
         }
-        QtKeyboard::instance().flush();
+        keyboard_.flush();
     };
     if (QApplication::focusWidget() == n.widget()) {
         run();
@@ -786,7 +786,7 @@ bool ControlHost::filterMouse(QtNode& n, QObject* watched, QMouseEvent* e) {
     if (n.isTextField() && e->type() == QEvent::MouseButtonDblClick) {
         n.selectAll();  // a double click selects the whole box
         n.notify(Notify::DblClick);
-        QtKeyboard::instance().flush();
+        keyboard_.flush();
         return true;
     }
     if (n.isTextField() && e->button() == Qt::MiddleButton) {
@@ -826,7 +826,7 @@ bool ControlHost::filterMouse(QtNode& n, QObject* watched, QMouseEvent* e) {
             n.notify(Notify::MouseMove, args);
             break;
     }
-    QtKeyboard::instance().flush();
+    keyboard_.flush();
     return true;
 }
 
@@ -845,7 +845,7 @@ void ControlHost::filterFocusIn(QtNode& n, QFocusEvent* e) {
         focusFromBehind_ = false;
         codeFocusReason_ = outer;
         if (QApplication::focusWidget() != n.widget()) {
-            QtKeyboard::instance().flush();
+            keyboard_.flush();
             return;
         }
     }
@@ -855,7 +855,7 @@ void ControlHost::filterFocusIn(QtNode& n, QFocusEvent* e) {
         n.showState();
     }
     n.notify(Notify::GotFocus);
-    QtKeyboard::instance().flush();
+    keyboard_.flush();
     if (afterFocusReturns_.box == &n) std::exchange(afterFocusReturns_, {}).run();
 }
 
@@ -866,7 +866,7 @@ void ControlHost::focusChanged(QWidget* old, QWidget* now) {
     ChangeScope changes(*this);
     focusInside_ = false;
     if (control_) control_->ExitFocus();
-    QtKeyboard::instance().flush();
+    keyboard_.flush();
 }
 
 // ---- the surface itself ------------------------------------------------------------------
@@ -874,9 +874,9 @@ void ControlHost::focusChanged(QWidget* old, QWidget* now) {
 void ControlHost::surfaceEvent(Notify what, EventArgs& args) {
     if (!surfaceEnabled_ || !control_) return;
     ChangeScope changes(*this);
-    QtKeyboard::EventScope scope;
+    QtKeyboard::EventScope scope(keyboard_);
     control_->SurfaceEvent(what, args);
-    QtKeyboard::instance().flush();
+    keyboard_.flush();
 }
 
 void ControlHost::focusInEvent(QFocusEvent* e) {
@@ -884,7 +884,7 @@ void ControlHost::focusInEvent(QFocusEvent* e) {
     QWidget::focusInEvent(e);
     focusInside_ = true;
     if (control_) control_->GotFocus();
-    QtKeyboard::instance().flush();
+    keyboard_.flush();
 }
 
 void ControlHost::focusOutEvent(QFocusEvent* e) {

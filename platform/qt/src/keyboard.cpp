@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <deque>
 #include <exception>
 
 namespace ryx::qt {
@@ -60,38 +61,58 @@ Qt::KeyboardModifiers modifiersOf(int16_t shift) {
     return m;
 }
 
+// The Insert toggle is the user's, one for the application.
+bool insertOn = false;
+
 }  // namespace
 
-QtKeyboard& QtKeyboard::instance() {
-    static QtKeyboard keyboard;
-    return keyboard;
+struct QtKeyboard::Private {
+    QObject* owner;
+    std::deque<common::KeyStroke> queue;
+    size_t taken = 0;  // keys taken off the queue so far, to send
+    bool flushing = false;
+    bool scheduled = false;
+};
+
+QtKeyboard::QtKeyboard(QObject* owner) : d(std::make_unique<Private>()) {
+    d->owner = owner;
 }
+
+QtKeyboard::~QtKeyboard() = default;
 
 void QtKeyboard::injectKeys(std::string_view keys) {
     for (const common::KeyStroke& k : common::parseKeys(keys))
-        queue_.push_back(k);
-    scheduleFlush();
-}
-
-void QtKeyboard::scheduleFlush() {
-    if (scheduled_ || !qApp) return;
-    scheduled_ = true;
-    QTimer::singleShot(0, qApp, [this] {
-        scheduled_ = false;
+        d->queue.push_back(k);
+    if (d->scheduled) return;
+    d->scheduled = true;
+    QTimer::singleShot(0, d->owner, [this] {
+        d->scheduled = false;
         flush();
     });
+}
+
+bool QtKeyboard::pending() const {
+    return !d->queue.empty();
+}
+
+void QtKeyboard::insertPressed() {
+    insertOn = !insertOn;
+}
+
+void QtKeyboard::setInsertToggle(bool on) {
+    insertOn = on;
 }
 
 // The keys still queued when a handler throws belong to the event being handled, which the
 // exception has ended: they are dropped with it.
 void QtKeyboard::flush() {
-    if (flushing_) return;
-    flushing_ = true;
+    if (d->flushing) return;
+    d->flushing = true;
     try {
-        while (!queue_.empty()) {
-            const common::KeyStroke k = queue_.front();
-            queue_.pop_front();
-            ++taken_;
+        while (!d->queue.empty()) {
+            const common::KeyStroke k = d->queue.front();
+            d->queue.pop_front();
+            ++d->taken;
             QWidget* target = QApplication::focusWidget();
             if (!target) continue;
             const QString text =
@@ -103,28 +124,29 @@ void QtKeyboard::flush() {
             if (now) QApplication::sendEvent(now, &release);
         }
     } catch (...) {
-        queue_.clear();
-        flushing_ = false;
+        d->queue.clear();
+        d->flushing = false;
         throw;
     }
-    flushing_ = false;
+    d->flushing = false;
 }
 
-QtKeyboard::EventScope::EventScope()
-    : queued_(instance().queue_.size()),
-      taken_(instance().taken_),
+QtKeyboard::EventScope::EventScope(QtKeyboard& keyboard)
+    : keyboard_(keyboard),
+      queued_(keyboard.d->queue.size()),
+      taken_(keyboard.d->taken),
       exceptions_(std::uncaught_exceptions()) {}
 
 QtKeyboard::EventScope::~EventScope() {
     if (std::uncaught_exceptions() <= exceptions_) return;
-    QtKeyboard& keyboard = instance();
-    const size_t takenSince = keyboard.taken_ - taken_;
+    auto& queue = keyboard_.d->queue;
+    const size_t takenSince = keyboard_.d->taken - taken_;
     const size_t earlier = queued_ > takenSince ? queued_ - takenSince : 0;
-    if (keyboard.queue_.size() > earlier) keyboard.queue_.resize(earlier);
+    if (queue.size() > earlier) queue.resize(earlier);
 }
 
 int16_t QtKeyboard::keyState(int16_t virtualKey) const {
-    if (virtualKey == vk::Insert) return insertOn_ ? 1 : 0;
+    if (virtualKey == vk::Insert) return insertOn ? 1 : 0;
     return 0;
 }
 

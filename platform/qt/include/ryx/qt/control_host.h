@@ -70,7 +70,7 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     const Font& font() const override;
     void repaint() override;
     void raiseEvent(EventId id, EventArgs& args) override;
-    ryx::Keyboard& keyboard() override { return QtKeyboard::instance(); }
+    ryx::Keyboard& keyboard() override { return keyboard_; }
     const Clock& clock() const override;
     bool focusFromBehind() const override { return focusFromBehind_; }
 
@@ -119,6 +119,8 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     void updateFocusPolicies();
     /// Places every child: its design place fitted to this platform's fonts (child_layout.h).
     void layOutChildren();
+    /// Sends the keys the control injected, now.
+    void flushKeys() { keyboard_.flush(); }
     /// The frame's access letter was pressed.
     void accessKeyPressed(int16_t keyChar);
 
@@ -277,6 +279,7 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     bool announceScheduled_ = false;
     std::vector<QVariant> designValues_;  // by property index, from the widget class's first
 
+    QtKeyboard keyboard_;  // the keys this control injects
     std::vector<std::unique_ptr<QtNode>> nodes_;
     QtFrameBox* frame_ = nullptr;
     std::unique_ptr<RecordSource> recordSource_;  // a FactoryRecordSource

@@ -24,7 +24,6 @@
 #include "child_layout.h"
 #include "factory_record_source.h"
 #include "qt_widgets.h"
-#include "ryx/common/edit_commands.h"
 #include "ryx/errors.h"
 #include "ryx/sources/database_record_source.h"
 #include "system_colors.h"
@@ -97,7 +96,42 @@ QString withoutAccessKey(const QString& caption) {
 
 }  // namespace
 
-ControlHost::ControlHost(QWidget* parent) : QWidget(parent), keyboard_(this) {
+// What the input router asks of the Qt host: the focus, the clipboard, the Insert toggle, the
+// edit menu, and the delivery of an injected key to the focused widget.
+class ControlHost::Input : public common::InputHost {
+  public:
+    explicit Input(ControlHost& host) : host_(host) {}
+    bool inputReaches(const common::InputTarget& t) const override {
+        return !host_.inputBlocked(static_cast<const QtNode&>(t));
+    }
+    bool hasFocus(const common::InputTarget& t) const override {
+        return QApplication::focusWidget() == static_cast<const QtNode&>(t).widget();
+    }
+    bool overwriting() const override { return host_.keyboard_.keyState(vk::Insert) != 0; }
+    std::string clipboardText() const override {
+        return QGuiApplication::clipboard()->text().toStdString();
+    }
+    void setClipboardText(const std::string& text) override {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    }
+    bool showEditMenu(common::InputTarget& t) override {
+        auto& n = static_cast<QtNode&>(t);
+        QWidget* w = n.widget();
+        const QPoint caret = w->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft();
+        host_.showEditMenu(n, w->mapToGlobal(caret));
+        return true;
+    }
+    void deliverInjected(const common::KeyStroke& k) override { QtKeyboard::sendToFocus(k); }
+
+  private:
+    ControlHost& host_;
+};
+
+ControlHost::ControlHost(QWidget* parent)
+    : QWidget(parent),
+      input_(std::make_unique<Input>(*this)),
+      router_(std::make_unique<common::InputRouter>(*input_)),
+      keyboard_(this, *router_) {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
     setRoleColor(this, QPalette::Window, 0x00C0C0FF);
@@ -538,7 +572,7 @@ void ControlHost::updateFocusPolicies() {
 void ControlHost::accessKeyPressed(int16_t keyChar) {
     if (!surfaceEnabled_ || !control_) return;
     ChangeScope changes(*this);
-    QtKeyboard::EventScope scope(keyboard_);
+    common::InputRouter::Action action(*router_);
     control_->AccessKeyPress(keyChar);
     keyboard_.flush();
 }
@@ -557,7 +591,7 @@ bool ControlHost::eventFilter(QObject* watched, QEvent* event) {
     QtNode* n = nodeOf(watched);
     if (!n) return QWidget::eventFilter(watched, event);
     ChangeScope changes(*this);
-    QtKeyboard::EventScope scope(keyboard_);
+    common::InputRouter::Action action(*router_);
     const QEvent::Type type = event->type();
     if (isInputEvent(type) && inputBlocked(*n)) return true;
     switch (type) {
@@ -566,10 +600,7 @@ bool ControlHost::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyRelease: {
             auto* e = static_cast<QKeyEvent*>(event);
             if (isTab(e)) return false;
-            EventArgs up;
-            up.KeyCode = virtualKeyOf(*e);
-            up.Shift = shiftBitsOf(e->modifiers());
-            n->notify(Notify::KeyUp, up);
+            router_->keyUp(*n, virtualKeyOf(*e), shiftBitsOf(e->modifiers()));
             keyboard_.flush();
             return true;
         }
@@ -611,85 +642,24 @@ bool ControlHost::eventFilter(QObject* watched, QEvent* event) {
 bool ControlHost::filterKey(QtNode& n, QKeyEvent* e) {
     if (isTab(e)) return false;
     if (e->key() == Qt::Key_Insert) QtKeyboard::insertPressed();
-    EventArgs down;
-    down.KeyCode = virtualKeyOf(*e);
-    down.Shift = shiftBitsOf(e->modifiers());
-    n.notify(Notify::KeyDown, down);
-    if (down.KeyCode != 0 && !inputBlocked(n) && !editCommand(n, *e, down))
-        n.keyDownDefault(down.KeyCode, down.Shift);
-    if (const int16_t ch = keyCharOf(*e)) {
-        EventArgs press;
-        press.KeyAscii = ch;
-        n.notify(Notify::KeyPress, press);
-        if (press.KeyAscii != 0 && !inputBlocked(n)) n.keyCharDefault(press.KeyAscii);
-    }
+    router_->keyDown(n, virtualKeyOf(*e), shiftBitsOf(e->modifiers()));
+    if (const int16_t ch = keyCharOf(*e)) router_->keyPress(n, ch);
     keyboard_.flush();
     return true;
 }
 
-// The clipboard keys and the menu keys of a text field; false for any other key or widget.
-bool ControlHost::editCommand(QtNode& n, const QKeyEvent& e, const EventArgs& down) {
-    if (!n.isTextField()) return false;
-    if (e.key() == Qt::Key_Menu || (e.key() == Qt::Key_F10 && down.Shift == shift::Shift)) {
-        QWidget* w = n.widget();
-        const QPoint caret = w->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft();
-        showEditMenu(n, w->mapToGlobal(caret));
-        return true;
-    }
-    switch (common::editCommand(down.KeyCode, down.Shift)) {
-        case common::EditCommand::None:
-            return false;
-        case common::EditCommand::Copy:
-        case common::EditCommand::Cut:
-            copySelection(n, down.KeyCode == 'X' || down.KeyCode == vk::Delete);
-            return true;
-        case common::EditCommand::Paste:
-            typeText(n, QGuiApplication::clipboard()->text());
-            return true;
-        case common::EditCommand::SelectAll:
-            n.selectAll();
-            return true;
-    }
-    return false;
-}
-
-void ControlHost::copySelection(QtNode& n, bool cut) {
-    const std::string selected = n.selectedText();
-    if (selected.empty()) return;
-    QGuiApplication::clipboard()->setText(QString::fromStdString(selected));
-    if (cut && !inputBlocked(n)) n.keyDownDefault(vk::Delete, 0);  // a cut deletes as Delete does
-}
-
-// Text that enters a box other than by a key is typed into it a character at a time, through
-// the same handling as keys (the control's key filter, upper case, the maximum length, the
-// date typing help), each character as a KeyPress the host sees, until the box can take no
-// more. The box shows the outcome once, when the typing is over: each character then costs the
-// same however long the text grows.
-void ControlHost::typeText(QtNode& n, const QString& text) {
-    // The typing help injects keys, which go to the focused widget: the box takes the focus
-    // first (it is back from a menu, or a drop landed on it).
+// Text that enters a box other than by a key is typed into it through the router; the box
+// takes the focus first (it is back from a menu, or a drop landed on it), as the typing help
+// injects keys, which go to the focused widget.
+void ControlHost::typeText(QtNode& n, const QString& text, bool fromClipboard) {
     if (QApplication::focusWidget() != n.widget()) {
         if (!canTakeFocus(n)) return;
         n.widget()->setFocus(Qt::PopupFocusReason);
     }
-    struct HeldDisplay {
-        QtNode& node;
-        explicit HeldDisplay(QtNode& n) : node(n) { node.holdDisplay(true); }
-        ~HeldDisplay() { node.holdDisplay(false); }
-    } held(n);
-    QtKeyboard& keyboard = keyboard_;
-    common::PastedKeys keys(std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()),
-                                                static_cast<size_t>(text.size())));
-    while (const int16_t keyChar = keys.next()) {
-        if (QApplication::focusWidget() != n.widget() || inputBlocked(n) ||
-            !n.takesCharacter(keyboard.keyState(vk::Insert) != 0))
-            return;
-        EventArgs press;
-        press.KeyAscii = keyChar;
-        n.notify(Notify::KeyPress, press);
-        if (press.KeyAscii != 0 && !inputBlocked(n)) n.keyCharDefault(press.KeyAscii);
-        keyboard.flush();
-    }
+    if (fromClipboard) return router_->paste(n);
+    router_->type(n, common::PastedKeys(
+                         std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()),
+                                             static_cast<size_t>(text.size()))));
 }
 
 // The control's own commands for the box (the date boxes' preset periods), then Cut, Copy,
@@ -726,8 +696,8 @@ void ControlHost::showEditMenu(QtNode& n, QPoint at) {
     const std::string command =
         choice >= Command ? commands[static_cast<size_t>(choice - Command)] : std::string();
     auto run = [this, &n, choice, command] {
-        if (choice == Cut || choice == Copy) copySelection(n, choice == Cut);
-        if (choice == Paste) typeText(n, QGuiApplication::clipboard()->text());
+        if (choice == Cut || choice == Copy) router_->copy(n, choice == Cut);
+        if (choice == Paste) typeText(n, {}, true);
         if (choice == Delete) n.keyDownDefault(vk::Delete, 0);
         if (choice == SelectAll) n.selectAll();
         if (choice >= Command) {
@@ -874,7 +844,7 @@ void ControlHost::focusChanged(QWidget* old, QWidget* now) {
 void ControlHost::surfaceEvent(Notify what, EventArgs& args) {
     if (!surfaceEnabled_ || !control_) return;
     ChangeScope changes(*this);
-    QtKeyboard::EventScope scope(keyboard_);
+    common::InputRouter::Action action(*router_);
     control_->SurfaceEvent(what, args);
     keyboard_.flush();
 }

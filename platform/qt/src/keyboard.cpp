@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
-#include <deque>
 #include <exception>
 
 namespace ryx::qt {
@@ -68,21 +67,17 @@ bool insertOn = false;
 
 struct QtKeyboard::Private {
     QObject* owner;
-    std::deque<common::KeyStroke> queue;
-    size_t taken = 0;  // keys taken off the queue so far, to send
-    bool flushing = false;
+    common::InputRouter& router;
     bool scheduled = false;
 };
 
-QtKeyboard::QtKeyboard(QObject* owner) : d(std::make_unique<Private>()) {
-    d->owner = owner;
-}
+QtKeyboard::QtKeyboard(QObject* owner, common::InputRouter& router)
+    : d(std::make_unique<Private>(Private{owner, router})) {}
 
 QtKeyboard::~QtKeyboard() = default;
 
 void QtKeyboard::injectKeys(std::string_view keys) {
-    for (const common::KeyStroke& k : common::parseKeys(keys))
-        d->queue.push_back(k);
+    d->router.inject(keys);
     if (d->scheduled) return;
     d->scheduled = true;
     QTimer::singleShot(0, d->owner, [this] {
@@ -91,8 +86,12 @@ void QtKeyboard::injectKeys(std::string_view keys) {
     });
 }
 
+void QtKeyboard::flush() {
+    d->router.deliverInjected();
+}
+
 bool QtKeyboard::pending() const {
-    return !d->queue.empty();
+    return d->router.pending();
 }
 
 void QtKeyboard::insertPressed() {
@@ -103,46 +102,15 @@ void QtKeyboard::setInsertToggle(bool on) {
     insertOn = on;
 }
 
-// The keys still queued when a handler throws belong to the event being handled, which the
-// exception has ended: they are dropped with it.
-void QtKeyboard::flush() {
-    if (d->flushing) return;
-    d->flushing = true;
-    try {
-        while (!d->queue.empty()) {
-            const common::KeyStroke k = d->queue.front();
-            d->queue.pop_front();
-            ++d->taken;
-            QWidget* target = QApplication::focusWidget();
-            if (!target) continue;
-            const QString text =
-                k.keyChar ? QString(QChar(static_cast<char16_t>(k.keyChar))) : QString();
-            QKeyEvent press(QEvent::KeyPress, qtKeyOf(k), modifiersOf(k.shift), text);
-            QApplication::sendEvent(target, &press);
-            QWidget* now = QApplication::focusWidget();
-            QKeyEvent release(QEvent::KeyRelease, qtKeyOf(k), modifiersOf(k.shift), text);
-            if (now) QApplication::sendEvent(now, &release);
-        }
-    } catch (...) {
-        d->queue.clear();
-        d->flushing = false;
-        throw;
-    }
-    d->flushing = false;
-}
-
-QtKeyboard::EventScope::EventScope(QtKeyboard& keyboard)
-    : keyboard_(keyboard),
-      queued_(keyboard.d->queue.size()),
-      taken_(keyboard.d->taken),
-      exceptions_(std::uncaught_exceptions()) {}
-
-QtKeyboard::EventScope::~EventScope() {
-    if (std::uncaught_exceptions() <= exceptions_) return;
-    auto& queue = keyboard_.d->queue;
-    const size_t takenSince = keyboard_.d->taken - taken_;
-    const size_t earlier = queued_ > takenSince ? queued_ - takenSince : 0;
-    if (queue.size() > earlier) queue.resize(earlier);
+void QtKeyboard::sendToFocus(const common::KeyStroke& k) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) return;
+    const QString text = k.keyChar ? QString(QChar(static_cast<char16_t>(k.keyChar))) : QString();
+    QKeyEvent press(QEvent::KeyPress, qtKeyOf(k), modifiersOf(k.shift), text);
+    QApplication::sendEvent(target, &press);
+    QWidget* now = QApplication::focusWidget();
+    QKeyEvent release(QEvent::KeyRelease, qtKeyOf(k), modifiersOf(k.shift), text);
+    if (now) QApplication::sendEvent(now, &release);
 }
 
 int16_t QtKeyboard::keyState(int16_t virtualKey) const {

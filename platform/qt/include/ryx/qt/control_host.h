@@ -245,9 +245,7 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     QtNode* nodeOf(QObject* o) const;
     static QString noSuchEnumerator(const char* name, const QMetaEnum& e, int v);
     bool filterKey(QtNode& n, QKeyEvent* e);
-    bool editCommand(QtNode& n, const QKeyEvent& e, const EventArgs& down);
-    void copySelection(QtNode& n, bool cut);
-    void typeText(QtNode& n, const QString& text);
+    void typeText(QtNode& n, const QString& text, bool fromClipboard = false);
     void showEditMenu(QtNode& n, QPoint at);
     bool filterTextEntry(QtNode& n, QEvent* event);
     bool filterMouse(QtNode& n, QObject* watched, QMouseEvent* e);
@@ -279,7 +277,11 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     bool announceScheduled_ = false;
     std::vector<QVariant> designValues_;  // by property index, from the widget class's first
 
-    QtKeyboard keyboard_;  // the keys this control injects
+    // The order of handlers, defaults and injected keys; Input answers its questions.
+    class Input;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<common::InputRouter> router_;
+    QtKeyboard keyboard_;  // the keys this control injects, in router_
     std::vector<std::unique_ptr<QtNode>> nodes_;
     QtFrameBox* frame_ = nullptr;
     std::unique_ptr<RecordSource> recordSource_;  // a FactoryRecordSource

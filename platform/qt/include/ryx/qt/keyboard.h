@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <memory>
 
+#include "ryx/common/input_router.h"
 #include "ryx/common/key_notation.h"
 #include "ryx/events.h"
 #include "ryx/keyboard.h"
@@ -13,14 +14,15 @@
 
 namespace ryx::qt {
 
-/// The keyboard of one control: the keys it injects, in a queue of its own, and the Insert
-/// toggle, which is the application's as the user sees it (the Insert key in one box sets
-/// overwrite for every box, as in the desktop's own text fields).
+/// The keyboard of one control: the keys it injects wait in its input router's queue and are
+/// sent to whatever has the focus when they go; the Insert toggle is the application's as the
+/// user sees it (the Insert key in one box sets overwrite for every box, as in the desktop's
+/// own text fields).
 class RYX_QT_EXPORT QtKeyboard : public ryx::Keyboard {
   public:
-    /// The keyboard of a control held by `owner`: keys left queued are sent by a timer of
-    /// `owner`, and never once it is gone.
-    explicit QtKeyboard(QObject* owner);
+    /// The keyboard of a control held by `owner`, its keys queued in `router`: keys left
+    /// queued are sent by a timer of `owner`, and never once it is gone.
+    QtKeyboard(QObject* owner, common::InputRouter& router);
     ~QtKeyboard() override;
     QtKeyboard(const QtKeyboard&) = delete;
     QtKeyboard& operator=(const QtKeyboard&) = delete;
@@ -32,7 +34,7 @@ class RYX_QT_EXPORT QtKeyboard : public ryx::Keyboard {
     int16_t upperCase(int16_t keyChar) const override;
 
     /// Sends the queued keys now, in order, each as a key press and release to whatever has
-    /// the focus then. When a handler throws on the way, the keys still queued are dropped.
+    /// the focus then.
     void flush();
     bool pending() const;  ///< whether keys wait to be sent
 
@@ -43,21 +45,9 @@ class RYX_QT_EXPORT QtKeyboard : public ryx::Keyboard {
     static void setInsertToggle(bool on);
     ///@}
 
-    /// Marks the handling of one input event: when a handler's exception ends it, the keys
-    /// injected during it that are still queued are dropped, so that they never reach whatever
-    /// has the focus next. Keys queued before the event stay.
-    class RYX_QT_EXPORT EventScope {
-      public:
-        explicit EventScope(QtKeyboard& keyboard);
-        ~EventScope();
-        EventScope(const EventScope&) = delete;
-        EventScope& operator=(const EventScope&) = delete;
-
-      private:
-        QtKeyboard& keyboard_;
-        size_t queued_, taken_;
-        int exceptions_;
-    };
+    /// Sends one key, pressed and let go, to the focused widget (a Tab moves the focus along
+    /// the window's tab order).
+    static void sendToFocus(const common::KeyStroke& k);
 
   private:
     struct Private;

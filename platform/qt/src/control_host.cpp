@@ -23,7 +23,7 @@
 
 #include "child_layout.h"
 #include "factory_record_source.h"
-#include "host_input.h"
+#include "host_private.h"
 #include "qt_widgets.h"
 #include "ryx/errors.h"
 #include "ryx/sources/database_record_source.h"
@@ -53,11 +53,7 @@ RecordSourceFactory factoryInForce() {
 
 }  // namespace
 
-ControlHost::ControlHost(QWidget* parent)
-    : QWidget(parent),
-      input_(std::make_unique<Input>(*this)),
-      router_(std::make_unique<common::InputRouter>(*input_)),
-      keyboard_(this, *router_) {
+ControlHost::ControlHost(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>(*this)) {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
     setRoleColor(this, QPalette::Window, 0x00C0C0FF);
@@ -69,7 +65,43 @@ ControlHost::~ControlHost() {
     // Focus changes while the widgets go must not reach a host that is half destroyed.
     disconnect(qApp, nullptr, this, nullptr);
     // The control goes first: it may still hold its children.
-    control_.reset();
+    d->control.reset();
+}
+
+ryx::HostedControl& ControlHost::hostedControl() const {
+    return *d->control;
+}
+
+void ControlHost::setUserMode(bool run) {
+    d->userMode = run;
+}
+
+bool ControlHost::userMode() const {
+    return d->userMode;
+}
+
+Twips ControlHost::width() const {
+    return d->widthTwips;
+}
+
+Twips ControlHost::height() const {
+    return d->heightTwips;
+}
+
+ryx::Keyboard& ControlHost::keyboard() {
+    return d->keyboard;
+}
+
+bool ControlHost::focusFromBehind() const {
+    return d->focusFromBehind;
+}
+
+Qt::FocusReason ControlHost::codeFocusReason() const {
+    return d->codeFocusReason;
+}
+
+void ControlHost::flushKeys() {
+    d->keyboard.flush();
 }
 
 void ControlHost::setRecordSourceFactory(RecordSourceFactory factory) {
@@ -81,22 +113,22 @@ bool ControlHost::hasRecordSourceFactory() {
 }
 
 void ControlHost::useRecordSourceFactory(RecordSourceFactory factory) {
-    ownFactory_ = std::move(factory);
-    if (recordSource_)
-        static_cast<FactoryRecordSource&>(*recordSource_)
-            .setFactory(ownFactory_ ? ownFactory_ : factoryInForce());
+    d->ownFactory = std::move(factory);
+    if (d->recordSource)
+        static_cast<FactoryRecordSource&>(*d->recordSource)
+            .setFactory(d->ownFactory ? d->ownFactory : factoryInForce());
 }
 
 void ControlHost::setInitialSize(Twips width, Twips height) {
-    widthTwips_ = width;
-    heightTwips_ = height;
-    applyingSize_ = true;
+    d->widthTwips = width;
+    d->heightTwips = height;
+    d->applyingSize = true;
     resize(toPixels(width), toPixels(height));
-    applyingSize_ = false;
+    d->applyingSize = false;
 }
 
 void ControlHost::attachControl(std::unique_ptr<HostedControl> control) {
-    control_ = std::move(control);
+    d->control = std::move(control);
 }
 
 int ControlHost::toPixels(Twips t) const {
@@ -108,7 +140,7 @@ Twips ControlHost::toTwips(int px) const {
 }
 
 QSize ControlHost::sizeHint() const {
-    return {toPixels(widthTwips_), toPixels(heightTwips_)};
+    return {toPixels(d->widthTwips), toPixels(d->heightTwips)};
 }
 
 void ControlHost::propertyChanged(std::string_view name) {
@@ -117,26 +149,27 @@ void ControlHost::propertyChanged(std::string_view name) {
 }
 
 void ControlHost::setSize(Twips width, Twips height) {
-    if (width == widthTwips_ && height == heightTwips_) return;
+    if (width == d->widthTwips && height == d->heightTwips) return;
     stateChanged();
     setInitialSize(width, height);
     updateGeometry();
-    if (control_) control_->Resize();
+    if (d->control) d->control->Resize();
 }
 
 void ControlHost::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    if (applyingSize_ || !control_) return;
+    if (d->applyingSize || !d->control) return;
     const Twips w = toTwips(e->size().width()), h = toTwips(e->size().height());
-    if (toPixels(widthTwips_) == e->size().width() && toPixels(heightTwips_) == e->size().height())
+    if (toPixels(d->widthTwips) == e->size().width() &&
+        toPixels(d->heightTwips) == e->size().height())
         return;
-    widthTwips_ = w;
-    heightTwips_ = h;
-    control_->Resize();
+    d->widthTwips = w;
+    d->heightTwips = h;
+    d->control->Resize();
 }
 
 void ControlHost::setSurfaceEnabled(bool v) {
-    surfaceEnabled_ = v;
+    d->surfaceEnabled = v;
     stateChanged();
     updateFocusPolicies();
 }
@@ -159,10 +192,10 @@ const Clock& ControlHost::clock() const {
     return clock;
 }
 
-RecordSource& ControlHost::addRecordSource(const DataSourceDesign& d) {
-    recordSource_ =
-        std::make_unique<FactoryRecordSource>(d, ownFactory_ ? ownFactory_ : factoryInForce());
-    return *recordSource_;
+RecordSource& ControlHost::addRecordSource(const DataSourceDesign& design) {
+    d->recordSource = std::make_unique<FactoryRecordSource>(
+        design, d->ownFactory ? d->ownFactory : factoryInForce());
+    return *d->recordSource;
 }
 
 }  // namespace ryx::qt

@@ -1,5 +1,7 @@
 #include "ryx/qt/control_host.h"
 
+#include "host_private.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -68,12 +70,12 @@ QString ControlHost::noSuchEnumerator(const char* name, const QMetaEnum& e, int 
 
 ControlHost::ChangeScope::ChangeScope(ControlHost& host)
     : host_(host), exceptions_(std::uncaught_exceptions()) {
-    ++host_.scopeDepth_;
+    ++host_.d->scopeDepth;
 }
 
 // A scope that an exception ends announces later, never while the stack unwinds.
 ControlHost::ChangeScope::~ChangeScope() noexcept(false) {
-    if (--host_.scopeDepth_ > 0 || host_.changes_ == host_.announcedChanges_) return;
+    if (--host_.d->scopeDepth > 0 || host_.d->changes == host_.d->announcedChanges) return;
     if (std::uncaught_exceptions() > exceptions_)
         host_.scheduleAnnouncement();
     else
@@ -81,49 +83,49 @@ ControlHost::ChangeScope::~ChangeScope() noexcept(false) {
 }
 
 void ControlHost::stateChanged() {
-    ++changes_;
-    if (scopeDepth_ == 0) scheduleAnnouncement();
+    ++d->changes;
+    if (d->scopeDepth == 0) scheduleAnnouncement();
 }
 
 void ControlHost::scheduleAnnouncement() {
-    if (announceScheduled_) return;
-    announceScheduled_ = true;
+    if (d->announceScheduled) return;
+    d->announceScheduled = true;
     QTimer::singleShot(0, this, [this] {
-        announceScheduled_ = false;
-        if (changes_ != announcedChanges_) announce();
+        d->announceScheduled = false;
+        if (d->changes != d->announcedChanges) announce();
     });
 }
 
 // A handler of the signals that changes the control again gets an announcement of its own,
 // after this one.
 void ControlHost::announce() {
-    if (announcing_ || !control_) {
+    if (d->announcing || !d->control) {
         scheduleAnnouncement();
         return;
     }
-    announcing_ = true;
-    announcedChanges_ = changes_;
+    d->announcing = true;
+    d->announcedChanges = d->changes;
     try {
         describeParts();
         announceDesignProperties();
         announceCriterion();
     } catch (...) {
-        announcing_ = false;
+        d->announcing = false;
         throw;
     }
-    announcing_ = false;
+    d->announcing = false;
 }
 
 // The NOTIFY signal of each design property of the widget class whose value changed.
 void ControlHost::announceDesignProperties() {
     const QMetaObject* meta = metaObject();
     const int first = ControlHost::staticMetaObject.propertyCount();
-    designValues_.resize(static_cast<size_t>(std::max(0, meta->propertyCount() - first)));
+    d->designValues.resize(static_cast<size_t>(std::max(0, meta->propertyCount() - first)));
     for (int i = first; i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
         if (!property.isDesignable() || !property.hasNotifySignal()) continue;
         QVariant value = property.read(this);
-        QVariant& known = designValues_[static_cast<size_t>(i - first)];
+        QVariant& known = d->designValues[static_cast<size_t>(i - first)];
         if (known == value) continue;
         const bool recorded = known.isValid();
         known = std::move(value);
@@ -140,7 +142,7 @@ void ControlHost::describePart(std::string_view name, int16_t index, const QStri
 }
 
 QString ControlHost::frameCaption() const {
-    return frame_ ? withoutAccessKey(frame_->title()) : QString();
+    return d->frame ? withoutAccessKey(d->frame->title()) : QString();
 }
 
 QString ControlHost::buttonCaption(std::string_view name, int16_t index) const {

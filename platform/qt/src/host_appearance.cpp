@@ -1,5 +1,7 @@
 #include "ryx/qt/control_host.h"
 
+#include "host_private.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -32,15 +34,16 @@ namespace ryx::qt {
 
 void ControlHost::setRoleColor(QWidget* w, QPalette::ColorRole role, Color c, bool everyState) {
     stateChanged();
-    auto same = [&](const RoleColor& r) { return r.widget == w && r.role == role; };
-    roleColors_.erase(std::remove_if(roleColors_.begin(), roleColors_.end(),
-                                     [](const RoleColor& r) { return r.widget.isNull(); }),
-                      roleColors_.end());
-    const auto known = std::find_if(roleColors_.begin(), roleColors_.end(), same);
-    if (known != roleColors_.end())
+    auto same = [&](const Private::RoleColor& r) { return r.widget == w && r.role == role; };
+    d->roleColors.erase(
+        std::remove_if(d->roleColors.begin(), d->roleColors.end(),
+                       [](const Private::RoleColor& r) { return r.widget.isNull(); }),
+        d->roleColors.end());
+    const auto known = std::find_if(d->roleColors.begin(), d->roleColors.end(), same);
+    if (known != d->roleColors.end())
         *known = {w, role, c, everyState};
     else
-        roleColors_.push_back({w, role, c, everyState});
+        d->roleColors.push_back({w, role, c, everyState});
     QPalette pal = w->palette();
     const QColor color = resolveColor(c);
     if (everyState) {
@@ -49,9 +52,9 @@ void ControlHost::setRoleColor(QWidget* w, QPalette::ColorRole role, Color c, bo
         pal.setColor(QPalette::Active, role, color);
         pal.setColor(QPalette::Inactive, role, color);
     }
-    const bool repainting = std::exchange(repaintingColors_, true);
+    const bool repainting = std::exchange(d->repaintingColors, true);
     w->setPalette(pal);
-    repaintingColors_ = repainting;
+    d->repaintingColors = repainting;
 }
 
 // The palette the control would have without its own colours: its parent's, or the
@@ -66,8 +69,8 @@ QColor ControlHost::resolveColor(Color c) const {
 
 // Only system colours change with the palette; the design's own colours stay as they are.
 void ControlHost::repaintSystemColors() {
-    const std::vector<RoleColor> painted = roleColors_;
-    for (const RoleColor& r : painted)
+    const std::vector<Private::RoleColor> painted = d->roleColors;
+    for (const Private::RoleColor& r : painted)
         if (r.widget && isSystemColor(r.color))
             setRoleColor(r.widget, r.role, r.color, r.everyState);
 }
@@ -78,14 +81,14 @@ void ControlHost::changeEvent(QEvent* e) {
         case QEvent::PaletteChange:
         case QEvent::ApplicationPaletteChange:
         case QEvent::ParentChange:
-            if (!repaintingColors_) {
-                repaintingColors_ = true;
+            if (!d->repaintingColors) {
+                d->repaintingColors = true;
                 repaintSystemColors();
-                repaintingColors_ = false;
+                d->repaintingColors = false;
             }
             break;
         case QEvent::ApplicationFontChange:
-            for (const auto& n : nodes_)
+            for (const auto& n : d->nodes)
                 n->widget()->setFont(n->designFont());
             layOutChildren();
             break;

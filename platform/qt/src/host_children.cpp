@@ -1,5 +1,7 @@
 #include "ryx/qt/control_host.h"
 
+#include "host_private.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -32,7 +34,7 @@ namespace ryx::qt {
 
 void ControlHost::applyTabOrder() {
     std::vector<QtNode*> stops;
-    for (const auto& n : nodes_)
+    for (const auto& n : d->nodes)
         if (n->takesFocus() && n->tabIndex() >= 0) stops.push_back(n.get());
     std::stable_sort(stops.begin(), stops.end(),
                      [](QtNode* a, QtNode* b) { return a->tabIndex() < b->tabIndex(); });
@@ -40,14 +42,14 @@ void ControlHost::applyTabOrder() {
         QWidget::setTabOrder(stops[i - 1]->widget(), stops[i]->widget());
 }
 
-QWidget* ControlHost::parentFor(const WidgetDesign& d) {
-    if (d.inFrame && frame_) return frame_;
+QWidget* ControlHost::parentFor(const WidgetDesign& design) {
+    if (design.inFrame && d->frame) return d->frame;
     return this;
 }
 
 template <class W, class... Args>
-W& ControlHost::add(const WidgetDesign& d, Args&&... args) {
-    auto node = std::make_unique<W>(*this, d, std::forward<Args>(args)...);
+W& ControlHost::add(const WidgetDesign& design, Args&&... args) {
+    auto node = std::make_unique<W>(*this, design, std::forward<Args>(args)...);
     W& ref = *node;
     QWidget* w = ref.widget();
     w->installEventFilter(this);
@@ -55,55 +57,55 @@ W& ControlHost::add(const WidgetDesign& d, Args&&... args) {
         view->viewport()->installEventFilter(this);
     w->setFocusPolicy(ref.focusPolicy());
     w->show();
-    nodes_.push_back(std::move(node));
+    d->nodes.push_back(std::move(node));
     updateFocusPolicies();
     layOutChildren();
     return ref;
 }
 
-Frame& ControlHost::addFrame(const WidgetDesign& d) {
+Frame& ControlHost::addFrame(const WidgetDesign& design) {
     auto* box = new QtFrameBox(*this, this);
-    QtFrame& f = add<QtFrame>(d, box);
-    if (!frame_) frame_ = box;
+    QtFrame& f = add<QtFrame>(design, box);
+    if (!d->frame) d->frame = box;
     return f;
 }
 
-Label& ControlHost::addLabel(const WidgetDesign& d) {
-    return add<QtLabel>(d, parentFor(d));
+Label& ControlHost::addLabel(const WidgetDesign& design) {
+    return add<QtLabel>(design, parentFor(design));
 }
 
-CheckBox& ControlHost::addCheckBox(const WidgetDesign& d) {
-    return add<QtCheckBox>(d, parentFor(d));
+CheckBox& ControlHost::addCheckBox(const WidgetDesign& design) {
+    return add<QtCheckBox>(design, parentFor(design));
 }
 
-ListBox& ControlHost::addListBox(const WidgetDesign& d) {
-    return add<QtListBox>(d, parentFor(d));
+ListBox& ControlHost::addListBox(const WidgetDesign& design) {
+    return add<QtListBox>(design, parentFor(design));
 }
 
-TextBox& ControlHost::addTextBox(const WidgetDesign& d) {
-    return add<QtTextBox>(d, parentFor(d));
+TextBox& ControlHost::addTextBox(const WidgetDesign& design) {
+    return add<QtTextBox>(design, parentFor(design));
 }
 
-CommandButton& ControlHost::addCommandButton(const WidgetDesign& d) {
-    return add<QtCommandButton>(d, parentFor(d));
+CommandButton& ControlHost::addCommandButton(const WidgetDesign& design) {
+    return add<QtCommandButton>(design, parentFor(design));
 }
 
-Image& ControlHost::addImage(const WidgetDesign& d) {
-    return add<QtImage>(d, parentFor(d));
+Image& ControlHost::addImage(const WidgetDesign& design) {
+    return add<QtImage>(design, parentFor(design));
 }
 
-MaskedEdit& ControlHost::addMaskedEdit(const WidgetDesign& d) {
-    return add<QtMaskedEdit>(d, parentFor(d));
+MaskedEdit& ControlHost::addMaskedEdit(const WidgetDesign& design) {
+    return add<QtMaskedEdit>(design, parentFor(design));
 }
 
 QWidget* ControlHost::childWidget(std::string_view name, int16_t index) const {
-    for (const auto& n : nodes_)
+    for (const auto& n : d->nodes)
         if (n->name() == name && n->index() == index) return n->widget();
     return nullptr;
 }
 
 QtNode* ControlHost::nodeOf(QObject* o) const {
-    for (const auto& n : nodes_) {
+    for (const auto& n : d->nodes) {
         QWidget* w = n->widget();
         if (w == o) return n.get();
         if (auto* view = qobject_cast<QAbstractScrollArea*>(w); view && view->viewport() == o)
@@ -114,8 +116,8 @@ QtNode* ControlHost::nodeOf(QObject* o) const {
 
 void ControlHost::layOutChildren() {
     std::vector<PlacedChild> children;
-    for (const auto& n : nodes_)
-        if (n->widget() != frame_) children.push_back({n.get(), n->designRect()});
+    for (const auto& n : d->nodes)
+        if (n->widget() != d->frame) children.push_back({n.get(), n->designRect()});
     fitChildren(children);
     for (const PlacedChild& c : children)
         c.node->widget()->setGeometry(c.rect);

@@ -1,5 +1,7 @@
 #include "ryx/qt/control_host.h"
 
+#include "host_private.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -23,7 +25,6 @@
 
 #include "child_layout.h"
 #include "factory_record_source.h"
-#include "host_input.h"
 #include "qt_widgets.h"
 #include "ryx/errors.h"
 #include "ryx/sources/database_record_source.h"
@@ -69,10 +70,10 @@ bool isTab(const QKeyEvent* e) {
 }  // namespace
 
 bool ControlHost::inputBlocked(const QtNode& n) const {
-    if (!surfaceEnabled_) return true;
-    if (n.inFrame() && frame_) {
-        for (const auto& f : nodes_)
-            if (f->widget() == frame_ && !f->isEnabledFlag()) return true;
+    if (!d->surfaceEnabled) return true;
+    if (n.inFrame() && d->frame) {
+        for (const auto& f : d->nodes)
+            if (f->widget() == d->frame && !f->isEnabledFlag()) return true;
     }
     return false;
 }
@@ -83,16 +84,16 @@ bool ControlHost::canTakeFocus(const QtNode& n) const {
 
 // Locked controls and disabled frames take no focus: Tab passes over them.
 void ControlHost::updateFocusPolicies() {
-    for (const auto& n : nodes_)
+    for (const auto& n : d->nodes)
         n->widget()->setFocusPolicy(inputBlocked(*n) ? Qt::NoFocus : n->focusPolicy());
 }
 
 void ControlHost::accessKeyPressed(int16_t keyChar) {
-    if (!surfaceEnabled_ || !control_) return;
+    if (!d->surfaceEnabled || !d->control) return;
     ChangeScope changes(*this);
-    common::InputRouter::Action action(*router_);
-    control_->AccessKeyPress(keyChar);
-    keyboard_.flush();
+    common::InputRouter::Action action(*d->router);
+    d->control->AccessKeyPress(keyChar);
+    d->keyboard.flush();
 }
 
 EventArgs ControlHost::mouseArgs(const QMouseEvent* e) const {
@@ -109,7 +110,7 @@ bool ControlHost::eventFilter(QObject* watched, QEvent* event) {
     QtNode* n = nodeOf(watched);
     if (!n) return QWidget::eventFilter(watched, event);
     ChangeScope changes(*this);
-    common::InputRouter::Action action(*router_);
+    common::InputRouter::Action action(*d->router);
     const QEvent::Type type = event->type();
     if (isInputEvent(type) && inputBlocked(*n)) return true;
     switch (type) {
@@ -118,8 +119,8 @@ bool ControlHost::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyRelease: {
             auto* e = static_cast<QKeyEvent*>(event);
             if (isTab(e)) return false;
-            router_->keyUp(*n, virtualKeyOf(*e), shiftBitsOf(e->modifiers()));
-            keyboard_.flush();
+            d->router->keyUp(*n, virtualKeyOf(*e), shiftBitsOf(e->modifiers()));
+            d->keyboard.flush();
             return true;
         }
         case QEvent::ShortcutOverride:
@@ -145,7 +146,7 @@ bool ControlHost::eventFilter(QObject* watched, QEvent* event) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
                 n->notify(Notify::LostFocus);
-                keyboard_.flush();
+                d->keyboard.flush();
             }
             return false;
         }
@@ -160,9 +161,9 @@ bool ControlHost::eventFilter(QObject* watched, QEvent* event) {
 bool ControlHost::filterKey(QtNode& n, QKeyEvent* e) {
     if (isTab(e)) return false;
     if (e->key() == Qt::Key_Insert) QtKeyboard::insertPressed();
-    router_->keyDown(n, virtualKeyOf(*e), shiftBitsOf(e->modifiers()));
-    if (const int16_t ch = keyCharOf(*e)) router_->keyPress(n, ch);
-    keyboard_.flush();
+    d->router->keyDown(n, virtualKeyOf(*e), shiftBitsOf(e->modifiers()));
+    if (const int16_t ch = keyCharOf(*e)) d->router->keyPress(n, ch);
+    d->keyboard.flush();
     return true;
 }
 
@@ -174,10 +175,10 @@ void ControlHost::typeText(QtNode& n, const QString& text, bool fromClipboard) {
         if (!canTakeFocus(n)) return;
         n.widget()->setFocus(Qt::PopupFocusReason);
     }
-    if (fromClipboard) return router_->paste(n);
-    router_->type(n, common::PastedKeys(
-                         std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()),
-                                             static_cast<size_t>(text.size()))));
+    if (fromClipboard) return d->router->paste(n);
+    d->router->type(n, common::PastedKeys(
+                           std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()),
+                                               static_cast<size_t>(text.size()))));
 }
 
 // The control's own commands for the box (the date boxes' preset periods), then Cut, Copy,
@@ -189,7 +190,7 @@ void ControlHost::showEditMenu(QtNode& n, QPoint at) {
     const bool editable = !inputBlocked(n);
     const bool clipboardText = !QGuiApplication::clipboard()->text().isEmpty();
     QMenu menu(n.widget());
-    const std::vector<std::string> commands = control_->menuCommands(n.name(), n.index());
+    const std::vector<std::string> commands = d->control->menuCommands(n.name(), n.index());
     for (size_t i = 0; i < commands.size(); ++i)
         menu.addAction(QString::fromStdString(commands[i]))->setData(Command + static_cast<int>(i));
     if (!commands.empty()) menu.addSeparator();
@@ -214,24 +215,24 @@ void ControlHost::showEditMenu(QtNode& n, QPoint at) {
     const std::string command =
         choice >= Command ? commands[static_cast<size_t>(choice - Command)] : std::string();
     auto run = [this, &n, choice, command] {
-        if (choice == Cut || choice == Copy) router_->copy(n, choice == Cut);
+        if (choice == Cut || choice == Copy) d->router->copy(n, choice == Cut);
         if (choice == Paste) typeText(n, {}, true);
         if (choice == Delete) n.keyDownDefault(vk::Delete, 0);
         if (choice == SelectAll) n.selectAll();
         if (choice >= Command) {
             try {
-                control_->runMenuCommand(n.name(), n.index(), command);
+                d->control->runMenuCommand(n.name(), n.index(), command);
             } catch (const ryx::Error&) {
                 QApplication::beep();  // no longer on offer: the day changed under the menu
             }
         }
-        keyboard_.flush();
+        d->keyboard.flush();
     };
     if (QApplication::focusWidget() == n.widget()) {
         run();
         return;
     }
-    afterFocusReturns_ = {&n, run};
+    d->afterFocusReturns = {&n, run};
     n.widget()->setFocus(Qt::PopupFocusReason);
     n.widget()->activateWindow();
 }
@@ -274,7 +275,7 @@ bool ControlHost::filterMouse(QtNode& n, QObject* watched, QMouseEvent* e) {
     if (n.isTextField() && e->type() == QEvent::MouseButtonDblClick) {
         n.selectAll();  // a double click selects the whole box
         n.notify(Notify::DblClick);
-        keyboard_.flush();
+        d->keyboard.flush();
         return true;
     }
     if (n.isTextField() && e->button() == Qt::MiddleButton) {
@@ -297,15 +298,15 @@ bool ControlHost::filterMouse(QtNode& n, QObject* watched, QMouseEvent* e) {
         case QEvent::MouseButtonPress:
             if (canTakeFocus(n) && QApplication::focusWidget() != n.widget())
                 n.widget()->setFocus(Qt::MouseFocusReason);
-            mousePressedOn_ = watched;
+            d->mousePressedOn = watched;
             n.notify(Notify::MouseDown, args);
             break;
         case QEvent::MouseButtonRelease:
             n.notify(Notify::MouseUp, args);
-            if (mousePressedOn_ == watched && e->button() == Qt::LeftButton &&
+            if (d->mousePressedOn == watched && e->button() == Qt::LeftButton &&
                 on->rect().contains(e->position().toPoint()))
                 n.clickDefault(on, e->position().toPoint());
-            mousePressedOn_ = nullptr;
+            d->mousePressedOn = nullptr;
             break;
         case QEvent::MouseButtonDblClick:
             n.notify(Notify::DblClick);
@@ -314,26 +315,26 @@ bool ControlHost::filterMouse(QtNode& n, QObject* watched, QMouseEvent* e) {
             n.notify(Notify::MouseMove, args);
             break;
     }
-    keyboard_.flush();
+    d->keyboard.flush();
     return true;
 }
 
 void ControlHost::filterFocusIn(QtNode& n, QFocusEvent* e) {
-    const bool entering = !focusInside_;
-    focusInside_ = true;
+    const bool entering = !d->focusInside;
+    d->focusInside = true;
     const bool byKeyboard =
         e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
-    if (entering && control_ && byKeyboard) {
+    if (entering && d->control && byKeyboard) {
         // Focus entering along the tab order reaches the control first; a box it passes the
         // focus on to counts as entered from the keyboard too.
-        const Qt::FocusReason outer = codeFocusReason_;
-        codeFocusReason_ = e->reason();
-        focusFromBehind_ = e->reason() == Qt::BacktabFocusReason;
-        control_->GotFocus();
-        focusFromBehind_ = false;
-        codeFocusReason_ = outer;
+        const Qt::FocusReason outer = d->codeFocusReason;
+        d->codeFocusReason = e->reason();
+        d->focusFromBehind = e->reason() == Qt::BacktabFocusReason;
+        d->control->GotFocus();
+        d->focusFromBehind = false;
+        d->codeFocusReason = outer;
         if (QApplication::focusWidget() != n.widget()) {
-            keyboard_.flush();
+            d->keyboard.flush();
             return;
         }
     }
@@ -343,40 +344,40 @@ void ControlHost::filterFocusIn(QtNode& n, QFocusEvent* e) {
         n.showState();
     }
     n.notify(Notify::GotFocus);
-    keyboard_.flush();
-    if (afterFocusReturns_.box == &n) std::exchange(afterFocusReturns_, {}).run();
+    d->keyboard.flush();
+    if (d->afterFocusReturns.box == &n) std::exchange(d->afterFocusReturns, {}).run();
 }
 
 void ControlHost::focusChanged(QWidget* old, QWidget* now) {
     (void)old;
-    if (!focusInside_ || !now) return;  // no widget: the window was left, not the control
+    if (!d->focusInside || !now) return;  // no widget: the window was left, not the control
     if (now == this || isAncestorOf(now)) return;
     ChangeScope changes(*this);
-    focusInside_ = false;
-    if (control_) control_->ExitFocus();
-    keyboard_.flush();
+    d->focusInside = false;
+    if (d->control) d->control->ExitFocus();
+    d->keyboard.flush();
 }
 
 void ControlHost::surfaceEvent(Notify what, EventArgs& args) {
-    if (!surfaceEnabled_ || !control_) return;
+    if (!d->surfaceEnabled || !d->control) return;
     ChangeScope changes(*this);
-    common::InputRouter::Action action(*router_);
-    control_->SurfaceEvent(what, args);
-    keyboard_.flush();
+    common::InputRouter::Action action(*d->router);
+    d->control->SurfaceEvent(what, args);
+    d->keyboard.flush();
 }
 
 void ControlHost::focusInEvent(QFocusEvent* e) {
     ChangeScope changes(*this);
     QWidget::focusInEvent(e);
-    focusInside_ = true;
-    if (control_) control_->GotFocus();
-    keyboard_.flush();
+    d->focusInside = true;
+    if (d->control) d->control->GotFocus();
+    d->keyboard.flush();
 }
 
 void ControlHost::focusOutEvent(QFocusEvent* e) {
     ChangeScope changes(*this);
     QWidget::focusOutEvent(e);
-    if (control_) control_->LostFocus();
+    if (d->control) d->control->LostFocus();
 }
 
 void ControlHost::keyPressEvent(QKeyEvent* e) {

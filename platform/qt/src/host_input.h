@@ -22,7 +22,7 @@ class ControlHost::Input : public common::InputHost {
     bool hasFocus(const common::InputTarget& t) const override {
         return QApplication::focusWidget() == static_cast<const QtNode&>(t).widget();
     }
-    bool overwriting() const override { return host_.keyboard_.keyState(vk::Insert) != 0; }
+    bool overwriting() const override { return host_.keyboard().keyState(vk::Insert) != 0; }
     std::string clipboardText() const override {
         return QGuiApplication::clipboard()->text().toStdString();
     }

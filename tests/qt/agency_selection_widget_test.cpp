@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QListView>
 #include <QPushButton>
 
 #include "../sqlite/test_database.h"
@@ -12,6 +13,63 @@ using namespace ryx;
 using namespace ryx::qt;
 
 namespace {
+
+int listRows(const AgencySelectionWidget& ag) {
+    QApplication::processEvents();
+    return qobject_cast<QListView*>(ag.childWidget("LstAgMast"))->model()->rowCount();
+}
+
+// A host that creates the widget and names the sample database, with no set-up before, sees
+// the sample's 320 agencies after the row for the others.
+TEST(AgencyWidgetHost, TheSampleDatabaseIsListedWithNoSetUp) {
+    ASSERT_FALSE(ControlHost::hasRecordSourceFactory());
+    AgencySelectionWidget agencies;
+    agencies.setDatabaseName(RYX_SAMPLE_DATABASE);
+    EXPECT_EQ(listRows(agencies), 321);
+    auto* view = qobject_cast<QListView*>(agencies.childWidget("LstAgMast"));
+    EXPECT_EQ(view->model()->index(1, 0).data().toString().left(8), "AH1300  ");
+}
+
+// Which factory makes a widget's record source: its own, else the application's, else the
+// library's; a factory given after a fill takes over at the next fill, while the rows of the
+// last one stay readable.
+TEST(AgencyWidgetHost, TheWidgetsOwnFactoryComesBeforeTheApplications) {
+    ryx::testing::TempFolder tmp;
+    const auto db = tmp / "agencies.db";
+    ryx::testing::runSql(db, ryx::testing::agencyTable({{"A1", "Alpha"}, {"B2", "Beta"}}));
+    std::string made;
+    auto factory = [&made](const char* who) {
+        return [&made, who](const DataSourceDesign& d) {
+            made += who;
+            return sqlite::makeRecordSource(d);
+        };
+    };
+    const struct {
+        bool application, own, ownAfterFill;
+        const char* made;  // by the two fills
+    } cases[] = {
+        {false, false, false, ""}, {true, false, false, "a"}, {false, true, false, "w"},
+        {true, true, false, "w"},  {true, false, true, "aw"}, {false, false, true, "w"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.made);
+        made.clear();
+        if (c.application) ControlHost::setRecordSourceFactory(factory("a"));
+        {
+            AgencySelectionWidget ag;
+            if (c.own) ag.useRecordSourceFactory(factory("w"));
+            ag.setDatabaseName(QString::fromStdString(db.string()));
+            if (c.ownAfterFill) ag.useRecordSourceFactory(factory("w"));
+            EXPECT_EQ(ag.control().ReturnedText(), "+");
+            ryx::testing::clickRow(ag.childWidget("LstAgMast"), 2);
+            EXPECT_EQ(ag.control().ReturnedText(), R"(["B2"])");  // the old rows still read
+            ag.setDatabaseName(QString::fromStdString(db.string()));
+            EXPECT_EQ(listRows(ag), 3);
+        }
+        ControlHost::setRecordSourceFactory(nullptr);
+        EXPECT_EQ(made, c.made);
+    }
+}
 
 class AgencyWidgetTest : public ::testing::Test {
   protected:

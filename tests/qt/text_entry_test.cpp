@@ -196,11 +196,11 @@ TEST(TextEntry, APasteOffersNoMoreKeysThanEnterAndShowsWhole) {
             QTest::keyClick(box, c.caret == 0 ? Qt::Key_Home : Qt::Key_End);
         else
             rs.control().setSelStart(Variant(int16_t{0}), Variant(int32_t{c.caret}));
-        QtKeyboard::instance().setInsertToggle(c.insertToggle);
+        QtKeyboard::setInsertToggle(c.insertToggle);
         QGuiApplication::clipboard()->setText(QString(c.nines, '9'));
 
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        QtKeyboard::instance().setInsertToggle(false);
+        QtKeyboard::setInsertToggle(false);
         EXPECT_EQ(keyPresses, c.keyPresses);
         // Compared as a whole, so that a failure does not print forty thousand nines.
         const std::string shown = lineEdit(box)->text().toStdString();
@@ -208,5 +208,30 @@ TEST(TextEntry, APasteOffersNoMoreKeysThanEnterAndShowsWhole) {
         EXPECT_EQ(shown.size(), expected.size());
         EXPECT_TRUE(shown == expected);
         EXPECT_TRUE(c.date || shown == rs.control().StartText());
+    }
+}
+
+// Keys a control injects are its own: they go to whatever has the focus when they are sent,
+// in this window or another, and not at all once the control is gone.
+TEST(TextEntry, InjectedKeysBelongToTheControlThatInjectsThem) {
+    const struct {
+        bool otherWindow, controlGone;
+        const char* typed;
+    } cases[] = {{false, false, "ab"}, {true, false, "ab"}, {false, true, ""}, {true, true, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.otherWindow ? "other window, " : "") +
+                     (c.controlGone ? "control gone" : "control there"));
+        ryx::testing::QtWindow w, other;
+        auto* dates = &w.addAndShow<DateRangeWidget>();
+        QLineEdit* target = w.after;
+        if (c.otherWindow) {
+            other.finish();
+            target = other.after;
+        }
+        target->setFocus();
+        static_cast<Container&>(*dates).keyboard().injectKeys("ab");
+        if (c.controlGone) delete dates;
+        QApplication::processEvents();
+        EXPECT_EQ(target->text().toStdString(), c.typed);
     }
 }

@@ -5,7 +5,6 @@
 #include <exception>
 
 #include "control_types.h"
-#include "ryx/common/edit_commands.h"
 #include "ryx/common/utf8.h"
 #include "ryx/control.h"
 #include "ryx/errors.h"
@@ -20,34 +19,33 @@ WidgetDesign plainDesign(WidgetKind kind, const std::string& name) {
 
 }  // namespace
 
-// Keys that a handler injects wait in the queue until the action that is running has done its
-// work. When a handler's exception ends that action instead, the keys it injected are dropped:
-// left queued, they would reach whatever has the focus at the user's next action (the typing
-// help's "{HOME}{DEL}{DEL}01" landing in the host's own text box). Keys queued before the
-// action began stay.
-class Form::ActionScope {
+// What the input router asks of the form: the focus, the clipboard, the Insert toggle, and
+// the delivery of an injected key as if the user pressed it.
+class Form::Input : public common::InputHost {
   public:
-    explicit ActionScope(Form& form)
-        : form_(form),
-          queued_(form.injected_.size()),
-          taken_(form.injectedTaken_),
-          exceptions_(std::uncaught_exceptions()) {}
-    ~ActionScope() {
-        if (std::uncaught_exceptions() <= exceptions_) return;
-        const size_t takenSince = form_.injectedTaken_ - taken_;
-        const size_t earlier = queued_ > takenSince ? queued_ - takenSince : 0;
-        if (form_.injected_.size() > earlier) form_.injected_.resize(earlier);
+    explicit Input(Form& form) : form_(form) {}
+    bool inputReaches(const common::InputTarget& t) const override {
+        return form_.inputReaches(static_cast<const Node&>(t));
     }
-    ActionScope(const ActionScope&) = delete;
-    ActionScope& operator=(const ActionScope&) = delete;
+    bool hasFocus(const common::InputTarget& t) const override {
+        return form_.focused_ == &static_cast<const Node&>(t);
+    }
+    bool overwriting() const override { return form_.insertOn_; }
+    std::string clipboardText() const override { return form_.clipboard_; }
+    void setClipboardText(const std::string& text) override { form_.clipboard_ = text; }
+    bool showEditMenu(common::InputTarget&) override { return false; }
+    void deliverInjected(const common::KeyStroke& k) override { form_.deliverKey(k); }
 
   private:
     Form& form_;
-    size_t queued_, taken_;
-    int exceptions_;
 };
 
-Form::Form() = default;
+// A user action that a handler's exception ends drops the keys injected during it.
+using ActionScope = common::InputRouter::Action;
+
+Form::Form()
+    : input_(std::make_unique<Input>(*this)),
+      router_(std::make_unique<common::InputRouter>(*input_)) {}
 Form::~Form() = default;
 
 Site& Form::newSite(std::string name, Twips width, Twips height) {
@@ -185,7 +183,7 @@ void Form::moveFocus(Node* target, bool enterControl) {
 }
 
 void Form::setFocus(Node& target) {
-    ActionScope scope(*this);
+    ActionScope scope(*router_);
     if (!canTakeFocus(target))
         throw WidgetError(target.displayName() +
                           " cannot take the focus: it is hidden or disabled");
@@ -193,7 +191,7 @@ void Form::setFocus(Node& target) {
 }
 
 void Form::focusControl(Site& s) {
-    ActionScope scope(*this);
+    ActionScope scope(*router_);
     if (!s.surfaceEnabled()) return;
     moveFocus(&s.surface(), false);
     deliverInjected();
@@ -240,13 +238,13 @@ void Form::moveFocusBy(int step) {
 }
 
 void Form::tab() {
-    ActionScope scope(*this);
+    ActionScope scope(*router_);
     moveFocusBy(1);
     deliverInjected();
 }
 
 void Form::shiftTab() {
-    ActionScope scope(*this);
+    ActionScope scope(*router_);
     moveFocusBy(-1);
     deliverInjected();
 }
@@ -254,8 +252,7 @@ void Form::shiftTab() {
 // ---- keys --------------------------------------------------------------------------------
 
 void Form::injectKeys(std::string_view keys) {
-    for (const common::KeyStroke& k : common::parseKeys(keys))
-        injected_.push_back(k);
+    router_->inject(keys);
 }
 
 int16_t Form::keyState(int16_t virtualKey) const {
@@ -286,60 +283,12 @@ void Form::deliverKey(const common::KeyStroke& k) {
         if (alt) routeAccessKey(k.keyCode);
         return;
     }
-    EventArgs down;
-    down.KeyCode = k.keyCode;
-    down.Shift = k.shift;
-    target->notify(Notify::KeyDown, down);
-    if (down.KeyCode != 0 && inputReaches(*target) &&
-        !editCommand(*target, down.KeyCode, down.Shift))
-        target->keyDownDefault(down.KeyCode, down.Shift);
-    if (alt) {
+    router_->keyDown(*target, k.keyCode, k.shift);
+    if (alt)
         routeAccessKey(k.keyCode);
-    } else if (k.keyChar != 0) {
-        EventArgs press;
-        press.KeyAscii = k.keyChar;
-        target->notify(Notify::KeyPress, press);
-        if (press.KeyAscii != 0 && inputReaches(*target)) target->keyCharDefault(press.KeyAscii);
-    }
-    EventArgs up;
-    up.KeyCode = k.keyCode;
-    up.Shift = k.shift;
-    target->notify(Notify::KeyUp, up);
-}
-
-// The clipboard keys of a text field; false for any other key or widget.
-bool Form::editCommand(Node& target, int16_t keyCode, int16_t shift) {
-    const common::EditCommand command = common::editCommand(keyCode, shift);
-    if (command == common::EditCommand::None || !target.isTextField()) return false;
-    switch (command) {
-        case common::EditCommand::Copy:
-        case common::EditCommand::Cut:
-            if (target.selectedText().empty()) break;
-            clipboard_ = target.selectedText();
-            if (command == common::EditCommand::Cut) target.keyDownDefault(vk::Delete, 0);
-            break;
-        case common::EditCommand::Paste:
-            typeInto(target, clipboard_);
-            break;
-        default:
-            target.selectAll();
-            break;
-    }
-    return true;
-}
-
-// A character at a time, each a KeyPress the host sees, until the field can take no more.
-void Form::typeInto(Node& target, std::string_view text) {
-    common::PastedKeys keys(text);
-    while (const int16_t keyChar = keys.next()) {
-        if (focused_ != &target || !inputReaches(target) || !target.takesCharacter(insertOn_))
-            return;
-        EventArgs press;
-        press.KeyAscii = keyChar;
-        target.notify(Notify::KeyPress, press);
-        if (press.KeyAscii != 0 && inputReaches(target)) target.keyCharDefault(press.KeyAscii);
-        deliverInjected();
-    }
+    else if (k.keyChar != 0)
+        router_->keyPress(*target, k.keyChar);
+    router_->keyUp(*target, k.keyCode, k.shift);
 }
 
 void Form::routeAccessKey(int16_t keyCode) {
@@ -359,23 +308,11 @@ void Form::routeAccessKey(int16_t keyCode) {
 }
 
 void Form::deliverInjected() {
-    ActionScope scope(*this);
-    if (delivering_) return;
-    delivering_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{delivering_};
-    while (!injected_.empty()) {
-        common::KeyStroke k = injected_.front();
-        injected_.pop_front();
-        ++injectedTaken_;
-        deliverKey(k);
-    }
+    router_->deliverInjected();
 }
 
 void Form::press(int16_t keyCode, int16_t shift) {
-    ActionScope scope(*this);
+    ActionScope scope(*router_);
     common::KeyStroke k;
     k.keyCode = keyCode;
     k.shift = shift;
@@ -395,7 +332,7 @@ void Form::press(int16_t keyCode, int16_t shift) {
 }
 
 void Form::type(std::string_view text) {
-    ActionScope scope(*this);
+    ActionScope scope(*router_);
     for (char32_t c : common::decodeUtf8(text)) {
         deliverKey(common::strokeForChar(c));
         deliverInjected();
@@ -403,7 +340,7 @@ void Form::type(std::string_view text) {
 }
 
 void Form::keys(std::string_view notation) {
-    ActionScope scope(*this);
+    ActionScope scope(*router_);
     for (const common::KeyStroke& k : common::parseKeys(notation)) {
         deliverKey(k);
         deliverInjected();
@@ -411,7 +348,7 @@ void Form::keys(std::string_view notation) {
 }
 
 void Form::accessKey(Site& s, int16_t keyChar) {
-    ActionScope scope(*this);
+    ActionScope scope(*router_);
     if (!s.surfaceEnabled()) return;
     s.control().AccessKeyPress(keyChar);
     deliverInjected();
@@ -420,7 +357,7 @@ void Form::accessKey(Site& s, int16_t keyChar) {
 // ---- mouse -------------------------------------------------------------------------------
 
 void Form::mouse(Node& target, Notify what, int16_t button, int16_t shift, float x, float y) {
-    ActionScope scope(*this);
+    ActionScope scope(*router_);
     if (!inputReaches(target)) return;
     EventArgs args;
     args.Button = button;
@@ -444,7 +381,7 @@ void Form::mouseUp(Node& target, int16_t button, int16_t shift, float x, float y
 }
 
 void Form::click(Node& target) {
-    ActionScope scope(*this);
+    ActionScope scope(*router_);
     if (!inputReaches(target)) return;
     if (canTakeFocus(target) && target.takesFocus()) moveFocus(&target, false);
     mouse(target, Notify::MouseDown, 1, 0, 0, 0);
@@ -454,7 +391,7 @@ void Form::click(Node& target) {
 }
 
 void Form::doubleClick(Node& target) {
-    ActionScope scope(*this);
+    ActionScope scope(*router_);
     if (!inputReaches(target)) return;
     if (canTakeFocus(target) && target.takesFocus()) moveFocus(&target, false);
     mouse(target, Notify::MouseDown, 1, 0, 0, 0);
@@ -465,7 +402,7 @@ void Form::doubleClick(Node& target) {
 }
 
 void Form::clickRow(HListBox& list, int32_t row) {
-    ActionScope scope(*this);
+    ActionScope scope(*router_);
     if (!inputReaches(list)) return;
     if (canTakeFocus(list)) moveFocus(&list, false);
     mouse(list, Notify::MouseDown, 1, 0, 0, 0);

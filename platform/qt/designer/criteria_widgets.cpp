@@ -5,7 +5,6 @@
 
 #include "criteria_widget_plugin.h"
 #include "ryx/qt/widgets.h"
-#include "ryx/sources/database_record_source.h"
 
 namespace ryx::qt {
 namespace {
@@ -55,11 +54,6 @@ std::function<ControlHost*(QWidget*)> creator() {
 }  // namespace
 
 CriteriaWidgets::CriteriaWidgets(QObject* parent) : QObject(parent) {
-    // An application that loads its forms through the plugin may hold a copy of the widgets of
-    // its own (static libraries), whose record source it set: this copy reads the agency
-    // database by its name, SQLite file or ODBC connection string, unless told otherwise.
-    if (!ControlHost::hasRecordSourceFactory())
-        ControlHost::setRecordSourceFactory(sources::makeRecordSource);
     using D = CriteriaWidgetPlugin::Description;
     widgets_ = {
         new CriteriaWidgetPlugin(

@@ -20,10 +20,18 @@ bool samePick(std::span<const uint8_t> a, std::span<const uint8_t> b) {
 
 }  // namespace
 
+struct AgencySelectionWidget::Private {
+    std::string setting;
+    std::vector<uint8_t> picked;  // the picked rows announced last
+    bool crystal = true;
+};
+
 AgencySelectionWidget::AgencySelectionWidget(QWidget* parent, bool newInstance)
-    : ControlWidget(parent, 2820, 1740, newInstance) {
+    : ControlWidget(parent, 2820, 1740, newInstance), d(std::make_unique<Private>()) {
     startAnnouncing();
 }
+
+AgencySelectionWidget::~AgencySelectionWidget() = default;
 
 QColor AgencySelectionWidget::buttonBackColor() const {
     return resolveColor(control().ButtonBackColor());
@@ -75,13 +83,13 @@ void AgencySelectionWidget::announceCriterion() {
     std::string setting = control().DefaultSetting().toString();
     const std::span<const uint8_t> picked = control().pickedRows();
     const bool crystal = control().CrystalStyle();
-    const bool samePicked = samePick(picked, picked_);
-    const bool selection = setting != setting_ || !samePicked;
+    const bool samePicked = samePick(picked, d->picked);
+    const bool selection = setting != d->setting || !samePicked;
     const bool syntax =
-        crystal != crystal_ && std::find(picked.begin(), picked.end(), 1) != picked.end();
-    setting_ = std::move(setting);
-    if (!samePicked) picked_.assign(picked.begin(), picked.end());
-    crystal_ = crystal;
+        crystal != d->crystal && std::find(picked.begin(), picked.end(), 1) != picked.end();
+    d->setting = std::move(setting);
+    if (!samePicked) d->picked.assign(picked.begin(), picked.end());
+    d->crystal = crystal;
     if (selection) emit selectionChanged();
     if (selection || syntax) emit criterionChanged();
 }

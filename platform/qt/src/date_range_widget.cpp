@@ -15,10 +15,17 @@ static_assert(DateRangeWidget::RYXDtRgBottomRight ==
 
 }  // namespace
 
+struct DateRangeWidget::Private {
+    QDate start, end;
+    bool crystal = true;
+};
+
 DateRangeWidget::DateRangeWidget(QWidget* parent, bool newInstance)
-    : ControlWidget(parent, 2430, 1305, newInstance) {
+    : ControlWidget(parent, 2430, 1305, newInstance), d(std::make_unique<Private>()) {
     startAnnouncing();
 }
+
+DateRangeWidget::~DateRangeWidget() = default;
 
 // A read tidies and fills the boxes; the date read is then the one the boxes hold.
 QDate DateRangeWidget::startDate() {
@@ -129,11 +136,11 @@ void DateRangeWidget::announceCriterion() {
     const RYXDateRange::Period period = control().previewPeriod();
     const QDate start = toQDate(period.start), end = toQDate(period.end);
     const bool crystal = control().CrystalStyle();
-    const bool dates = start != start_ || end != end_;
-    const bool syntax = crystal != crystal_ && (start.isValid() || end.isValid());
-    start_ = start;
-    end_ = end;
-    crystal_ = crystal;
+    const bool dates = start != d->start || end != d->end;
+    const bool syntax = crystal != d->crystal && (start.isValid() || end.isValid());
+    d->start = start;
+    d->end = end;
+    d->crystal = crystal;
     if (dates) emit datesChanged(start, end);
     if (dates || syntax) emit criterionChanged();
 }

@@ -63,71 +63,61 @@ Qt::KeyboardModifiers modifiersOf(int16_t shift) {
     return m;
 }
 
+// The Insert toggle is the user's, one for the application.
+bool insertOn = false;
+
 }  // namespace
 
-QtKeyboard& QtKeyboard::instance() {
-    static QtKeyboard keyboard;
-    return keyboard;
-}
+struct QtKeyboard::Private {
+    QObject* owner;
+    common::InputRouter& router;
+    bool scheduled = false;
+};
+
+QtKeyboard::QtKeyboard(QObject* owner, common::InputRouter& router)
+    : d(std::make_unique<Private>(Private{owner, router})) {}
+
+QtKeyboard::~QtKeyboard() = default;
 
 void QtKeyboard::injectKeys(std::string_view keys) {
-    for (const common::KeyStroke& k : common::parseKeys(keys))
-        queue_.push_back(k);
-    scheduleFlush();
-}
-
-void QtKeyboard::scheduleFlush() {
-    if (scheduled_ || !qApp) return;
-    scheduled_ = true;
-    QTimer::singleShot(0, qApp, [this] {
-        scheduled_ = false;
+    d->router.inject(keys);
+    if (d->scheduled) return;
+    d->scheduled = true;
+    QTimer::singleShot(0, d->owner, [this] {
+        d->scheduled = false;
         flush();
     });
 }
 
-// The keys still queued when a handler throws belong to the event being handled, which the
-// exception has ended: they are dropped with it.
 void QtKeyboard::flush() {
-    if (flushing_) return;
-    flushing_ = true;
-    try {
-        while (!queue_.empty()) {
-            const common::KeyStroke k = queue_.front();
-            queue_.pop_front();
-            ++taken_;
-            QWidget* target = QApplication::focusWidget();
-            if (!target) continue;
-            const QString text =
-                k.keyChar ? QString(QChar(static_cast<char16_t>(k.keyChar))) : QString();
-            QKeyEvent press(QEvent::KeyPress, qtKeyOf(k), modifiersOf(k.shift), text);
-            QApplication::sendEvent(target, &press);
-            QWidget* now = QApplication::focusWidget();
-            QKeyEvent release(QEvent::KeyRelease, qtKeyOf(k), modifiersOf(k.shift), text);
-            if (now) QApplication::sendEvent(now, &release);
-        }
-    } catch (...) {
-        queue_.clear();
-        flushing_ = false;
-        throw;
-    }
-    flushing_ = false;
+    d->router.deliverInjected();
 }
 
-QtKeyboard::EventScope::EventScope()
-    : queued_(instance().queue_.size()),
-      taken_(instance().taken_),
-      exceptions_(std::uncaught_exceptions()) {}
+bool QtKeyboard::pending() const {
+    return d->router.pending();
+}
 
-QtKeyboard::EventScope::~EventScope() {
-    if (std::uncaught_exceptions() <= exceptions_) return;
-    QtKeyboard& keyboard = instance();
-    const size_t takenSince = keyboard.taken_ - taken_;
-    const size_t earlier = queued_ > takenSince ? queued_ - takenSince : 0;
-    if (keyboard.queue_.size() > earlier) keyboard.queue_.resize(earlier);
+void QtKeyboard::insertPressed() {
+    insertOn = !insertOn;
+}
+
+void QtKeyboard::setInsertToggle(bool on) {
+    insertOn = on;
+}
+
+void QtKeyboard::sendToFocus(const common::KeyStroke& k) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) return;
+    const QString text = k.keyChar ? QString(QChar(static_cast<char16_t>(k.keyChar))) : QString();
+    QKeyEvent press(QEvent::KeyPress, qtKeyOf(k), modifiersOf(k.shift), text);
+    QApplication::sendEvent(target, &press);
+    QWidget* now = QApplication::focusWidget();
+    QKeyEvent release(QEvent::KeyRelease, qtKeyOf(k), modifiersOf(k.shift), text);
+    if (now) QApplication::sendEvent(now, &release);
 }
 
 int16_t QtKeyboard::keyState(int16_t virtualKey) const {
-    if (virtualKey == vk::Insert) return insertOn_ ? 1 : 0;
+    if (virtualKey == vk::Insert) return insertOn ? 1 : 0;
     return 0;
 }
 

@@ -2,10 +2,18 @@
 
 namespace ryx::qt {
 
+struct PolicyStatusWidget::Private {
+    std::vector<std::string> codes;
+    std::string setting;
+    bool crystal = true;
+};
+
 PolicyStatusWidget::PolicyStatusWidget(QWidget* parent, bool newInstance)
-    : ControlWidget(parent, 2905, 1580, newInstance) {
+    : ControlWidget(parent, 2905, 1580, newInstance), d(std::make_unique<Private>()) {
     startAnnouncing();
 }
+
+PolicyStatusWidget::~PolicyStatusWidget() = default;
 
 QStringList PolicyStatusWidget::selectedCodes() const {
     QStringList codes;
@@ -32,11 +40,11 @@ void PolicyStatusWidget::announceCriterion() {
     std::vector<std::string> codes = control().criterionCodes();
     std::string setting = control().DefaultSetting().toString();
     const bool crystal = control().CrystalStyle();
-    const bool selection = codes != codes_ || setting != setting_;
-    const bool syntax = crystal != crystal_ && codes.front() != "+";
-    codes_ = std::move(codes);
-    setting_ = std::move(setting);
-    crystal_ = crystal;
+    const bool selection = codes != d->codes || setting != d->setting;
+    const bool syntax = crystal != d->crystal && codes.front() != "+";
+    d->codes = std::move(codes);
+    d->setting = std::move(setting);
+    d->crystal = crystal;
     if (selection) emit selectionChanged();
     if (selection || syntax) emit criterionChanged();
 }

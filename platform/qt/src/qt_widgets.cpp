@@ -97,7 +97,7 @@ void QtNode::focusByCode() {
     if (!host_.canTakeFocus(*this))
         throw WidgetError(displayName() + " cannot take the focus: it is hidden or disabled");
     widget_->setFocus(host_.codeFocusReason());
-    QtKeyboard::instance().flush();
+    host_.flushKeys();
 }
 
 // ---- frame -------------------------------------------------------------------------------

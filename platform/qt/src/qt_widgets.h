@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ryx/common/input_router.h"
 #include "ryx/common/line_edit.h"
 #include "ryx/common/list_rows.h"
 #include "ryx/common/masked_text.h"
@@ -23,7 +24,7 @@ namespace ryx::qt {
 class ControlHost;
 
 // What the host knows of every child, whatever its kind.
-class QtNode {
+class QtNode : public common::InputTarget {
   public:
     QtNode(ControlHost& host, const WidgetDesign& d, QWidget* widget);
     virtual ~QtNode() = default;
@@ -37,7 +38,7 @@ class QtNode {
     bool isVisibleFlag() const { return visible_; }
     std::string displayName() const;
 
-    void notify(Notify what, EventArgs& args);
+    void notify(Notify what, EventArgs& args) override;
     void notify(Notify what);
     // The design's font on this platform; a caption may be shown smaller to fit.
     QFont designFont() const;
@@ -45,11 +46,11 @@ class QtNode {
     virtual bool takesFocus() const { return false; }
     virtual Qt::FocusPolicy focusPolicy() const { return Qt::NoFocus; }
     // The widget's own reaction to a key, after the handler has seen it.
-    virtual void keyDownDefault(int16_t keyCode, int16_t shift) {
+    void keyDownDefault(int16_t keyCode, int16_t shift) override {
         (void)keyCode;
         (void)shift;
     }
-    virtual void keyCharDefault(int16_t keyChar) { (void)keyChar; }
+    void keyCharDefault(int16_t keyChar) override { (void)keyChar; }
     // A click (press and release on the widget) at a point of `on` (the widget or its viewport).
     virtual void clickDefault(QWidget* on, QPoint at) {
         (void)on;
@@ -73,21 +74,17 @@ class QtNode {
     // Text fields: the selection, the caret placed at a point (a drop, a middle click), and
     // showing the engine's state again (the focus came in: only a focused box shows its
     // selection).
-    virtual bool isTextField() const { return false; }
-    virtual void selectAll() {}
-    virtual std::string selectedText() const { return {}; }
+    bool isTextField() const override { return false; }
+    void selectAll() override {}
+    std::string selectedText() const override { return {}; }
     virtual void placeCaretAt(QPoint at) { (void)at; }
     virtual void showState() {}
     // Whether a character typed now could enter the field (its engine's answer; `overwriting`
     // while the Insert toggle is on): a paste stops once it cannot.
-    virtual bool takesCharacter(bool overwriting) const {
+    bool takesCharacter(bool overwriting) const override {
         (void)overwriting;
         return false;
     }
-    // While held, the field shows nothing of what the engine does; released, it shows the
-    // engine's state once. A paste holds it, so that each character costs the same however long
-    // the text grows, instead of a copy of the whole text into the line edit.
-    virtual void holdDisplay(bool hold) { (void)hold; }
 
   protected:
     void storeHandler(NotifyHandler h) { handler_ = std::move(h); }

@@ -11,10 +11,16 @@ static_assert(static_cast<int>(RangeSelectorWidget::RYXANUserKeys) == ryx::RYXAN
 
 }  // namespace
 
+struct RangeSelectorWidget::Private {
+    QString start, end;
+};
+
 RangeSelectorWidget::RangeSelectorWidget(QWidget* parent, bool newInstance)
-    : ControlWidget(parent, 3615, 1200, newInstance) {
+    : ControlWidget(parent, 3615, 1200, newInstance), d(std::make_unique<Private>()) {
     startAnnouncing();
 }
+
+RangeSelectorWidget::~RangeSelectorWidget() = default;
 
 QString RangeSelectorWidget::startText() const {
     return qstr(control().StartText());
@@ -71,9 +77,9 @@ void RangeSelectorWidget::setFootNote(const QString& text) {
 
 void RangeSelectorWidget::announceCriterion() {
     const QString start = startText(), end = endText();
-    if (start == start_ && end == end_) return;
-    start_ = start;
-    end_ = end;
+    if (start == d->start && end == d->end) return;
+    d->start = start;
+    d->end = end;
     emit rangeChanged(start, end);
     emit criterionChanged();
 }

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ryx/common/input_router.h"
 #include "ryx/common/key_notation.h"
 #include "ryx/common/type_ahead.h"
 #include "ryx/headless/site.h"
@@ -189,8 +189,6 @@ class RYX_HEADLESS_EXPORT Form : public Keyboard, public Clock {
     void moveFocus(Node* target, bool enterControl);
     void moveFocusBy(int step);
     void deliverKey(const common::KeyStroke& k);
-    bool editCommand(Node& target, int16_t keyCode, int16_t shift);
-    void typeInto(Node& target, std::string_view text);
     void routeAccessKey(int16_t keyCode);
     bool inputReaches(const Node& n) const;
     void mouse(Node& target, Notify what, int16_t button, int16_t shift, float x, float y);
@@ -211,11 +209,10 @@ class RYX_HEADLESS_EXPORT Form : public Keyboard, public Clock {
     int moveStep_ = 0;  // +1 or -1 while the focus moves along the tab order
     std::string clipboard_;
     RecordSourceFactory recordSources_;
-    // A user action that a handler's exception ends drops the keys injected during it.
-    class ActionScope;
-    std::deque<common::KeyStroke> injected_;
-    size_t injectedTaken_ = 0;  // keys taken off the queue so far, to deliver
-    bool delivering_ = false;
+    // The order of handlers, defaults and injected keys; Input answers its questions.
+    class Input;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<common::InputRouter> router_;
     std::vector<RaisedEvent> events_;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ryx/common/input_router.h"
 #include "ryx/common/line_edit.h"
 #include "ryx/common/list_rows.h"
 #include "ryx/common/masked_text.h"
@@ -20,7 +21,7 @@ class Site;
 
 /// What the form knows of every widget, whatever its kind: where it is, whether it takes
 /// input and focus, and where its notifications go.
-class RYX_HEADLESS_EXPORT Node {
+class RYX_HEADLESS_EXPORT Node : public common::InputTarget {
   public:
     /// A widget of `site` (null for the form's own) made from its row of the design.
     Node(Site* site, const WidgetDesign& d);
@@ -50,7 +51,7 @@ class RYX_HEADLESS_EXPORT Node {
 
     /// Sends a notification to the control's handler, if one is wired.
     ///@{
-    void notify(Notify what, EventArgs& args);
+    void notify(Notify what, EventArgs& args) override;
     void notify(Notify what);
     ///@}
 
@@ -58,23 +59,23 @@ class RYX_HEADLESS_EXPORT Node {
     virtual bool takesFocus() const { return false; }
     /// The widget's own reaction to input, after the handler has seen it.
     ///@{
-    virtual void keyDownDefault(int16_t keyCode, int16_t shift) {
+    void keyDownDefault(int16_t keyCode, int16_t shift) override {
         (void)keyCode;
         (void)shift;
     }
-    virtual void keyCharDefault(int16_t keyChar) { (void)keyChar; }
+    void keyCharDefault(int16_t keyChar) override { (void)keyChar; }
     virtual void clickDefault() { notify(Notify::Click); }
     ///@}
 
     /// Text fields: the whole text is selected when the keyboard brings the focus in or a double
     /// click lands on it; the clipboard keys work on the selection.
     ///@{
-    virtual bool isTextField() const { return false; }
-    virtual void selectAll() {}
-    virtual std::string selectedText() const { return {}; }
+    bool isTextField() const override { return false; }
+    void selectAll() override {}
+    std::string selectedText() const override { return {}; }
     /// Whether a character typed now could enter the field (its editing engine's answer;
     /// `overwriting` while the Insert toggle is on): a paste stops once it cannot.
-    virtual bool takesCharacter(bool overwriting) const {
+    bool takesCharacter(bool overwriting) const override {
         (void)overwriting;
         return false;
     }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <memory>
+
 #include "ryx/agency_selection.h"
 #include "ryx/qt/control_host.h"
 #include "ryx/qt_export.h"
@@ -40,6 +42,7 @@ class RYX_QT_EXPORT AgencySelectionWidget : public ControlWidget<RYXAgencySelect
     /// A new control under `parent`, at the design size; `newInstance` false when
     /// ReadProperties is to follow.
     explicit AgencySelectionWidget(QWidget* parent = nullptr, bool newInstance = true);
+    ~AgencySelectionWidget() override;
 
     /// The background of the "Deselect All" button (RYXAgencySelection::ButtonBackColor).
     ///@{
@@ -88,9 +91,9 @@ class RYX_QT_EXPORT AgencySelectionWidget : public ControlWidget<RYXAgencySelect
     void describeParts() override;
 
   private:
-    std::string setting_;
-    std::vector<uint8_t> picked_;  // the picked rows announced last
-    bool crystal_ = true;
+    // What the widget announced last, behind its public header.
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 }  // namespace ryx::qt

@@ -43,30 +43,36 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     ~ControlHost() override;
 
     /// The control, through the interface every control has.
-    ryx::HostedControl& hostedControl() const { return *control_; }
+    ryx::HostedControl& hostedControl() const;
 
     /// Design mode (false: a form designer holds the control) or run mode (true, the default).
-    void setUserMode(bool run) { userMode_ = run; }
-    /// The data source the agency control reads; set before the control is created.
+    void setUserMode(bool run);
+    /// The factory of the agency table's record source for the widgets created from now on,
+    /// in place of the library's own (ryx::sources::makeRecordSource, which reads an SQLite
+    /// file or an ODBC connection string, as DatabaseName says). An empty one restores the
+    /// library's.
     static void setRecordSourceFactory(RecordSourceFactory factory);
-    /// Whether one was set; without it an agency control's fill is a DataSourceError.
+    /// Whether the application replaced the library's factory.
     static bool hasRecordSourceFactory();
+    /// The factory of this widget's record source, from its next fill on; an empty one goes
+    /// back to the application's.
+    void useRecordSourceFactory(RecordSourceFactory factory);
 
     /// \name Container services
     ///@{
     void propertyChanged(std::string_view name) override;
-    bool userMode() const override { return userMode_; }
-    Twips width() const override { return widthTwips_; }
-    Twips height() const override { return heightTwips_; }
+    bool userMode() const override;
+    Twips width() const override;
+    Twips height() const override;
     void setSize(Twips width, Twips height) override;
     void setSurfaceEnabled(bool v) override;
     void setSurfaceBackColor(Color c) override;
     const Font& font() const override;
     void repaint() override;
     void raiseEvent(EventId id, EventArgs& args) override;
-    ryx::Keyboard& keyboard() override { return QtKeyboard::instance(); }
+    ryx::Keyboard& keyboard() override;
     const Clock& clock() const override;
-    bool focusFromBehind() const override { return focusFromBehind_; }
+    bool focusFromBehind() const override;
 
     Frame& addFrame(const WidgetDesign& d) override;
     Label& addLabel(const WidgetDesign& d) override;
@@ -102,7 +108,7 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
 
     /// The reason a child gets the focus from the control's code: Tab or Shift+Tab while the
     /// focus enters the control from the keyboard, else Qt::OtherFocusReason.
-    Qt::FocusReason codeFocusReason() const { return codeFocusReason_; }
+    Qt::FocusReason codeFocusReason() const;
 
     /// Whether input may reach a child: not locked, and not inside a disabled frame.
     bool inputBlocked(const QtNode& n) const;
@@ -113,6 +119,8 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     void updateFocusPolicies();
     /// Places every child: its design place fitted to this platform's fonts (child_layout.h).
     void layOutChildren();
+    /// Sends the keys the control injected, now.
+    void flushKeys();
     /// The frame's access letter was pressed.
     void accessKeyPressed(int16_t keyChar);
 
@@ -237,9 +245,7 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     QtNode* nodeOf(QObject* o) const;
     static QString noSuchEnumerator(const char* name, const QMetaEnum& e, int v);
     bool filterKey(QtNode& n, QKeyEvent* e);
-    bool editCommand(QtNode& n, const QKeyEvent& e, const EventArgs& down);
-    void copySelection(QtNode& n, bool cut);
-    void typeText(QtNode& n, const QString& text);
+    void typeText(QtNode& n, const QString& text, bool fromClipboard = false);
     void showEditMenu(QtNode& n, QPoint at);
     bool filterTextEntry(QtNode& n, QEvent* event);
     bool filterMouse(QtNode& n, QObject* watched, QMouseEvent* e);
@@ -253,44 +259,11 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     void announce();
     void announceDesignProperties();
 
-    // A colour role painted in a colour of the control, kept so that a system colour can
-    // follow a palette change.
-    struct RoleColor {
-        QPointer<QWidget> widget;
-        QPalette::ColorRole role;
-        Color color;
-        bool everyState;
-    };
-    std::vector<RoleColor> roleColors_;
-    bool repaintingColors_ = false;
-
-    int scopeDepth_ = 0;
-    uint64_t changes_ = 0;
-    uint64_t announcedChanges_ = 0;
-    bool announcing_ = false;
-    bool announceScheduled_ = false;
-    std::vector<QVariant> designValues_;  // by property index, from the widget class's first
-
-    std::vector<std::unique_ptr<QtNode>> nodes_;
-    QtFrameBox* frame_ = nullptr;
-    std::unique_ptr<RecordSource> recordSource_;
-    std::unique_ptr<HostedControl> control_;
-    bool userMode_ = true;
-    bool surfaceEnabled_ = true;
-    bool focusInside_ = false;
-    bool focusFromBehind_ = false;  // while the focus enters by Shift+Tab
-    // The reason a child gets the focus from the control's code: Tab or Shift+Tab while the
-    // focus enters the control from the keyboard.
-    Qt::FocusReason codeFocusReason_ = Qt::OtherFocusReason;
-    // An edit-menu command waiting for its box to have the focus again.
-    struct AfterFocus {
-        QtNode* box = nullptr;
-        std::function<void()> run;
-    } afterFocusReturns_;
-    bool applyingSize_ = false;
-    Twips widthTwips_ = 0;
-    Twips heightTwips_ = 0;
-    QObject* mousePressedOn_ = nullptr;
+    // The input router's questions, answered by the host.
+    class Input;
+    // Everything the host holds, so that members can be added without breaking the ABI.
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 /// A control in its Qt widget. Construction places a new instance as a designer does

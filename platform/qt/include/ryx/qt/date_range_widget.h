@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QDate>
 
+#include <memory>
+
 #include "ryx/date_range.h"
 #include "ryx/qt/control_host.h"
 #include "ryx/qt_export.h"
@@ -84,6 +86,7 @@ class RYX_QT_EXPORT DateRangeWidget : public ControlWidget<RYXDateRange> {
     /// A new control under `parent`, at the design size; `newInstance` false when
     /// ReadProperties is to follow.
     explicit DateRangeWidget(QWidget* parent = nullptr, bool newInstance = true);
+    ~DateRangeWidget() override;
 
     /// The dates as the host reads them: StartDate and EndDate, which tidy and fill the boxes
     /// first, as QDates; a null QDate for a blank date. A null QDate set clears the box.
@@ -181,8 +184,9 @@ class RYX_QT_EXPORT DateRangeWidget : public ControlWidget<RYXDateRange> {
     void setReportingIgnored(const char* name, Setter setter, int v,
                              int (DateRangeWidget::*read)() const);
 
-    QDate start_, end_;
-    bool crystal_ = true;
+    // What the widget announced last, behind its public header.
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 }  // namespace ryx::qt

@@ -4,18 +4,28 @@
 #pragma once
 
 #include <QKeyEvent>
-#include <deque>
+#include <memory>
 
+#include "ryx/common/input_router.h"
 #include "ryx/common/key_notation.h"
+#include "ryx/events.h"
 #include "ryx/keyboard.h"
 #include "ryx/qt_export.h"
 
 namespace ryx::qt {
 
-/// The one keyboard of the application, shared by every control.
+/// The keyboard of one control: the keys it injects wait in its input router's queue and are
+/// sent to whatever has the focus when they go; the Insert toggle is the application's as the
+/// user sees it (the Insert key in one box sets overwrite for every box, as in the desktop's
+/// own text fields).
 class RYX_QT_EXPORT QtKeyboard : public ryx::Keyboard {
   public:
-    static QtKeyboard& instance();  ///< the application's keyboard
+    /// The keyboard of a control held by `owner`, its keys queued in `router`: keys left
+    /// queued are sent by a timer of `owner`, and never once it is gone.
+    QtKeyboard(QObject* owner, common::InputRouter& router);
+    ~QtKeyboard() override;
+    QtKeyboard(const QtKeyboard&) = delete;
+    QtKeyboard& operator=(const QtKeyboard&) = delete;
 
     /// Queues the keys; they are sent to the focused widget right after the handler that is
     /// running returns (flush), and at the latest before the next posted event.
@@ -23,40 +33,25 @@ class RYX_QT_EXPORT QtKeyboard : public ryx::Keyboard {
     int16_t keyState(int16_t virtualKey) const override;
     int16_t upperCase(int16_t keyChar) const override;
 
-    /// Sends the queued keys now, in order, each as a key press and release. When a handler
-    /// throws on the way, the keys still queued are dropped.
+    /// Sends the queued keys now, in order, each as a key press and release to whatever has
+    /// the focus then.
     void flush();
-    bool pending() const { return !queue_.empty(); }  ///< whether keys wait to be sent
+    bool pending() const;  ///< whether keys wait to be sent
 
-    /// The Insert key toggles overwrite; the adapters report each Insert key they see.
+    /// The Insert key toggles overwrite in every control; the adapters report each Insert key
+    /// they see.
     ///@{
-    void insertPressed() { insertOn_ = !insertOn_; }
-    void setInsertToggle(bool on) { insertOn_ = on; }
+    static void insertPressed();
+    static void setInsertToggle(bool on);
     ///@}
 
-    /// Marks the handling of one input event: when a handler's exception ends it, the keys
-    /// injected during it that are still queued are dropped, so that they never reach whatever
-    /// has the focus next. Keys queued before the event stay.
-    class EventScope {
-      public:
-        EventScope();
-        ~EventScope();
-        EventScope(const EventScope&) = delete;
-        EventScope& operator=(const EventScope&) = delete;
-
-      private:
-        size_t queued_, taken_;
-        int exceptions_;
-    };
+    /// Sends one key, pressed and let go, to the focused widget (a Tab moves the focus along
+    /// the window's tab order).
+    static void sendToFocus(const common::KeyStroke& k);
 
   private:
-    void scheduleFlush();
-
-    std::deque<common::KeyStroke> queue_;
-    size_t taken_ = 0;  // keys taken off the queue so far, to send
-    bool flushing_ = false;
-    bool scheduled_ = false;
-    bool insertOn_ = false;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 /// Key translation between Qt and the virtual key codes and characters of the controls: the

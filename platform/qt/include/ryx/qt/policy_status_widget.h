@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QStringList>
 
+#include <memory>
+
 #include "ryx/policy_status.h"
 #include "ryx/qt/control_host.h"
 #include "ryx/qt_export.h"
@@ -33,6 +35,7 @@ class RYX_QT_EXPORT PolicyStatusWidget : public ControlWidget<RYXPolicyStatus> {
     /// A new control under `parent`, at the design size; `newInstance` false when
     /// ReadProperties is to follow.
     explicit PolicyStatusWidget(QWidget* parent = nullptr, bool newInstance = true);
+    ~PolicyStatusWidget() override;
 
     /// The criterion as a list: {"+"} for every status, else the codes of the statuses picked
     /// ("I", "F"), in list order.
@@ -63,9 +66,9 @@ class RYX_QT_EXPORT PolicyStatusWidget : public ControlWidget<RYXPolicyStatus> {
     void describeParts() override;
 
   private:
-    std::vector<std::string> codes_;
-    std::string setting_;
-    bool crystal_ = true;
+    // What the widget announced last, behind its public header.
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 }  // namespace ryx::qt

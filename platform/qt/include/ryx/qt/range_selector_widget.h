@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QString>
 
+#include <memory>
+
 #include "ryx/qt/control_host.h"
 #include "ryx/qt_export.h"
 #include "ryx/range_selector.h"
@@ -50,6 +52,7 @@ class RYX_QT_EXPORT RangeSelectorWidget : public ControlWidget<RYXRangeSelector>
     /// A new control under `parent`, at the design size; `newInstance` false when
     /// ReadProperties is to follow.
     explicit RangeSelectorWidget(QWidget* parent = nullptr, bool newInstance = true);
+    ~RangeSelectorWidget() override;
 
     /// StartText and EndText: as typed; empty for a range open at that side.
     ///@{
@@ -115,7 +118,9 @@ class RYX_QT_EXPORT RangeSelectorWidget : public ControlWidget<RYXRangeSelector>
     void describeParts() override;
 
   private:
-    QString start_, end_;
+    // What the widget announced last, behind its public header.
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 }  // namespace ryx::qt

@@ -25,6 +25,7 @@
 
 #include "child_layout.h"
 #include "factory_record_source.h"
+#include "qt_list_box.h"
 #include "qt_widgets.h"
 #include "ryx/errors.h"
 #include "ryx/sources/database_record_source.h"

@@ -1,0 +1,95 @@
+// The Qt list behind a control's list child: its rows and their picked flags in a model of
+// their own, drawn by a QListView that asks for the texts of the rows it shows only.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <span>
+#include <string>
+
+#include "qt_widgets.h"
+#include "ryx/common/list_rows.h"
+#include "ryx/common/type_ahead.h"
+
+namespace ryx::qt {
+
+// The rows of a list, with a selected flag each. The view draws a selected row highlighted;
+// the flags live here, so selecting a million rows is one pass over a byte vector, and the
+// view asks for the texts of the rows it shows only.
+class RowsModel : public QAbstractListModel {
+  public:
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    int32_t count() const { return rows_.count(); }
+    std::string row(int32_t i) const { return rows_.text(i); }
+    const common::ListRows& rows() const { return rows_; }
+    int rowHeight() const { return rowHeight_; }
+    void setRowHeight(int pixels) { rowHeight_ = pixels; }
+    bool isSelected(int32_t i) const { return rows_.selected(i); }
+    std::span<const uint8_t> pickedFlags() const { return rows_.flags(); }
+    bool setSelected(int32_t first, int32_t last, bool v);  // true when a flag changed
+    void clear();
+    void append(std::string_view text);
+    void append(int32_t count, ListBox::RowText text);
+    // Tells the view about rows appended since the last announcement.
+    void announce();
+
+  private:
+    void announceLater();
+
+    common::ListRows rows_;
+    int rowHeight_ = 0;
+    int announced_ = 0;
+    bool announceScheduled_ = false;
+};
+
+class QtListBox : public QtWidgetOf<ryx::ListBox> {
+  public:
+    QtListBox(ControlHost& host, const WidgetDesign& d, QWidget* parent);
+    void clear() override;
+    void addItem(std::string_view text) override;
+    int32_t listCount() const override { return model_.count(); }
+    std::string list(int32_t row) const override;
+    bool selected(int32_t row) const override;
+    void setSelected(int32_t row, bool v) override;
+    void setSelectedRange(int32_t first, int32_t last, bool v) override;
+    void setListIndex(int32_t row) override;
+    std::span<const uint8_t> selectedFlags() const override { return model_.pickedFlags(); }
+    void addRows(int32_t count, RowText text) override { model_.append(count, std::move(text)); }
+    Color backColor() const override { return back_; }
+    void setBackColor(Color c) override;
+    Color foreColor() const override { return fore_; }
+    void setWidth(Twips w) override;
+    void setHeight(Twips h) override;
+    void setEnabled(bool v) override;
+    void refresh() override;
+    void setFocus() override { focusByCode(); }
+
+    int32_t listIndex() const { return current_; }
+    QListView* view() const { return static_cast<QListView*>(widget_); }
+    // A list shows whole rows, as a standard list does: its height rounds down to them.
+    bool showsRows() const override { return true; }
+    int wholeRowsHeight(int height) const override;
+    int rowHeight() const;
+
+    bool takesFocus() const override { return true; }
+    Qt::FocusPolicy focusPolicy() const override { return Qt::StrongFocus; }
+    void keyDownDefault(int16_t keyCode, int16_t shift) override;
+    void keyCharDefault(int16_t keyChar) override;
+    void clickDefault(QWidget* on, QPoint at) override;
+
+  private:
+    void checkRow(int32_t row, const char* what) const;
+    bool select(int32_t first, int32_t last, bool v);  // true when a flag changed
+    void toggle(int32_t row);
+    void showCurrent();
+    void makeCurrent(int32_t row);
+
+    RowsModel model_;
+    common::TypeAhead typeAhead_;
+    int32_t current_ = -1;
+    Color back_, fore_;
+};
+
+}  // namespace ryx::qt

@@ -21,7 +21,6 @@
 #include <iostream>
 
 #include "demo_window.h"
-#include "ryx/sources/database_record_source.h"
 #include "scripted_session.h"
 
 namespace {
@@ -77,7 +76,6 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    ryx::qt::ControlHost::setRecordSourceFactory(ryx::sources::makeRecordSource);
     DemoWindow window(options.value("database"));
     window.setReportTimeLimit(std::chrono::milliseconds(std::max(1LL, std::llround(limit * 1000))));
     if (options.isSet("form")) window.loadForm(options.value("form"));

@@ -123,3 +123,16 @@ TEST(DemoReport, CancelStopsItWhileTheWindowGoesOnTakingInputAndPainting) {
     ASSERT_TRUE(finished.wait(120000));
     EXPECT_TRUE(screen.status().contains("time limit")) << screen.status().toStdString();
 }
+
+// A newcomer opens the demo on its sample file and runs the report as the screen first shows
+// it: the period is this financial year, and the sample policies reach this year, so the
+// report lists policies rather than none.
+TEST(DemoReport, TheFirstReportOnTheSampleFileListsPolicies) {
+    DemoWindow window(QString::fromUtf8(RYX_SAMPLE_DATABASE));
+    window.show();
+    QSignalSpy finished(&window, &DemoWindow::reportFinished);
+    window.runReportAction().trigger();
+    ASSERT_TRUE(finished.wait(120000));
+    ASSERT_TRUE(window.report()) << window.statusBar()->currentMessage().toStdString();
+    EXPECT_GT(window.report()->rows.size(), 100u) << window.report()->countAndTotal();
+}

@@ -26,7 +26,9 @@ struct DateRules {
     uint8_t financialYearStart = 4;  ///< the first month of the financial year (4: April)
     CivilDate today;                 ///< today's date
 
+    /// Whether the start box may stay blank (AllowBlank 1 or 3).
     bool startMayBeBlank() const { return (allowBlank & 1) != 0; }
+    /// Whether the end box may stay blank (AllowBlank 2 or 3).
     bool endMayBeBlank() const { return (allowBlank & 2) != 0; }
     /// Whether the style describes a period (0 to 3); above 3 there are no default dates.
     bool hasPeriod() const { return style <= 3; }

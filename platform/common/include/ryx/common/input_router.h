@@ -74,6 +74,8 @@ class RYX_COMMON_EXPORT InputHost {
 /// The order of the handler, the widget's reaction and the injected keys, for every input.
 class RYX_COMMON_EXPORT InputRouter {
   public:
+    /// A router whose questions (focus, clipboard, menus, where an injected key goes) `host`
+    /// answers; the host outlives it.
     explicit InputRouter(InputHost& host) : host_(host) {}
     InputRouter(const InputRouter&) = delete;
     InputRouter& operator=(const InputRouter&) = delete;
@@ -82,6 +84,7 @@ class RYX_COMMON_EXPORT InputRouter {
     /// during it that are still queued are dropped. Keys queued before it began stay.
     class RYX_COMMON_EXPORT Action {
       public:
+        /// Opens the handling of one input on `router`.
         explicit Action(InputRouter& router);
         ~Action();
         Action(const Action&) = delete;

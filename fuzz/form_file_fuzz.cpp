@@ -70,7 +70,7 @@ void fromFile(std::string_view text, uint8_t how) {
         std::ofstream(file, std::ios::binary | std::ios::trunc)
             .write(text.data(), static_cast<std::streamsize>(text.size()));
         // Stretched without writing it: the size alone is refused.
-        if (how == 1) fs::resize_file(file, ryx::common::kMaxFormFileBytes + 1 + text.size());
+        if (how == 1) fs::resize_file(file, ryx::formfile::kMaxFormFileBytes + 1 + text.size());
     }
     ryx::headless::Form form;
     try {

@@ -81,8 +81,9 @@ void InputRouter::copy(InputTarget& t, bool cut) {
 }
 
 void InputRouter::paste(InputTarget& t) {
-    const std::string text = host_.clipboardText();
-    type(t, PastedKeys(text));
+    std::shared_ptr<const void> keep;
+    const PastedKeys keys = host_.clipboardKeys(keep);
+    type(t, keys);
 }
 
 void InputRouter::type(InputTarget& t, PastedKeys keys) {

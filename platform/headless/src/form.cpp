@@ -31,7 +31,11 @@ class Form::Input : public common::InputHost {
         return form_.focused_ == &static_cast<const Node&>(t);
     }
     bool overwriting() const override { return form_.insertOn_; }
-    std::string clipboardText() const override { return form_.clipboard_; }
+    common::PastedKeys clipboardKeys(std::shared_ptr<const void>& keep) const override {
+        auto text = std::make_shared<const std::string>(form_.clipboard_);
+        keep = text;
+        return common::PastedKeys(*text);
+    }
     void setClipboardText(const std::string& text) override { form_.clipboard_ = text; }
     bool showEditMenu(common::InputTarget&) override { return false; }
     void deliverInjected(const common::KeyStroke& k) override { form_.deliverKey(k); }

@@ -23,8 +23,13 @@ class ControlHost::Input : public common::InputHost {
         return QApplication::focusWidget() == static_cast<const QtNode&>(t).widget();
     }
     bool overwriting() const override { return host_.keyboard().keyState(vk::Insert) != 0; }
-    std::string clipboardText() const override {
-        return QGuiApplication::clipboard()->text().toStdString();
+    // The clipboard's QString shares its characters: nothing of a long text is copied.
+    common::PastedKeys clipboardKeys(std::shared_ptr<const void>& keep) const override {
+        auto text = std::make_shared<const QString>(QGuiApplication::clipboard()->text());
+        keep = text;
+        return common::PastedKeys(
+            std::u16string_view(reinterpret_cast<const char16_t*>(text->constData()),
+                                static_cast<size_t>(text->size())));
     }
     void setClipboardText(const std::string& text) override {
         QGuiApplication::clipboard()->setText(QString::fromStdString(text));

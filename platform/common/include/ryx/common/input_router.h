@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -60,11 +61,12 @@ class RYX_COMMON_EXPORT InputHost {
     virtual bool hasFocus(const InputTarget& t) const = 0;
     /// Whether the Insert toggle is on.
     virtual bool overwriting() const = 0;
-    /// The clipboard's text, and a copy into it.
-    ///@{
-    virtual std::string clipboardText() const = 0;
+    /// The clipboard's text as keys to paste, read from the host's own storage: `keep` holds
+    /// that storage until the paste ends, so that a paste costs what the box takes, not what
+    /// the clipboard holds.
+    virtual PastedKeys clipboardKeys(std::shared_ptr<const void>& keep) const = 0;
+    /// Copies a text into the clipboard.
     virtual void setClipboardText(const std::string& text) = 0;
-    ///@}
     /// The menu key or Shift+F10 in a text field: true when the toolkit showed its edit menu.
     virtual bool showEditMenu(InputTarget& t) = 0;
     /// Delivers one injected key to whatever has the focus now (a Tab moves the focus first).

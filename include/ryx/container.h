@@ -47,6 +47,9 @@ class RYX_CORE_EXPORT Container {
     virtual void raiseEvent(EventId id, EventArgs& args) = 0;
     virtual Keyboard& keyboard() = 0;        ///< the keyboard of the host's platform
     virtual const Clock& clock() const = 0;  ///< where today's date comes from
+    /// The text the clipboard holds now (empty when it holds none), for a list that picks the
+    /// codes pasted into it.
+    virtual std::string clipboardText() const = 0;
     /// While the focus enters the control: true when it comes backwards along the tab order
     /// (Shift+Tab), so that the control can give it to its last box rather than its first.
     virtual bool focusFromBehind() const = 0;

@@ -84,6 +84,9 @@ enum class Notify {
     MouseDown,
     MouseMove,
     MouseUp,
+    /// A text field's text changed by the user's input: once per key, and once for a whole
+    /// paste or drop.
+    Change,
 };
 /// A control's handler of one widget's notifications; it may change the arguments.
 using NotifyHandler = std::function<void(Notify, EventArgs&)>;

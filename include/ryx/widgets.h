@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ryx/core_export.h"
 #include "ryx/events.h"
@@ -78,6 +80,9 @@ class RYX_CORE_EXPORT Widget {
     virtual ~Widget() = default;
     /// Where the widget's notifications go from now on, in place of the last handler.
     virtual void setHandler(NotifyHandler handler) = 0;
+    /// Moves and sizes the widget, in twips within the frame or the surface: the controls lay
+    /// out their children again when a layout property asks for it.
+    virtual void setBounds(Twips left, Twips top, Twips width, Twips height) = 0;
 };
 
 /// The frame around a control's widgets, with the control's caption on its border.
@@ -123,6 +128,7 @@ class RYX_CORE_EXPORT Label : public Widget {
 /// A user click toggles the value before Click; a change of the value by code raises Click.
 class RYX_CORE_EXPORT CheckBox : public Widget {
   public:
+    virtual void setVisible(bool v) = 0;  ///< shown or hidden
     /// 0 unchecked, 1 checked.
     ///@{
     virtual int16_t value() const = 0;
@@ -147,6 +153,16 @@ class RYX_CORE_EXPORT ListBox : public Widget {
     ///@}
     /// Sets the flag of every row from `first` to `last` inclusive; one Click at most.
     virtual void setSelectedRange(int32_t first, int32_t last, bool v) = 0;
+    /// Sets the flag of every row listed (each in range); one Click at most.
+    virtual void setSelectedRows(std::span<const int32_t> rows, bool v) = 0;
+    /// How many rows are selected, kept as the flags change rather than counted when asked.
+    virtual int32_t selectedCount() const = 0;
+    /// Shows only the rows listed, in row order with none twice; the others keep their text
+    /// and selected flag, and the keys move among the rows shown. Clearing the list shows
+    /// every row again.
+    virtual void setShownRows(std::vector<int32_t> rows) = 0;
+    virtual void showAllRows() = 0;            ///< shows every row again
+    virtual int32_t shownCount() const = 0;    ///< how many rows are shown
     virtual void setListIndex(int32_t row) = 0;  ///< the current row
     /// The selected flags of every row at once, one byte a row (1 selected, 0 not), for reading
     /// a long list in one pass; valid until the rows or their flags change.

@@ -70,6 +70,7 @@ bool eventFor(Notify what, EventId& id) {
             return true;
         case Notify::GotFocus:
         case Notify::LostFocus:
+        case Notify::Change:
             return false;
     }
     return false;

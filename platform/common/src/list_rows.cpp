@@ -13,6 +13,9 @@ void ListRows::clear() {
     owned_.clear();
     flags_.clear();
     breaks_.clear();
+    shown_.clear();
+    filtered_ = false;
+    selected_ = 0;
     searchable_ = true;
     last_.clear();
     ++revision_;
@@ -75,13 +78,70 @@ std::string ListRows::text(int32_t row) const {
 
 // The first flag that differs is found a block at a time, and the rest are written in one go:
 // selecting a million rows costs two passes over a byte a row at memory speed.
+// The count of selected rows follows from the flags in the range before they are written,
+// counted in the same pass over bytes the write makes.
 bool ListRows::setSelected(int32_t first, int32_t last, bool v) {
     uint8_t* const begin = flags_.data() + first;
     const auto length = static_cast<size_t>(last - first) + 1;
     auto* differs = static_cast<uint8_t*>(std::memchr(begin, v ? 0 : 1, length));
     if (!differs) return false;
-    std::memset(differs, v ? 1 : 0, length - static_cast<size_t>(differs - begin));
+    const size_t rest = length - static_cast<size_t>(differs - begin);
+    size_t set = 0;
+    for (size_t i = 0; i < rest; ++i)
+        set += differs[i];
+    selected_ += v ? static_cast<int32_t>(rest - set) : -static_cast<int32_t>(set);
+    std::memset(differs, v ? 1 : 0, rest);
     return true;
+}
+
+int32_t ListRows::setSelected(std::span<const int32_t> rows, bool v) {
+    const uint8_t flag = v ? 1 : 0;
+    int32_t changed = 0;
+    for (const int32_t row : rows) {
+        uint8_t& f = flags_[static_cast<size_t>(row)];
+        changed += f != flag;
+        f = flag;
+    }
+    selected_ += v ? changed : -changed;
+    return changed;
+}
+
+void ListRows::show(std::vector<int32_t> rows) {
+    shown_ = std::move(rows);
+    filtered_ = true;
+}
+
+void ListRows::showAll() {
+    shown_.clear();
+    shown_.shrink_to_fit();
+    filtered_ = false;
+}
+
+int32_t ListRows::positionOf(int32_t row) const {
+    if (row < 0 || row >= count()) return -1;
+    if (!filtered_) return row;
+    const auto at = std::lower_bound(shown_.begin(), shown_.end(), row);
+    return at != shown_.end() && *at == row ? static_cast<int32_t>(at - shown_.begin()) : -1;
+}
+
+int32_t ListRows::step(int32_t from, int32_t steps) const {
+    const int32_t shown = shownCount();
+    if (shown == 0) return -1;
+    int64_t position;
+    if (from < 0) {
+        if (steps < 0) return -1;  // no row is current: up leads nowhere
+        position = steps > 0 ? steps - 1 : 0;
+    } else if (!filtered_) {
+        position = int64_t{from} + steps;
+    } else {
+        // A hidden row lies between two shown ones: the first step lands on a neighbour.
+        const auto at = std::lower_bound(shown_.begin(), shown_.end(), from);
+        position = at - shown_.begin();
+        const bool hidden = at == shown_.end() || *at != from;
+        position += hidden ? (steps > 0 ? steps - 1 : steps) : steps;
+    }
+    position = std::clamp<int64_t>(position, 0, shown - 1);
+    return shownRow(static_cast<int32_t>(position));
 }
 
 }  // namespace ryx::common

@@ -148,7 +148,21 @@ int32_t TypeAhead::firstRowStartingWith(const ListRows& rows, std::string_view p
     return search.extend(rows, prefix);
 }
 
+
+// While a filter hides rows, the row found must be one shown: the first shown row from it on
+// that starts with the typed text, else the first such row shown anywhere.
 int32_t TypeAhead::key(const ListRows& rows, char32_t c, Clock::time_point at) {
+    const int32_t row = keyAnyRow(rows, c, at);
+    if (row < 0 || rows.positionOf(row) >= 0) return row;
+    const int32_t shown = rows.shownCount();
+    const int32_t from = rows.step(row, 1) < row ? shown : rows.positionOf(rows.step(row, 1));
+    for (int32_t pass = 0; pass < 2; ++pass)
+        for (int32_t p = pass == 0 ? from : 0; p < (pass == 0 ? shown : from); ++p)
+            if (startsWithFolded(rows.text(rows.shownRow(p)), typed_)) return rows.shownRow(p);
+    return -1;
+}
+
+int32_t TypeAhead::keyAnyRow(const ListRows& rows, char32_t c, Clock::time_point at) {
     const bool pause = at - last_ > kPause;
     last_ = at;
     if (rows_ != &rows || revision_ != rows.revision()) {

@@ -66,6 +66,10 @@ const Clock& Site::clock() const {
     return form_;
 }
 
+std::string Site::clipboardText() const {
+    return form_.clipboard();
+}
+
 bool Site::focusFromBehind() const {
     return form_.focusFromBehind();
 }

@@ -65,6 +65,20 @@ void HCheckBox::clickDefault() {
     setValue(value_ == 1 ? 0 : 1);
 }
 
+void Node::holdDisplay(bool hold) {
+    held_ += hold ? 1 : -1;
+    if (held_ > 0 || !changedWhileHeld_) return;
+    changedWhileHeld_ = false;
+    notify(Notify::Change);
+}
+
+void Node::textChanged() {
+    if (held_ > 0)
+        changedWhileHeld_ = true;
+    else
+        notify(Notify::Change);
+}
+
 HListBox::HListBox(Site* site, const WidgetDesign& d)
     : WidgetOf(site, d), back_(d.backColor), fore_(d.foreColor) {
     for (std::string_view item : d.items)
@@ -115,26 +129,47 @@ void HListBox::setListIndex(int32_t row) {
     notify(Notify::Click);
 }
 
-int32_t HListBox::selCount() const {
-    int32_t n = 0;
-    for (uint8_t f : rows_.flags())
-        n += f;
-    return n;
+void HListBox::setSelectedRows(std::span<const int32_t> rows, bool v) {
+    for (const int32_t row : rows)
+        checkRow(row, "Selected");
+    if (rows_.setSelected(rows, v) > 0) notify(Notify::Click);
+}
+
+void HListBox::setShownRows(std::vector<int32_t> rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        checkRow(rows[i], "Shown");
+        if (i > 0 && rows[i] <= rows[i - 1])
+            throw IndexError("Shown: the rows of " + displayName() +
+                             " must be listed in order, each once");
+    }
+    rows_.show(std::move(rows));
+}
+
+std::vector<int32_t> HListBox::shownRows() const {
+    std::vector<int32_t> rows(static_cast<size_t>(rows_.shownCount()));
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = rows_.shownRow(static_cast<int32_t>(i));
+    return rows;
 }
 
 void HListBox::clickRow(int32_t row) {
     checkRow(row, "Click");
+    if (rows_.positionOf(row) < 0)
+        throw IndexError("Click: row " + std::to_string(row) + " of " + displayName() +
+                         " is hidden");
     rows_.setSelected(row, row, !rows_.selected(row));
     current_ = row;
     notify(Notify::Click);
 }
 
+// The arrows move among the rows shown.
 void HListBox::keyDownDefault(int16_t keyCode, int16_t) {
     int32_t target = current_;
-    if (keyCode == vk::Up) target = current_ - 1;
-    if (keyCode == vk::Down) target = current_ + 1;
-    if (keyCode == vk::Home) target = 0;
-    if (keyCode == vk::End) target = listCount() - 1;
+    const int32_t shown = rows_.shownCount();
+    if (keyCode == vk::Up) target = rows_.step(current_, -1);
+    if (keyCode == vk::Down) target = rows_.step(current_, 1);
+    if (keyCode == vk::Home && shown > 0) target = rows_.shownRow(0);
+    if (keyCode == vk::End && shown > 0) target = rows_.shownRow(shown - 1);
     makeCurrent(target);
 }
 

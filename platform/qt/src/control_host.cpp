@@ -192,6 +192,11 @@ const Clock& ControlHost::clock() const {
     return clock;
 }
 
+std::string ControlHost::clipboardText() const {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard ? clipboard->text().toStdString() : std::string();
+}
+
 RecordSource& ControlHost::addRecordSource(const DataSourceDesign& design) {
     d->recordSource = std::make_unique<FactoryRecordSource>(
         design, d->ownFactory ? d->ownFactory : factoryInForce());

@@ -16,8 +16,8 @@ int RowsModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant RowsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= count()) return {};
-    const int32_t row = index.row();
+    if (!index.isValid() || index.row() >= shownCount()) return {};
+    const int32_t row = rows_.shownRow(index.row());
     switch (role) {
         case Qt::DisplayRole:
             return QString::fromStdString(rows_.text(row));
@@ -42,6 +42,26 @@ QVariant RowsModel::data(const QModelIndex& index, int role) const {
 
 bool RowsModel::setSelected(int32_t first, int32_t last, bool v) {
     return rows_.setSelected(first, last, v);
+}
+
+int32_t RowsModel::setSelected(std::span<const int32_t> rows, bool v) {
+    return rows_.setSelected(rows, v);
+}
+
+// The view is told once that its rows are others now: it lays out only the rows it shows.
+void RowsModel::show(std::vector<int32_t> rows) {
+    beginResetModel();
+    rows_.show(std::move(rows));
+    announced_ = rows_.shownCount();
+    endResetModel();
+}
+
+void RowsModel::showAll() {
+    if (!rows_.filtered()) return;
+    beginResetModel();
+    rows_.showAll();
+    announced_ = count();
+    endResetModel();
 }
 
 void RowsModel::clear() {
@@ -71,7 +91,7 @@ void RowsModel::announceLater() {
 
 void RowsModel::announce() {
     announceScheduled_ = false;
-    if (announced_ >= count()) return;
+    if (rows_.filtered() || announced_ >= count()) return;  // a filter shows what it lists
     beginInsertRows({}, announced_, count() - 1);
     announced_ = count();
     endInsertRows();
@@ -136,18 +156,51 @@ void QtListBox::setSelectedRange(int32_t first, int32_t last, bool v) {
 // milliseconds a click in a list of a million agencies. Assistive technology hears of it.
 bool QtListBox::select(int32_t first, int32_t last, bool v) {
     if (!model_.setSelected(first, last, v)) return false;
+    flagsChanged(first, last);
+    return true;
+}
+
+void QtListBox::setSelectedRows(std::span<const int32_t> rows, bool v) {
+    for (const int32_t row : rows)
+        checkRow(row, "Selected");
+    if (model_.setSelected(rows, v) == 0) return;
+    flagsChanged(0, listCount() - 1);
+    notify(Notify::Click);
+}
+
+// Rows first to last changed their flags; a filter tells the rows of the view apart.
+void QtListBox::flagsChanged(int32_t first, int32_t last) {
     changed();
     view()->viewport()->update();
-    if (QAccessible::isActive()) {
+    if (QAccessible::isActive() && model_.shownCount() > 0) {
+        const bool filtered = model_.shownCount() != listCount();
         QAccessibleTableModelChangeEvent event(view(),
                                                QAccessibleTableModelChangeEvent::DataChanged);
-        event.setFirstRow(first);
-        event.setLastRow(last);
+        event.setFirstRow(filtered ? 0 : first);
+        event.setLastRow(filtered ? model_.shownCount() - 1 : last);
         event.setFirstColumn(0);
         event.setLastColumn(0);
         QAccessible::updateAccessibility(&event);
     }
-    return true;
+}
+
+void QtListBox::setShownRows(std::vector<int32_t> rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        checkRow(rows[i], "Shown");
+        if (i > 0 && rows[i] <= rows[i - 1])
+            throw IndexError("Shown: the rows of " + displayName() +
+                             " must be listed in order, each once");
+    }
+    model_.announce();
+    model_.show(std::move(rows));
+    changed();
+    showCurrent();
+}
+
+void QtListBox::showAllRows() {
+    model_.showAll();
+    changed();
+    showCurrent();
 }
 
 void QtListBox::setListIndex(int32_t row) {
@@ -160,7 +213,8 @@ void QtListBox::setListIndex(int32_t row) {
 
 void QtListBox::showCurrent() {
     model_.announce();
-    const QModelIndex index = current_ >= 0 ? model_.index(current_) : QModelIndex();
+    const int32_t position = model_.positionOf(current_);
+    const QModelIndex index = position >= 0 ? model_.index(position) : QModelIndex();
     view()->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     if (index.isValid()) view()->scrollTo(index);
 }
@@ -206,15 +260,17 @@ void QtListBox::refresh() {
     view()->viewport()->repaint();
 }
 
+// The arrows and page keys move among the rows shown.
 void QtListBox::keyDownDefault(int16_t keyCode, int16_t) {
     int32_t target = current_;
     const int32_t page = 8;
-    if (keyCode == vk::Up) target = current_ - 1;
-    if (keyCode == vk::Down) target = current_ + 1;
-    if (keyCode == 33) target = std::max(0, current_ - page);
-    if (keyCode == 34) target = std::min(listCount() - 1, current_ + page);
-    if (keyCode == vk::Home) target = 0;
-    if (keyCode == vk::End) target = listCount() - 1;
+    const int32_t shown = model_.shownCount();
+    if (keyCode == vk::Up) target = model_.step(current_, -1);
+    if (keyCode == vk::Down) target = model_.step(current_, 1);
+    if (keyCode == 33) target = current_ >= 0 ? model_.step(current_, -page) : model_.step(-1, 1);
+    if (keyCode == 34) target = model_.step(current_, page);
+    if (keyCode == vk::Home && shown > 0) target = model_.rowAt(0);
+    if (keyCode == vk::End && shown > 0) target = model_.rowAt(shown - 1);
     makeCurrent(target);
 }
 
@@ -238,7 +294,7 @@ void QtListBox::keyCharDefault(int16_t keyChar) {
 void QtListBox::clickDefault(QWidget*, QPoint at) {
     model_.announce();
     const QModelIndex index = view()->indexAt(at);
-    if (index.isValid()) toggle(index.row());
+    if (index.isValid()) toggle(model_.rowAt(index.row()));
 }
 
 }  // namespace ryx::qt

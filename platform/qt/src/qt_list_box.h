@@ -29,6 +29,16 @@ class RowsModel : public QAbstractListModel {
     bool isSelected(int32_t i) const { return rows_.selected(i); }
     std::span<const uint8_t> pickedFlags() const { return rows_.flags(); }
     bool setSelected(int32_t first, int32_t last, bool v);  // true when a flag changed
+    int32_t setSelected(std::span<const int32_t> rows, bool v);  // how many flags changed
+    int32_t selectedCount() const { return rows_.selectedCount(); }
+    // A filter changes which rows the view shows: the view's rows are the positions of the
+    // rows shown.
+    void show(std::vector<int32_t> rows);
+    void showAll();
+    int32_t shownCount() const { return rows_.shownCount(); }
+    int32_t rowAt(int position) const { return rows_.shownRow(position); }
+    int32_t positionOf(int32_t row) const { return rows_.positionOf(row); }
+    int32_t step(int32_t from, int32_t steps) const { return rows_.step(from, steps); }
     void clear();
     void append(std::string_view text);
     void append(int32_t count, ListBox::RowText text);
@@ -54,6 +64,11 @@ class QtListBox : public QtWidgetOf<ryx::ListBox> {
     bool selected(int32_t row) const override;
     void setSelected(int32_t row, bool v) override;
     void setSelectedRange(int32_t first, int32_t last, bool v) override;
+    void setSelectedRows(std::span<const int32_t> rows, bool v) override;
+    int32_t selectedCount() const override { return model_.selectedCount(); }
+    void setShownRows(std::vector<int32_t> rows) override;
+    void showAllRows() override;
+    int32_t shownCount() const override { return model_.shownCount(); }
     void setListIndex(int32_t row) override;
     std::span<const uint8_t> selectedFlags() const override { return model_.pickedFlags(); }
     void addRows(int32_t count, RowText text) override { model_.append(count, std::move(text)); }
@@ -82,6 +97,7 @@ class QtListBox : public QtWidgetOf<ryx::ListBox> {
   private:
     void checkRow(int32_t row, const char* what) const;
     bool select(int32_t first, int32_t last, bool v);  // true when a flag changed
+    void flagsChanged(int32_t first, int32_t last);
     void toggle(int32_t row);
     void showCurrent();
     void makeCurrent(int32_t row);

@@ -3,12 +3,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QShortcut>
 #include <QShortcutEvent>
 #include <QTimer>
 #include <limits>
 
 #include "image_widget.h"
 #include "picture.h"
+#include "ryx/control.h"
 #include "ryx/errors.h"
 #include "ryx/qt/control_host.h"
 
@@ -162,23 +164,64 @@ void QtFrame::setHeight(Twips h) {
 
 // ---- label -------------------------------------------------------------------------------
 
+// A label two lines high or more wraps its words.
 QtLabel::QtLabel(ControlHost& host, const WidgetDesign& d, QWidget* parent)
     : QtWidgetOf(host, d, new QLabel(parent)), caption_(d.caption) {
     auto* label = static_cast<QLabel*>(widget_);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(qstr(caption_));
+    label->setWordWrap(d.height >= 400);
+    showCaption();
     setRoleColor(QPalette::WindowText, d.foreColor);
 }
 
 void QtLabel::setCaption(std::string_view text) {
     changed();
     caption_ = text;
-    static_cast<QLabel*>(widget_)->setText(qstr(caption_));
+    showCaption();
     host_.layOutChildren();
 }
 
+// The letter after a single "&" is shown underlined, as a button shows its access letter;
+// "&&" is a plain "&".
+void QtLabel::showCaption() {
+    auto* label = static_cast<QLabel*>(widget_);
+    const QString caption = qstr(caption_);
+    QString plain, rich;
+    bool marked = false;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        QChar c = caption[i];
+        bool letter = false;
+        if (c == u'&' && i + 1 < caption.size()) {
+            c = caption[++i];
+            letter = c != u'&';
+        }
+        plain += c;
+        const QString escaped = QString(c).toHtmlEscaped();
+        rich += letter ? QStringLiteral("<u>%1</u>").arg(escaped) : escaped;
+        marked = marked || letter;
+    }
+    plainCaption_ = plain;
+    label->setTextFormat(marked ? Qt::RichText : Qt::PlainText);
+    label->setText(marked ? rich : plain);
+    listenForAccessLetter(caption);
+}
+
+// Alt with the marked letter reaches the control while the label shows, as a frame's does.
+void QtLabel::listenForAccessLetter(const QString& caption) {
+    delete shortcut_;
+    shortcut_ = nullptr;
+    const QString letter = QString::fromStdString(ryx::Control::accessLetters(caption_)).left(1);
+    if (letter.isEmpty()) return;
+    shortcut_ = new QShortcut(QKeySequence(QStringLiteral("Alt+") + letter.toUpper()), widget_);
+    shortcut_->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut_, &QShortcut::activated, widget_, [this, letter] {
+        host_.accessKeyPressed(static_cast<int16_t>(letter.toLower().at(0).unicode()));
+    });
+    (void)caption;
+}
+
 int QtLabel::captionWidth() const {
-    return widget_->fontMetrics().horizontalAdvance(qstr(caption_));
+    if (static_cast<QLabel*>(widget_)->wordWrap()) return 0;  // it takes more lines instead
+    return widget_->fontMetrics().horizontalAdvance(plainCaption_);
 }
 
 void QtLabel::setEnabled(bool v) {

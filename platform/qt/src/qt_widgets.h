@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QShortcut>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,13 @@ class QtWidgetOf : public Interface, public QtNode {
   public:
     using QtNode::QtNode;
     void setHandler(NotifyHandler h) override { storeHandler(std::move(h)); }
+    void setBounds(Twips left, Twips top, Twips width, Twips height) override {
+        left_ = left;
+        top_ = top;
+        width_ = width;
+        height_ = height;
+        applyGeometry();
+    }
 };
 
 // A group box whose access letter reaches the control rather than focusing a child.
@@ -161,7 +169,11 @@ class QtLabel : public QtWidgetOf<ryx::Label> {
     bool endsAtNeighbour() const override { return true; }
 
   private:
+    void showCaption();
+    void listenForAccessLetter(const QString& caption);
     std::string caption_;
+    QString plainCaption_;
+    QShortcut* shortcut_ = nullptr;
 };
 
 class QtCheckBox : public QtWidgetOf<ryx::CheckBox> {
@@ -171,6 +183,7 @@ class QtCheckBox : public QtWidgetOf<ryx::CheckBox> {
     void setValue(int16_t v) override;
     void setBackColor(Color c) override;
     void setEnabled(bool v) override;
+    void setVisible(bool v) override { setVisibleFlag(v); }
 
     bool takesFocus() const override { return true; }
     Qt::FocusPolicy focusPolicy() const override { return Qt::StrongFocus; }
@@ -193,12 +206,14 @@ class QtEditOf : public QtWidgetOf<Interface> {
     bool takesFocus() const override { return true; }
     Qt::FocusPolicy focusPolicy() const override { return Qt::StrongFocus; }
     void keyDownDefault(int16_t keyCode, int16_t shift) override {
-        engine_.keyDown(keyCode, shift);
+        const bool changed = engine_.keyDown(keyCode, shift);
         show();
+        if (changed) textChanged();
     }
     void keyCharDefault(int16_t keyChar) override {
-        engine_.keyChar(keyChar);
+        const bool changed = engine_.keyChar(keyChar);
         show();
+        if (changed) textChanged();
     }
     bool qtHandlesMouse() const override { return true; }
     void afterQtMouse() override;
@@ -218,7 +233,12 @@ class QtEditOf : public QtWidgetOf<Interface> {
     }
     void holdDisplay(bool hold) override {
         held_ += hold ? 1 : -1;
-        if (held_ == 0) show();
+        if (held_ > 0) return;
+        show();
+        if (changedWhileHeld_) {
+            changedWhileHeld_ = false;
+            this->notify(Notify::Change);
+        }
     }
 
   protected:
@@ -227,7 +247,16 @@ class QtEditOf : public QtWidgetOf<Interface> {
     Engine engine_;
 
   private:
+    // Typed text reports one change when it is all in.
+    void textChanged() {
+        if (held_ > 0)
+            changedWhileHeld_ = true;
+        else
+            this->notify(Notify::Change);
+    }
+
     int held_ = 0;
+    bool changedWhileHeld_ = false;
 };
 
 class QtTextBox : public QtEditOf<ryx::TextBox, common::LineEdit> {

@@ -51,6 +51,33 @@ class RYX_COMMON_EXPORT ListRows {
     /// Sets the flags of the rows first to last (in range, first <= last); true when any of
     /// them changed.
     bool setSelected(int32_t first, int32_t last, bool v);
+    /// Sets the flags of the rows listed (in range, any order); how many of them changed.
+    int32_t setSelected(std::span<const int32_t> rows, bool v);
+    /// How many rows are selected, kept up to date as the flags change.
+    int32_t selectedCount() const { return selected_; }
+
+    /// The rows shown: every row, or only those of a filter (a search, the picked rows only).
+    /// A hidden row keeps its text and its flag; positions count the rows shown, from 0.
+    ///@{
+    /// Shows only `rows`, in row order with none twice (each in range).
+    void show(std::vector<int32_t> rows);
+    void showAll();  ///< shows every row again
+    bool filtered() const { return filtered_; }  ///< whether a filter hides rows
+    int32_t shownCount() const {
+        return filtered_ ? static_cast<int32_t>(shown_.size()) : count();
+    }
+    /// The row at a position among those shown (in range).
+    int32_t shownRow(int32_t position) const {
+        return filtered_ ? shown_[static_cast<size_t>(position)] : position;
+    }
+    /// The position of a row among those shown; -1 when the row is hidden or out of range.
+    int32_t positionOf(int32_t row) const;
+    /// The row shown `steps` positions after `from` (before it for a negative count), kept
+    /// within the rows shown; from a hidden row, a step forward lands on the next row shown and
+    /// a step back on the one before; from no row (-1), a step forward lands on the first row
+    /// shown. -1 when no row is shown, or for a step back from no row.
+    int32_t step(int32_t from, int32_t steps) const;
+    ///@}
 
   private:
     // Consecutive rows of one kind: copies kept in owned_ from `owned` on, or texts asked of
@@ -68,6 +95,9 @@ class RYX_COMMON_EXPORT ListRows {
     std::vector<std::string> owned_;
     std::vector<uint8_t> flags_;
     std::vector<OrderBreak> breaks_;
+    std::vector<int32_t> shown_;
+    int32_t selected_ = 0;
+    bool filtered_ = false;
     bool searchable_ = true;
     uint64_t revision_ = 0;
     std::string last_;  // the last row's text, to see whether the rows stay in order

@@ -29,7 +29,8 @@ class RYX_COMMON_EXPORT TypeAhead {
     static constexpr std::chrono::milliseconds kPause{1000};
 
     /// The row that key character `c`, typed at `at`, moves the current row to; -1 when no row
-    /// starts with what was typed, nor with `c` alone.
+    /// starts with what was typed, nor with `c` alone. While the rows are filtered, only a row
+    /// shown is found.
     int32_t key(const ListRows& rows, char32_t c, Clock::time_point at);
 
     /// The first row whose text starts with `prefix`, letters A to Z in either case; -1 for none.
@@ -45,6 +46,8 @@ class RYX_COMMON_EXPORT TypeAhead {
     };
 
   private:
+    // key() over every row, shown or not.
+    int32_t keyAnyRow(const ListRows& rows, char32_t c, Clock::time_point at);
     // Starts a search of `rows` with nothing typed.
     void restart(const ListRows& rows);
     // Adds `bytes` to the typed text and narrows the search to the rows that start with it;

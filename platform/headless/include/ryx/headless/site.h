@@ -54,6 +54,7 @@ class RYX_HEADLESS_EXPORT Site : public Container {
     void raiseEvent(EventId id, EventArgs& args) override;
     Keyboard& keyboard() override;
     const Clock& clock() const override;
+    std::string clipboardText() const override;
     bool focusFromBehind() const override;
 
     Frame& addFrame(const WidgetDesign& d) override;

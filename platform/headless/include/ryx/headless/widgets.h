@@ -65,6 +65,8 @@ class RYX_HEADLESS_EXPORT Node : public common::InputTarget {
     }
     void keyCharDefault(int16_t keyChar) override { (void)keyChar; }
     virtual void clickDefault() { notify(Notify::Click); }
+    /// Typed text reports one change of a text field when it is all in.
+    void holdDisplay(bool hold) override;
     ///@}
 
     /// Text fields: the whole text is selected when the keyboard brings the focus in or a double
@@ -84,6 +86,8 @@ class RYX_HEADLESS_EXPORT Node : public common::InputTarget {
   protected:
     /// Where notify() sends the notifications from now on.
     void storeHandler(NotifyHandler h) { handler_ = std::move(h); }
+    /// A text field's text changed by input: Change now, or when the typed text is all in.
+    void textChanged();
     /// Focus requested by the control's code: a WidgetError when the widget cannot take it.
     void focusByCode();
 
@@ -103,6 +107,8 @@ class RYX_HEADLESS_EXPORT Node : public common::InputTarget {
 
   private:
     NotifyHandler handler_;
+    int held_ = 0;
+    bool changedWhileHeld_ = false;
 };
 
 /// A headless widget that implements the platform interface `Interface` (ryx::Frame, ...).
@@ -112,6 +118,13 @@ class RYX_HEADLESS_EXPORT WidgetOf : public Interface, public Node {
     using Node::Node;
     /// Where the widget's notifications go from now on.
     void setHandler(NotifyHandler h) override { storeHandler(std::move(h)); }
+    /// Moves and sizes the widget.
+    void setBounds(Twips left, Twips top, Twips width, Twips height) override {
+        left_ = left;
+        top_ = top;
+        width_ = width;
+        height_ = height;
+    }
 };
 
 /// The frame of a headless control.
@@ -160,6 +173,7 @@ class RYX_HEADLESS_EXPORT HCheckBox : public WidgetOf<ryx::CheckBox> {
     void setValue(int16_t v) override;
     void setBackColor(Color c) override { back_ = c; }
     void setEnabled(bool v) override { enabled_ = v; }
+    void setVisible(bool v) override { visible_ = v; }
     Color backColor() const { return back_; }                ///< the background colour
     const std::string& caption() const { return caption_; }  ///< the text of the design
 
@@ -185,6 +199,11 @@ class RYX_HEADLESS_EXPORT HListBox : public WidgetOf<ryx::ListBox> {
     bool selected(int32_t row) const override;
     void setSelected(int32_t row, bool v) override;
     void setSelectedRange(int32_t first, int32_t last, bool v) override;
+    void setSelectedRows(std::span<const int32_t> rows, bool v) override;
+    int32_t selectedCount() const override { return rows_.selectedCount(); }
+    void setShownRows(std::vector<int32_t> rows) override;
+    void showAllRows() override { rows_.showAll(); }
+    int32_t shownCount() const override { return rows_.shownCount(); }
     void setListIndex(int32_t row) override;
     std::span<const uint8_t> selectedFlags() const override { return rows_.flags(); }
     void addRows(int32_t count, RowText text) override { rows_.add(count, std::move(text)); }
@@ -198,10 +217,12 @@ class RYX_HEADLESS_EXPORT HListBox : public WidgetOf<ryx::ListBox> {
     void setFocus() override { focusByCode(); }
 
     int32_t listIndex() const { return current_; }  ///< the current row; -1 for none
-    int32_t selCount() const;                       ///< how many rows are selected
+    int32_t selCount() const { return rows_.selectedCount(); }  ///< how many rows are selected
+    /// The rows shown, in order: every row, or those a filter leaves.
+    std::vector<int32_t> shownRows() const;
 
     bool takesFocus() const override { return true; }
-    /// A user click on a row toggles it and makes it current: one Click.
+    /// A user click on a row toggles it and makes it current: one Click. The row must be shown.
     void clickRow(int32_t row);
     void keyDownDefault(int16_t keyCode, int16_t shift) override;  ///< arrows move the current row
     /// Space toggles the current row; other characters move it by type-ahead.
@@ -237,8 +258,12 @@ class RYX_HEADLESS_EXPORT HTextBox : public WidgetOf<ryx::TextBox> {
     void setFocus() override { focusByCode(); }
 
     bool takesFocus() const override { return true; }
-    void keyDownDefault(int16_t keyCode, int16_t shift) override { edit_.keyDown(keyCode, shift); }
-    void keyCharDefault(int16_t keyChar) override { edit_.keyChar(keyChar); }
+    void keyDownDefault(int16_t keyCode, int16_t shift) override {
+        if (edit_.keyDown(keyCode, shift)) textChanged();
+    }
+    void keyCharDefault(int16_t keyChar) override {
+        if (edit_.keyChar(keyChar)) textChanged();
+    }
     bool isTextField() const override { return true; }
     void selectAll() override { edit_.selectAll(); }
     std::string selectedText() const override { return edit_.selectedText(); }
@@ -306,8 +331,12 @@ class RYX_HEADLESS_EXPORT HMaskedEdit : public WidgetOf<ryx::MaskedEdit> {
     void setFocus() override { focusByCode(); }
 
     bool takesFocus() const override { return true; }
-    void keyDownDefault(int16_t keyCode, int16_t shift) override { edit_.keyDown(keyCode, shift); }
-    void keyCharDefault(int16_t keyChar) override { edit_.keyChar(keyChar); }
+    void keyDownDefault(int16_t keyCode, int16_t shift) override {
+        if (edit_.keyDown(keyCode, shift)) textChanged();
+    }
+    void keyCharDefault(int16_t keyChar) override {
+        if (edit_.keyChar(keyChar)) textChanged();
+    }
     bool isTextField() const override { return true; }
     void selectAll() override { edit_.selectAll(); }
     std::string selectedText() const override { return edit_.selectedText(); }

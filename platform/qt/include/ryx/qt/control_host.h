@@ -72,6 +72,7 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     void raiseEvent(EventId id, EventArgs& args) override;
     ryx::Keyboard& keyboard() override;
     const Clock& clock() const override;
+    std::string clipboardText() const override;
     bool focusFromBehind() const override;
 
     Frame& addFrame(const WidgetDesign& d) override;

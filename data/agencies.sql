@@ -328,4 +328,17 @@ INSERT INTO AgMast (AgencyCd, Name) VALUES
   ('HY5956', 'Yadav Amit T.'),
   ('TN2839', 'Ganesh D. Chavan'),
   ('HY1797', 'Yogesh M. Sen');
+-- The agencies of the group's other offices, made by rule rather than listed one by one, so
+-- that the demo's list is long enough for its search to matter: 4,200 more, with codes of state
+-- prefixes none of the agencies above uses, and names of people and firms, some with letters
+-- beyond ASCII. Written so that SQLite and PostgreSQL both run it.
+INSERT INTO AgMast (AgencyCd, Name)
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 4199)
+SELECT
+  CASE i % 12 WHEN 0 THEN 'BR' WHEN 1 THEN 'GJ' WHEN 2 THEN 'HP' WHEN 3 THEN 'HR' WHEN 4 THEN 'MP' WHEN 5 THEN 'OR' WHEN 6 THEN 'RJ' WHEN 7 THEN 'UK' WHEN 8 THEN 'UP' WHEN 9 THEN 'WB' WHEN 10 THEN 'GA' WHEN 11 THEN 'AS' END || substr(CAST(10000 + (i / 12) * 27 % 10000 AS TEXT), 2),
+  CASE WHEN i % 3 = 0
+    THEN CASE i / 7 % 16 WHEN 0 THEN 'Iyer' WHEN 1 THEN 'Naidu' WHEN 2 THEN 'Pillai' WHEN 3 THEN 'Bose' WHEN 4 THEN 'Kapoor' WHEN 5 THEN 'Menon' WHEN 6 THEN 'Reddy' WHEN 7 THEN 'Shetty' WHEN 8 THEN 'Gupta' WHEN 9 THEN 'Joshi' WHEN 10 THEN 'Mehta' WHEN 11 THEN 'Rao' WHEN 12 THEN 'Fernández' WHEN 13 THEN 'D''Costa' WHEN 14 THEN 'Müller' WHEN 15 THEN 'Łukasz' END || ' ' || CASE i % 5 WHEN 0 THEN 'Insurance Agency' WHEN 1 THEN 'Life Advisors' WHEN 2 THEN 'Insurance Services' WHEN 3 THEN 'Risk Consultants' WHEN 4 THEN 'Insurance Brokers' END
+    ELSE CASE i / 3 % 16 WHEN 0 THEN 'Aarav' WHEN 1 THEN 'Meera' WHEN 2 THEN 'Rohan' WHEN 3 THEN 'Sunita' WHEN 4 THEN 'Kiran' WHEN 5 THEN 'Lakshmi' WHEN 6 THEN 'Vikram' WHEN 7 THEN 'Anjali' WHEN 8 THEN 'Farhan' WHEN 9 THEN 'Gauri' WHEN 10 THEN 'Nikhil' WHEN 11 THEN 'Priya' WHEN 12 THEN 'José' WHEN 13 THEN 'Zoë' WHEN 14 THEN 'Renée' WHEN 15 THEN 'Søren' END || ' ' || substr('ABCDEGHKMNPRSTV', i % 15 + 1, 1) || '. ' || CASE i / 5 % 16 WHEN 0 THEN 'Iyer' WHEN 1 THEN 'Naidu' WHEN 2 THEN 'Pillai' WHEN 3 THEN 'Bose' WHEN 4 THEN 'Kapoor' WHEN 5 THEN 'Menon' WHEN 6 THEN 'Reddy' WHEN 7 THEN 'Shetty' WHEN 8 THEN 'Gupta' WHEN 9 THEN 'Joshi' WHEN 10 THEN 'Mehta' WHEN 11 THEN 'Rao' WHEN 12 THEN 'Fernández' WHEN 13 THEN 'D''Costa' WHEN 14 THEN 'Müller' WHEN 15 THEN 'Łukasz' END
+  END
+FROM n;
 COMMIT;

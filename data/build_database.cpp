@@ -14,6 +14,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sample_policies.h"
@@ -23,6 +24,8 @@ namespace {
 // The seed and size of the sample policies: changing either changes every sample report.
 constexpr uint64_t kPoliciesSeed = 20010515;
 constexpr size_t kPolicies = 100000;
+// Where the script starts making agencies by rule.
+constexpr std::string_view kAgenciesMadeByRule = "-- The agencies of the group's other offices";
 
 // The sample reaches to the end of this year, so that the screen's default period (this month,
 // year or financial year) has policies in it.
@@ -88,10 +91,17 @@ int main(int argc, char** argv) {
         if (sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                             nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(db));
-        run(db, sql.str(), script.string());
+        // The agencies made by rule at the script's end are new offices with no policies yet:
+        // the sample policies belong to the agencies listed before them, so that the sample
+        // reports stay as they were.
+        const std::string text = sql.str();
+        const size_t made = text.find(kAgenciesMadeByRule);
+        run(db, text.substr(0, made), script.string());
+        const std::vector<std::string> codes = agencyCodes(db);
+        if (made != std::string::npos) run(db, text.substr(made), script.string());
         if (argc == 4) {
             const std::string policies = ryx::data::policiesScript(
-                ryx::data::samplePolicies(agencyCodes(db), kPolicies, kPoliciesSeed, thisYear()));
+                ryx::data::samplePolicies(codes, kPolicies, kPoliciesSeed, thisYear()));
             writeFile(argv[3], policies);
             run(db, policies, argv[3]);
         }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,11 +19,16 @@
 
 namespace ryx {
 
+namespace agency {
+class AgencySearch;
+}
+
 /// The agency selection control: all agencies, the agencies of the table, or a pick of rows.
 class RYX_CORE_EXPORT RYXAgencySelection : public Control {
   public:
     /// Initialize: builds the children and the record source through the container `site`.
     explicit RYXAgencySelection(Container& site);
+    ~RYXAgencySelection() override;
     std::string_view typeName() const override { return "RYXAgencySelection"; }
     /// The letter the frame caption marks: Alt+A puts the focus in the list.
     std::string accessKeys() const override;
@@ -59,6 +65,9 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
         };
         Kind kind = Kind::Every;  ///< the choice
         bool others = false;      ///< "*   Others", every agency not in the table, is picked
+        /// The codes below are those of the agency rows NOT picked: every other agency of the
+        /// table is picked. Only choiceAllBut() gives such a choice.
+        bool allBut = false;
         /// The codes of the picked agency rows in list order, end to end: code i ends at ends[i].
         /// A null code is empty, as in ReturnedText.
         ///@{
@@ -76,6 +85,9 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     /// Read when and as ReturnedText reads it, in either syntax; the same errors, but none for a
     /// pick the plain syntax cannot write.
     Choice choice() const;
+    /// As choice(), but while more than half of the agency rows are picked, the codes are those
+    /// of the rows not picked, with allBut set: "all but 3 of 1,000,000" names 3 codes.
+    Choice choiceAllBut() const;
 
     /// "+", "-", "*" when "*   Others" is picked, else Empty. Setting "+", "-" or "*" makes
     /// that choice again; any other value does nothing.
@@ -112,6 +124,63 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     void setCrystalStyle(bool v);
     ///@}
 
+    /// ShowSearch: a search box above the list ("&Search:", Alt+S or Ctrl+F) that shows only
+    /// the agencies whose code or name contains what is typed, letters compared without regard
+    /// to case; Esc in it clears it and Down moves into the list. With it come "Pick all shown"
+    /// and "Unpick all shown" (Ctrl+A and Ctrl+Shift+A in the list), "Show picked only", a count
+    /// line under the list, and Ctrl+V in the list picking the codes pasted. Rows hidden keep
+    /// their picks: the criterion always covers every row picked. Saved; False by default.
+    ///@{
+    bool ShowSearch() const { return showSearch_; }
+    void setShowSearch(bool v);
+    ///@}
+    /// Stretch: the list fills the control's height and width, the boxes and button staying at
+    /// the bottom, so that the control grows with a window; the design size is the least it
+    /// takes. Saved; False by default, when the list keeps its design height.
+    ///@{
+    bool Stretch() const { return stretch_; }
+    void setStretch(bool v);
+    ///@}
+
+    /// The least height the control takes: its design height, and the room the search takes
+    /// with ShowSearch; with Stretch, a taller control gives its list the rest.
+    Twips minimumHeight() const;
+
+    /// The text of the search box, as if typed: the list shows the rows that contain it.
+    ///@{
+    std::string SearchText() const;
+    void setSearchText(std::string_view text);
+    ///@}
+    /// "Show picked only": the list shows the rows picked when it is turned on (or the search
+    /// changes), of those the search leaves; a row unpicked then stays shown until the list is
+    /// narrowed again.
+    ///@{
+    bool ShowPickedOnly() const;
+    void setShowPickedOnly(bool v);
+    ///@}
+    /// Picks, or unpicks, every row shown; the rows hidden and both boxes stay as they are.
+    ///@{
+    void pickAllShown();
+    void unpickAllShown();
+    ///@}
+    /// Picks every agency whose code `codes` lists, separated by new lines, commas, semicolons,
+    /// tabs or spaces ("*" for the others); returns the codes listed that no agency has, which
+    /// UnknownCodes() keeps and the count line shows. A code listed twice counts once.
+    std::vector<std::string> pickCodes(std::string_view codes);
+    /// The codes of the last paste that no agency of the table has; empty after a new fill or
+    /// Deselect All.
+    const std::vector<std::string>& UnknownCodes() const { return unknown_; }
+    /// How many agency rows are picked ("*   Others" not counted), of how many, and how many
+    /// the list shows; read in constant time.
+    ///@{
+    int32_t PickedCount() const;
+    int32_t AgencyCount() const;
+    int32_t ShownCount() const;
+    ///@}
+    /// The count line: "12 of 4,530 picked", "· 57 shown" while the list shows fewer rows, and
+    /// the codes of the last paste that were not found.
+    std::string CountText() const;
+
     /// The design properties: name, saved key, announced name, kind and default of each, in
     /// the order a form loads them. Saving and loading follow this table.
     static const std::vector<PropertyInfo>& designProperties();
@@ -122,6 +191,8 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     void Resize() override;
     void AccessKeyPress(int16_t& KeyAscii) override;
     void SurfaceEvent(Notify what, EventArgs& args) override;
+    std::vector<std::string> menuCommands(std::string_view child, int16_t index) const override;
+    void runMenuCommand(std::string_view child, int16_t index, std::string_view name) override;
 
   private:
     struct Properties;  // the rows of designProperties() with their save and load steps
@@ -131,6 +202,7 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     void fillList();
     Choice::Kind boxChoice() const;
     std::string pickedCodes(const RecordSet& records, std::span<const uint8_t> picked) const;
+    Choice choiceOf(std::span<const uint8_t> picked) const;
     void onCheck(int16_t index, Notify what, EventArgs& args);
     void onList(Notify what, EventArgs& args);
     void checkClicked(int16_t index);
@@ -138,15 +210,41 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     void deselectAll();
     void deselectShortcut(EventArgs& args);
     void focusList();
+    // The search, its commands and the count line.
+    void wireSearch();
+    bool searchKey(EventArgs& args, bool inList = false);
+    void onSearchBox(Notify what, EventArgs& args);
+    void onPanel(Notify what, EventArgs& args);
+    void applyFilter();
+    void setShownPicked(bool v);
+    void updateCount();
+    void pasteCodes();
+    void focusSearch();
+    // The children's places for the layout properties and the control's size.
+    void layOut();
+    Twips listHeight() const;
 
     Frame& fraAgencySelection_;
     ListBox& LstAgMast_;
     std::array<CheckBox*, 2> chkAgmast_;  // 0 "All Agencies", 1 "Your Agencies"
     CommandButton& cmdDeselect_;
+    Label& lblSearch_;
+    TextBox& txtSearch_;
+    Label& lblCount_;
+    CommandButton& cmdPickShown_;
+    CommandButton& cmdUnpickShown_;
+    CheckBox& chkPickedOnly_;
     RecordSource& DatAgMast_;
+    std::unique_ptr<agency::AgencySearch> search_;
+    std::vector<std::string> unknown_;
+    std::vector<int32_t> shown_;  // the rows the list shows while filtered_
+    bool filtered_ = false;
+    int32_t othersShown_ = 1;  // 1 while the list shows "*   Others", else 0
     bool selectionBusy_ = false;
     bool listBusy_ = false;
     bool crystal_ = true;
+    bool showSearch_ = false;
+    bool stretch_ = false;
 };
 
 }  // namespace ryx

@@ -59,6 +59,15 @@ class RYX_CORE_EXPORT RYXPolicyStatus : public Control {
     bool CrystalStyle() const { return crystal_; }
     void setCrystalStyle(bool v);
     ///@}
+    /// Stretch: the list fills the control's height, "All Policies" staying at the bottom, so
+    /// that the control grows with a window; the design size is the least it takes. Saved;
+    /// False by default, when the list keeps its design height.
+    ///@{
+    bool Stretch() const { return stretch_; }
+    void setStretch(bool v);
+    ///@}
+    /// The least height the control takes: its design height.
+    static Twips minimumHeight();
 
     /// "+" for all statuses, else one letter per selected status of rows 0 to 6 (ILRFSMD).
     Variant DefaultSetting() const;
@@ -95,6 +104,7 @@ class RYX_CORE_EXPORT RYXPolicyStatus : public Control {
     bool listBusy_ = false;
     bool checkBusy_ = false;
     bool crystal_ = true;
+    bool stretch_ = false;
 };
 
 }  // namespace ryx

@@ -7,78 +7,12 @@
 #include <span>
 #include <string_view>
 
+#include "agency_design.h"
+#include "agency_search.h"
 #include "picked_codes.h"
 
 namespace ryx {
 using namespace agency;
-namespace {
-
-// Row 0 of the list stands for every agency that is not in the table, code "*".
-constexpr std::string_view kOthersRow = "*   Others";
-// The agency table as the control reads it; "*" is reserved for the row above.
-constexpr DataSourceDesign kAgencySource{
-    .name = "DatAgMast",
-    .connect = ";pwd=KLMOTulip",
-    .recordSource = "select AgencyCd,Name from AgMast Where AgencyCd<>'*' order by AgencyCd"};
-
-constexpr Twips kMinWidth = 2820;
-constexpr Color kButtonColor = 0x0080C0FF;
-constexpr int16_t kAllAgencies = 0;
-constexpr int16_t kYourAgencies = 1;
-
-// The form design of the children.
-constexpr WidgetDesign kFrame{.kind = WidgetKind::Frame,
-                              .name = "fraAgencySelection",
-                              .left = 0,
-                              .top = 0,
-                              .width = 2730,
-                              .height = 1740,
-                              .caption = "&Agency Selection",
-                              .backColor = kFrameBackColor,
-                              .foreColor = kTitleColor,
-                              .font = kBoldFont,
-                              .tabIndex = 4,
-                              .inFrame = false};
-constexpr WidgetDesign kList{.kind = WidgetKind::ListBox,
-                             .name = "LstAgMast",
-                             .left = 180,
-                             .top = 270,
-                             .width = 2355,
-                             .height = 735,
-                             .backColor = 0x00E4FEFD,
-                             .foreColor = kBlack,
-                             .tabIndex = 0};
-constexpr WidgetDesign kYourAgenciesBox{.kind = WidgetKind::CheckBox,
-                                        .name = "chkAgmast",
-                                        .index = kYourAgencies,
-                                        .left = 180,
-                                        .top = 1110,
-                                        .width = 1335,
-                                        .height = 195,
-                                        .caption = "Your Agencies",
-                                        .backColor = kFrameBackColor,
-                                        .tabIndex = 1};
-constexpr WidgetDesign kAllAgenciesBox{.kind = WidgetKind::CheckBox,
-                                       .name = "chkAgmast",
-                                       .index = kAllAgencies,
-                                       .left = 180,
-                                       .top = 1380,
-                                       .width = 1185,
-                                       .height = 240,
-                                       .caption = "All Agencies",
-                                       .backColor = kFrameBackColor,
-                                       .tabIndex = 2};
-constexpr WidgetDesign kButton{.kind = WidgetKind::CommandButton,
-                               .name = "cmdDeselect",
-                               .left = 1560,
-                               .top = 1365,
-                               .width = 1035,
-                               .height = 255,
-                               .caption = "Deselect All",
-                               .backColor = kButtonColor,
-                               .tabIndex = 3};
-
-}  // namespace
 
 RYXAgencySelection::RYXAgencySelection(Container& site)
     : Control(site),
@@ -86,19 +20,30 @@ RYXAgencySelection::RYXAgencySelection(Container& site)
       LstAgMast_(site.addListBox(kList)),
       chkAgmast_{&site.addCheckBox(kAllAgenciesBox), &site.addCheckBox(kYourAgenciesBox)},
       cmdDeselect_(site.addCommandButton(kButton)),
-      DatAgMast_(site.addRecordSource(kAgencySource)) {
+      lblSearch_(site.addLabel(kSearchLabel)),
+      txtSearch_(site.addTextBox(kSearchBox)),
+      lblCount_(site.addLabel(kCountLine)),
+      cmdPickShown_(site.addCommandButton(kPickShownButton)),
+      cmdUnpickShown_(site.addCommandButton(kUnpickShownButton)),
+      chkPickedOnly_(site.addCheckBox(kPickedOnlyBox)),
+      DatAgMast_(site.addRecordSource(kAgencySource)),
+      search_(std::make_unique<AgencySearch>()) {
     LstAgMast_.setHandler([this](Notify what, EventArgs& a) { onList(what, a); });
     for (int16_t index : {kAllAgencies, kYourAgencies})
         chkAgmast_[index]->setHandler(
             [this, index](Notify what, EventArgs& a) { onCheck(index, what, a); });
-    cmdDeselect_.setHandler([this](Notify what, EventArgs&) {
+    cmdDeselect_.setHandler([this](Notify what, EventArgs& args) {
         if (what == Notify::Click) deselectAll();
+        if (what == Notify::KeyDown) searchKey(args);
     });
+    wireSearch();
 
     // The list is taller than drawn in the design, and the button stands at the frame's right.
     LstAgMast_.setHeight(900);
     cmdDeselect_.setLeft(fraAgencySelection_.width() - cmdDeselect_.width() - 240);
 }
+
+RYXAgencySelection::~RYXAgencySelection() = default;
 
 // ---- the agency list -----------------------------------------------------------------------
 
@@ -119,6 +64,11 @@ void RYXAgencySelection::setDatabaseName(std::string_view name) {
 // agency row's text when it needs it: the records hold the texts once, and they stay as they
 // are until the next fill, which clears the list before it refreshes them.
 void RYXAgencySelection::fillList() {
+    search_->reset();
+    unknown_.clear();
+    othersShown_ = 1;
+    shown_.clear();
+    filtered_ = false;
     LstAgMast_.clear();
     DatAgMast_.refresh();
     LstAgMast_.addItem(kOthersRow);
@@ -132,6 +82,7 @@ void RYXAgencySelection::fillList() {
                            row += "  ";
                            row += records.fieldAt(static_cast<size_t>(record), 1).value_or("");
                        });
+    applyFilter();
 }
 
 // ---- criterion -----------------------------------------------------------------------------
@@ -211,11 +162,33 @@ std::string RYXAgencySelection::pickedCodes(const RecordSet& records,
 
 // Nothing picked reads as every agency, as "+" does.
 RYXAgencySelection::Choice RYXAgencySelection::choice() const {
-    Choice choice;
-    choice.kind = boxChoice();
-    if (choice.kind != Choice::Kind::Picked) return choice;
-    const RecordSet& records = DatAgMast_.recordset();
+    if (boxChoice() != Choice::Kind::Picked) {
+        Choice box;
+        box.kind = boxChoice();
+        return box;
+    }
+    return choiceOf(LstAgMast_.selectedFlags());
+}
+
+// The rows not picked are named instead, the others keeping their own flag.
+RYXAgencySelection::Choice RYXAgencySelection::choiceAllBut() const {
+    if (boxChoice() != Choice::Kind::Picked || PickedCount() <= AgencyCount() / 2 ||
+        AgencyCount() == 0)
+        return choice();
     const std::span<const uint8_t> picked = LstAgMast_.selectedFlags();
+    std::vector<uint8_t> unpicked(picked.begin(), picked.end());
+    for (size_t row = 1; row < unpicked.size(); ++row)
+        unpicked[row] ^= 1;
+    Choice choice = choiceOf(unpicked);
+    choice.kind = Choice::Kind::Picked;
+    choice.allBut = true;
+    return choice;
+}
+
+RYXAgencySelection::Choice RYXAgencySelection::choiceOf(std::span<const uint8_t> picked) const {
+    Choice choice;
+    choice.kind = Choice::Kind::Picked;
+    const RecordSet& records = DatAgMast_.recordset();
     choice.others = !picked.empty() && picked[0];
     try {
         JoinedCodes joined(choice.codes);
@@ -319,6 +292,8 @@ void RYXAgencySelection::deselectAll() {
         if (rows > 0) LstAgMast_.setListIndex(0);
         chkAgmast_[kAllAgencies]->setValue(0);
         chkAgmast_[kYourAgencies]->setValue(0);
+        unknown_.clear();
+        updateCount();
     }
     focusList();
 }
@@ -346,6 +321,8 @@ void RYXAgencySelection::onCheck(int16_t index, Notify what, EventArgs& args) {
             checkClicked(index);
             break;
         case Notify::KeyDown:
+            if (!searchKey(args)) relay(what, args, Variant(index));
+            break;
         case Notify::KeyPress:
         case Notify::KeyUp:
             relay(what, args, Variant(index));
@@ -358,13 +335,14 @@ void RYXAgencySelection::onCheck(int16_t index, Notify what, EventArgs& args) {
 void RYXAgencySelection::onList(Notify what, EventArgs& args) {
     switch (what) {
         case Notify::Click:
+            updateCount();
             listClicked();
             break;
         case Notify::DblClick:
             relay(what, args);
             break;
         case Notify::KeyDown:
-            deselectShortcut(args);
+            if (!searchKey(args, true)) deselectShortcut(args);
             break;
         default:
             break;  // the list's other keys and its mouse events stay inside
@@ -372,16 +350,24 @@ void RYXAgencySelection::onList(Notify what, EventArgs& args) {
 }
 
 void RYXAgencySelection::SurfaceEvent(Notify what, EventArgs& args) {
-    if (what == Notify::KeyDown) deselectShortcut(args);
+    if (what == Notify::KeyDown && !searchKey(args)) deselectShortcut(args);
 }
 
+// With the search shown, Alt+S puts the focus in the search box.
 std::string RYXAgencySelection::accessKeys() const {
-    return accessLetters(fraAgencySelection_.caption());
+    return accessLetters(fraAgencySelection_.caption()) +
+           (showSearch_ ? accessLetters(kSearchLabel.caption) : std::string());
 }
 
-// Enter passes the focus on; Alt+A puts it in the list. The character never goes further.
+// Enter passes the focus on; Alt+A puts it in the list, Alt+S in the search box. The character
+// never goes further.
 void RYXAgencySelection::AccessKeyPress(int16_t& KeyAscii) {
-    if (!enterMovesFocus(KeyAscii)) accessLetterFocuses(KeyAscii, LstAgMast_);
+    if (showSearch_ && accessLetters(kSearchLabel.caption).find(static_cast<char>(KeyAscii)) !=
+                           std::string::npos) {
+        if (acceptsInput()) focusSearch();
+    } else if (!enterMovesFocus(KeyAscii)) {
+        accessLetterFocuses(KeyAscii, LstAgMast_);
+    }
     KeyAscii = 0;
 }
 
@@ -395,6 +381,7 @@ void RYXAgencySelection::setBackColor(Color c) {
     fraAgencySelection_.setBackColor(c);
     for (CheckBox* box : chkAgmast_)
         box->setBackColor(c);
+    chkPickedOnly_.setBackColor(c);
     changed("BackColor");
 }
 
@@ -417,6 +404,9 @@ void RYXAgencySelection::setForeColor(Color c) {
     LstAgMast_.setBackColor(c);
     site().setSurfaceBackColor(c);
     cmdDeselect_.setBackColor(c >= 0 ? kButtonColor : kSystemLight3D);
+    cmdPickShown_.setBackColor(c >= 0 ? kButtonColor : kSystemLight3D);
+    cmdUnpickShown_.setBackColor(c >= 0 ? kButtonColor : kSystemLight3D);
+    txtSearch_.setBackColor(c);
     changed("ForeColor");
 }
 
@@ -439,19 +429,12 @@ void RYXAgencySelection::applyEnabled(bool v) {
     chkAgmast_[kYourAgencies]->setEnabled(v);
     LstAgMast_.setEnabled(v);
     cmdDeselect_.setEnabled(v);
-}
-
-// The frame follows the control's width, never narrower than 2820; heights never change, so
-// a taller control shows its surface below the frame.
-void RYXAgencySelection::Resize() {
-    Twips width = site().width();
-    if (width < kMinWidth) {
-        site().setSize(kMinWidth, site().height());
-        width = kMinWidth;
-    }
-    fraAgencySelection_.setWidth(width);
-    LstAgMast_.setWidth(fraAgencySelection_.width() - 360);
-    cmdDeselect_.setLeft(fraAgencySelection_.width() - cmdDeselect_.width() - 230);
+    lblSearch_.setEnabled(v);
+    txtSearch_.setEnabled(v);
+    lblCount_.setEnabled(v);
+    cmdPickShown_.setEnabled(v);
+    cmdUnpickShown_.setEnabled(v);
+    chkPickedOnly_.setEnabled(v);
 }
 
 }  // namespace ryx

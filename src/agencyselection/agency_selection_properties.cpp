@@ -11,8 +11,8 @@ struct RYXAgencySelection::Properties {
     using C = RYXAgencySelection;
     using K = PropertyKind;
 
-    static const std::array<Row, 8>& rows() {
-        static const std::array<Row, 8> table{{
+    static const std::array<Row, 10>& rows() {
+        static const std::array<Row, 10> table{{
             {.info = {"Enabled", "Enabled", "Enabled", K::Flag, true},
              .saved = [](const C& c) { return Variant(c.enabled_); },
              .savedAt = 1,
@@ -48,6 +48,14 @@ struct RYXAgencySelection::Properties {
              .alwaysStored = true,
              .keepWhenMissing = true,
              .number = [](C& c, int32_t v) { c.setButtonBackColor(v); }},
+            {.info = {"ShowSearch", "ShowSearch", "ShowSearch", K::Flag, false},
+             .saved = [](const C& c) { return Variant(c.showSearch_); },
+             .savedAt = 7,
+             .flag = [](C& c, bool v) { c.setShowSearch(v); }},
+            {.info = {"Stretch", "Stretch", "Stretch", K::Flag, false},
+             .saved = [](const C& c) { return Variant(c.stretch_); },
+             .savedAt = 8,
+             .flag = [](C& c, bool v) { c.setStretch(v); }},
             {.info = {"DatabaseName", "", "", K::Text, ""}},
         }};
         return table;

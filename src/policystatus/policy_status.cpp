@@ -258,8 +258,20 @@ void RYXPolicyStatus::applyEnabled(bool v) {
     ChkAll_.setEnabled(v);
 }
 
+void RYXPolicyStatus::setStretch(bool v) {
+    if (v == stretch_) return;
+    stretch_ = v;
+    Resize();
+    changed("Stretch");
+}
+
+Twips RYXPolicyStatus::minimumHeight() {
+    return kFrame.height + 50;
+}
+
 // The list and check box keep their places; the frame follows the control's size, never
-// narrower than the list needs. A height of 50 twips or less leaves a frame of height 0.
+// narrower than the list needs. A height of 50 twips or less leaves a frame of height 0. With
+// Stretch the list takes the frame's height but the room "All Policies" needs under it.
 void RYXPolicyStatus::Resize() {
     Twips width = site().width();
     const Twips height = site().height();
@@ -270,6 +282,11 @@ void RYXPolicyStatus::Resize() {
     fraPolicyStatus_.setWidth(width - 100);
     LstPolicyStatus_.setWidth(fraPolicyStatus_.width() - 360);
     fraPolicyStatus_.setHeight(std::max<Twips>(0, height - 50));
+    const Twips below = kFrame.height - kList.top - kList.height;  // "All Policies" and margins
+    const Twips list =
+        stretch_ ? std::max(kList.height, height - 50 - kList.top - below) : kList.height;
+    LstPolicyStatus_.setBounds(kList.left, kList.top, fraPolicyStatus_.width() - 360, list);
+    ChkAll_.setBounds(kCheck.left, kCheck.top + list - kList.height, kCheck.width, kCheck.height);
 }
 
 }  // namespace ryx

@@ -10,8 +10,8 @@ struct RYXPolicyStatus::Properties {
     using C = RYXPolicyStatus;
     using K = PropertyKind;
 
-    static const std::array<Row, 8>& rows() {
-        static const std::array<Row, 8> table{{
+    static const std::array<Row, 9>& rows() {
+        static const std::array<Row, 9> table{{
             // Announced as "Titlecolor", as hosts have always seen it.
             {.info = {"TitleColor", "Titlecolor", "Titlecolor", K::Color, kTitleColor},
              .saved = [](const C& c) { return Variant(c.fraPolicyStatus_.foreColor()); },
@@ -45,6 +45,10 @@ struct RYXPolicyStatus::Properties {
              .saved = [](const C& c) { return Variant(c.crystal_); },
              .savedAt = 6,
              .flag = [](C& c, bool v) { c.crystal_ = v; }},
+            {.info = {"Stretch", "Stretch", "Stretch", K::Flag, false},
+             .saved = [](const C& c) { return Variant(c.stretch_); },
+             .savedAt = 7,
+             .flag = [](C& c, bool v) { c.setStretch(v); }},
         }};
         return table;
     }

@@ -127,7 +127,7 @@ class AgencyForm {
 TEST(OdbcSource, GivesTheRowsAndCriteriaOfTheSqliteFile) {
     AgencyForm file;
     file.control->setDatabaseName(RYX_SAMPLE_DATABASE);
-    ASSERT_EQ(file.list->listCount(), 321);
+    ASSERT_EQ(file.list->listCount(), 4521);
     for (int32_t row : {0, 2, 5, 320})
         file.form.clickRow(*file.list, row);
 
@@ -339,7 +339,7 @@ TEST(OdbcSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTime
     }
     EXPECT_FALSE(fs::exists(missingFile) || fs::exists(newFile));  // never created by the attempt
     f.control->setDatabaseName(server().connectionString("agencies"));
-    EXPECT_EQ(f.list->listCount(), 321);
+    EXPECT_EQ(f.list->listCount(), 4521);
 }
 
 }  // namespace

@@ -35,10 +35,12 @@ QAccessibleInterface* named(QWidget* root, const QString& name) {
 TEST(Accessibility, EveryFocusablePartHasANameAndDescriptionOfItsOwn) {
     ryx::testing::QtWindow w;
     auto& range = w.add<RangeSelectorWidget>();
+    auto& searching = w.add<AgencySelectionWidget>();
     QWidget* widgets[] = {&w.add<PolicyStatusWidget>(), &w.add<AgencySelectionWidget>(),
-                          &w.add<DateRangeWidget>(), &range};
+                          &w.add<DateRangeWidget>(), &range, &searching};
     w.finish();
     range.setControlType("policyno");
+    searching.setShowSearch(true);
     // The list rows are parts too: the statuses by their texts, each saying whether it is picked.
     const QStringList expected[] = {
         {"Types Of Policies To Include", "All Policies", "In - Force", "Lapsed", "Reduced PaidUp",
@@ -47,11 +49,16 @@ TEST(Accessibility, EveryFocusablePartHasANameAndDescriptionOfItsOwn) {
         {"Start date", "End date"},
         {"Start of range of policies", "End of range of policies",
          "List for the range of policies"},
+        {"Agency Selection", "Search agencies", "Pick all shown", "Unpick all shown",
+         "Show picked only", "Your Agencies", "All Agencies", "Deselect All"},
     };
-    for (int i = 0; i < 4; ++i) {
+    QApplication::processEvents();  // the parts shown are described once the change is in
+    for (int i = 0; i < 5; ++i) {
         std::set<QString> names;
         walk(QAccessible::queryAccessibleInterface(widgets[i]), [&](QAccessibleInterface* n) {
-            if (!n->state().focusable) return;
+            // A hidden widget takes no focus.
+            const auto* part = qobject_cast<QWidget*>(n->object());
+            if (!n->state().focusable || (part && !part->isVisible())) return;
             const QString name = n->text(QAccessible::Name);
             EXPECT_FALSE(n->text(QAccessible::Description).isEmpty()) << name.toStdString();
             EXPECT_TRUE(names.insert(name).second) << "two parts named " << name.toStdString();

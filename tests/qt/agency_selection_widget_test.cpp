@@ -20,12 +20,12 @@ int listRows(const AgencySelectionWidget& ag) {
 }
 
 // A host that creates the widget and names the sample database, with no set-up before, sees
-// the sample's 320 agencies after the row for the others.
+// the sample's 4,520 agencies after the row for the others.
 TEST(AgencyWidgetHost, TheSampleDatabaseIsListedWithNoSetUp) {
     ASSERT_FALSE(ControlHost::hasRecordSourceFactory());
     AgencySelectionWidget agencies;
     agencies.setDatabaseName(RYX_SAMPLE_DATABASE);
-    EXPECT_EQ(listRows(agencies), 321);
+    EXPECT_EQ(listRows(agencies), 4521);
     auto* view = qobject_cast<QListView*>(agencies.childWidget("LstAgMast"));
     EXPECT_EQ(view->model()->index(1, 0).data().toString().left(8), "AH1300  ");
 }

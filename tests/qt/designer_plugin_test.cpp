@@ -27,9 +27,12 @@ constexpr char kForm[] = R"(<?xml version="1.0" encoding="UTF-8"?>
  <widget class="QWidget" name="CriteriaScreen">
   <widget class="ryx::qt::PolicyStatusWidget" name="statuses">
    <property name="CrystalStyle"><bool>false</bool></property>
+   <property name="Stretch"><bool>true</bool></property>
   </widget>
   <widget class="ryx::qt::AgencySelectionWidget" name="agencies">
    <property name="TitleColor"><color><red>0</red><green>0</green><blue>128</blue></color></property>
+   <property name="ShowSearch"><bool>true</bool></property>
+   <property name="Stretch"><bool>true</bool></property>
    <property name="DatabaseName"><string>%1</string></property>
   </widget>
   <widget class="ryx::qt::DateRangeWidget" name="dates">
@@ -114,7 +117,10 @@ TEST(DesignerPlugin, FormsLoadInRunModeAndDesignerGetsDesignMode) {
         QVariant value;
     } saved[] = {
         {"statuses", "ryx::qt::PolicyStatusWidget", "CrystalStyle", false},
+        {"statuses", "ryx::qt::PolicyStatusWidget", "Stretch", true},
         {"agencies", "ryx::qt::AgencySelectionWidget", "TitleColor", QColor(0, 0, 128)},
+        {"agencies", "ryx::qt::AgencySelectionWidget", "ShowSearch", true},
+        {"agencies", "ryx::qt::AgencySelectionWidget", "Stretch", true},
         {"dates", "ryx::qt::DateRangeWidget", "DateStyle", 3},
         {"dates", "ryx::qt::DateRangeWidget", "AllowBlank", 2},
         {"range", "ryx::qt::RangeSelectorWidget", "ControlType", "policyno"},

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 
 #include "qt_fixture.h"
@@ -28,7 +29,14 @@ int captionRoom(QWidget* w) {
                2 * (s->pixelMetric(QStyle::PM_ButtonMargin) +
                     s->pixelMetric(QStyle::PM_DefaultFrameWidth));
     }
-    if (auto* label = qobject_cast<QLabel*>(w)) return fm.horizontalAdvance(label->text());
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->wordWrap())
+            return label->heightForWidth(label->width()) <= label->height() ? 0 : 1 << 20;
+        return fm.horizontalAdvance(
+            label->textFormat() == Qt::RichText
+                ? QString(label->text()).remove(QRegularExpression("<[^>]*>"))
+                : label->text());
+    }
     if (auto* frame = qobject_cast<QGroupBox*>(w)) {
         QString title = frame->title();
         return fm.horizontalAdvance(title.remove('&'));
@@ -68,6 +76,21 @@ TEST(Layout, NothingOverlapsAndNoCaptionIsClipped) {
         w->show();
     expectTidy(statuses, "policy statuses");
     expectTidy(agencies, "agencies");
+
+    // The search, its commands and a count line of two lines, at the design size and stretched.
+    AgencySelectionWidget searching;
+    searching.show();
+    searching.control().setShowSearch(true);
+    searching.control().pickCodes("NO-SUCH-CODE-1 NO-SUCH-CODE-2 NO-SUCH-CODE-3 NO-SUCH-CODE-4");
+    expectTidy(searching, "agencies with the search");
+    searching.control().setStretch(true);
+    searching.resize(searching.width() * 2, searching.height() * 2);
+    expectTidy(searching, "agencies stretched");
+    PolicyStatusWidget stretched;
+    stretched.show();
+    stretched.control().setStretch(true);
+    stretched.resize(stretched.width() * 2, stretched.height() * 2);
+    expectTidy(stretched, "policy statuses stretched");
     for (int style = 0; style <= 3; ++style) {
         dates.control().setDateStyle(style);
         expectTidy(dates, "dates");

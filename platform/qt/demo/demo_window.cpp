@@ -109,10 +109,14 @@ DemoWindow::DemoWindow(const QString& databasePath, QWidget* parent) : QMainWind
     dateRange_->setObjectName("DateRange1");
     rangeSelector_->setObjectName("RangeSelector1");
 
+    // The two lists grow with the window; the agencies can be searched.
+    policyStatus_->setStretch(true);
+    agencies_->setShowSearch(true);
+    agencies_->setStretch(true);
     grid->addWidget(caption("Policy statuses"), 0, 0);
-    grid->addWidget(policyStatus_, 1, 0, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(policyStatus_, 1, 0);
     grid->addWidget(caption("Agencies"), 0, 1);
-    grid->addWidget(agencies_, 1, 1, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(agencies_, 1, 1);
     grid->addWidget(caption("Period (financial year)"), 2, 0);
     grid->addWidget(dateRange_, 3, 0, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(financialYearChooser(central), 4, 0, Qt::AlignLeft | Qt::AlignTop);
@@ -142,6 +146,7 @@ DemoWindow::DemoWindow(const QString& databasePath, QWidget* parent) : QMainWind
     statusBar()->addPermanentWidget(reportBusy_);
     grid->addWidget(reportButtons(central), 4, 2, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(reportArea(central), 5, 0, 1, 3);
+    grid->setRowStretch(1, 1);
     grid->setRowStretch(5, 1);
     setCentralWidget(central);
 

@@ -1,6 +1,7 @@
 #include "ryx/qt/agency_selection_widget.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <span>
 
@@ -24,11 +25,89 @@ struct AgencySelectionWidget::Private {
     std::string setting;
     std::vector<uint8_t> picked;  // the picked rows announced last
     bool crystal = true;
+    std::array<int, 3> counts{-1, -1, -1};  // picked, total, shown, as announced last
+    bool unknownPasted = false;             // a paste found codes no agency has
 };
 
 AgencySelectionWidget::AgencySelectionWidget(QWidget* parent, bool newInstance)
     : ControlWidget(parent, 2820, 1740, newInstance), d(std::make_unique<Private>()) {
+    connect(this, &ControlHost::propertyChangedNamed, this, [this](const QString& name) {
+        if (name == QLatin1String("Stretch") || name == QLatin1String("ShowSearch")) applyStretch();
+        if (name == QLatin1String("UnknownCodes")) d->unknownPasted = true;
+    });
+    applyStretch();
     startAnnouncing();
+}
+
+// With Stretch the widget grows in a layout, never below the size its design needs.
+void AgencySelectionWidget::applyStretch() {
+    if (control().Stretch()) {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        setMinimumSize(toPixels(2820), toPixels(control().minimumHeight()));
+    } else {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        setMinimumSize(0, 0);
+    }
+    updateGeometry();
+}
+
+bool AgencySelectionWidget::showSearch() const {
+    return control().ShowSearch();
+}
+
+void AgencySelectionWidget::setShowSearch(bool v) {
+    set("ShowSearch", &RYXAgencySelection::setShowSearch, v);
+}
+
+bool AgencySelectionWidget::stretch() const {
+    return control().Stretch();
+}
+
+void AgencySelectionWidget::setStretch(bool v) {
+    set("Stretch", &RYXAgencySelection::setStretch, v);
+}
+
+QString AgencySelectionWidget::searchText() const {
+    return QString::fromStdString(control().SearchText());
+}
+
+void AgencySelectionWidget::setSearchText(const QString& text) {
+    ChangeScope scope(*this);
+    control().setSearchText(text.toStdString());
+}
+
+int AgencySelectionWidget::pickedCount() const {
+    return control().PickedCount();
+}
+
+int AgencySelectionWidget::agencyCount() const {
+    return control().AgencyCount();
+}
+
+int AgencySelectionWidget::shownCount() const {
+    return control().ShownCount();
+}
+
+QString AgencySelectionWidget::countText() const {
+    return QString::fromStdString(control().CountText());
+}
+
+void AgencySelectionWidget::pickAllShown() {
+    ChangeScope scope(*this);
+    control().pickAllShown();
+}
+
+void AgencySelectionWidget::unpickAllShown() {
+    ChangeScope scope(*this);
+    control().unpickAllShown();
+}
+
+QStringList AgencySelectionWidget::pickCodes(const QString& codes) {
+    ChangeScope scope(*this);
+    QStringList unknown;
+    for (const std::string& code : control().pickCodes(codes.toStdString()))
+        unknown << QString::fromStdString(code);
+    return unknown;
 }
 
 AgencySelectionWidget::~AgencySelectionWidget() = default;
@@ -92,6 +171,19 @@ void AgencySelectionWidget::announceCriterion() {
     d->crystal = crystal;
     if (selection) emit selectionChanged();
     if (selection || syntax) emit criterionChanged();
+    const std::array<int, 3> counts{control().PickedCount(), control().AgencyCount(),
+                                    control().ShownCount()};
+    if (counts != d->counts) {
+        d->counts = counts;
+        emit countChanged(counts[0], counts[1], counts[2]);
+    }
+    if (d->unknownPasted) {
+        d->unknownPasted = false;
+        QStringList unknown;
+        for (const std::string& code : control().UnknownCodes())
+            unknown << QString::fromStdString(code);
+        if (!unknown.isEmpty()) emit unknownCodesPasted(unknown);
+    }
 }
 
 void AgencySelectionWidget::describeParts() {
@@ -105,6 +197,16 @@ void AgencySelectionWidget::describeParts() {
                  tr("Covers the agencies of the agency table"));
     describePart("cmdDeselect", -1, buttonCaption("cmdDeselect"),
                  tr("Clears the agencies picked and both choices (Alt with / on the keypad)"));
+    describePart("txtSearch", -1, tr("Search agencies"),
+                 tr("Shows the agencies whose code or name contains what is typed (Ctrl+F)"));
+    describePart("lblCount", -1, QString::fromStdString(control().CountText()),
+                 tr("How many agencies are picked"));
+    describePart("cmdPickShown", -1, buttonCaption("cmdPickShown"),
+                 tr("Picks every agency shown (Ctrl+A in the list)"));
+    describePart("cmdUnpickShown", -1, buttonCaption("cmdUnpickShown"),
+                 tr("Unpicks every agency shown (Ctrl+Shift+A in the list)"));
+    describePart("chkPickedOnly", -1, buttonCaption("chkPickedOnly"),
+                 tr("Shows only the agencies picked"));
 }
 
 }  // namespace ryx::qt

@@ -10,7 +10,30 @@ struct PolicyStatusWidget::Private {
 
 PolicyStatusWidget::PolicyStatusWidget(QWidget* parent, bool newInstance)
     : ControlWidget(parent, 2905, 1580, newInstance), d(std::make_unique<Private>()) {
+    connect(this, &ControlHost::propertyChangedNamed, this, [this](const QString& name) {
+        if (name == QLatin1String("Stretch")) applyStretch();
+    });
     startAnnouncing();
+}
+
+// With Stretch the widget grows in a layout, never below its design size.
+void PolicyStatusWidget::applyStretch() {
+    if (control().Stretch()) {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        setMinimumSize(toPixels(2905), toPixels(RYXPolicyStatus::minimumHeight()));
+    } else {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        setMinimumSize(0, 0);
+    }
+    updateGeometry();
+}
+
+bool PolicyStatusWidget::stretch() const {
+    return control().Stretch();
+}
+
+void PolicyStatusWidget::setStretch(bool v) {
+    set("Stretch", &RYXPolicyStatus::setStretch, v);
 }
 
 PolicyStatusWidget::~PolicyStatusWidget() = default;

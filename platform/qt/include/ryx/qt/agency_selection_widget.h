@@ -33,7 +33,14 @@ class RYX_QT_EXPORT AgencySelectionWidget : public ControlWidget<RYXAgencySelect
                    ButtonBackColorChanged)
     Q_PROPERTY(
         QString DatabaseName READ databaseName WRITE setDatabaseName NOTIFY DatabaseNameChanged)
+    Q_PROPERTY(bool ShowSearch READ showSearch WRITE setShowSearch NOTIFY ShowSearchChanged)
+    Q_PROPERTY(bool Stretch READ stretch WRITE setStretch NOTIFY StretchChanged)
     ///@}
+    /// The search box's text; not saved with a form.
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY countChanged
+                   DESIGNABLE false STORED false)
+    /// How many agencies are picked, as the count line says; not saved with a form.
+    Q_PROPERTY(int pickedCount READ pickedCount NOTIFY countChanged DESIGNABLE false STORED false)
     /// The criterion as selectedCodes() reads it; not saved with a form.
     Q_PROPERTY(QStringList selectedCodes READ selectedCodes NOTIFY selectionChanged
                    DESIGNABLE false STORED false)
@@ -57,6 +64,38 @@ class RYX_QT_EXPORT AgencySelectionWidget : public ControlWidget<RYXAgencySelect
     void setDatabaseName(const QString& name);
     ///@}
 
+    /// ShowSearch: the search box, its commands and the count line
+    /// (RYXAgencySelection::ShowSearch).
+    ///@{
+    bool showSearch() const;
+    void setShowSearch(bool v);
+    ///@}
+    /// Stretch: the list grows with the widget, which then takes an expanding size policy and
+    /// its design size as its minimum (RYXAgencySelection::Stretch).
+    ///@{
+    bool stretch() const;
+    void setStretch(bool v);
+    ///@}
+    /// The search box's text: the list shows the agencies whose code or name contains it.
+    ///@{
+    QString searchText() const;
+    void setSearchText(const QString& text);
+    ///@}
+    /// How many agencies are picked, of how many, how many are shown, and the count line.
+    ///@{
+    int pickedCount() const;
+    int agencyCount() const;
+    int shownCount() const;
+    QString countText() const;
+    ///@}
+    /// Picks or unpicks every agency shown.
+    ///@{
+    void pickAllShown();
+    void unpickAllShown();
+    ///@}
+    /// Picks the agencies whose codes `codes` lists; returns the codes no agency has.
+    QStringList pickCodes(const QString& codes);
+
     /// The criterion as a list: {"+"} for all agencies (or nothing picked), {"-"} for the
     /// agencies of the table, else the codes picked, "*" standing for the others.
     QStringList selectedCodes() const;
@@ -74,6 +113,10 @@ class RYX_QT_EXPORT AgencySelectionWidget : public ControlWidget<RYXAgencySelect
     void selectionChanged();
     /// Setting DatabaseName failed: the error's message, naming the database and the reason.
     void databaseError(const QString& message);
+    /// The count line changed: agencies picked, agencies in the list, agencies shown.
+    void countChanged(int picked, int total, int shown);
+    /// Codes pasted into the list that no agency of the table has, in the order pasted.
+    void unknownCodesPasted(const QStringList& codes);
     /// The property of that name changed.
     ///@{
     void EnabledChanged();
@@ -84,6 +127,8 @@ class RYX_QT_EXPORT AgencySelectionWidget : public ControlWidget<RYXAgencySelect
     void BackColorChanged();
     void ButtonBackColorChanged();
     void DatabaseNameChanged();
+    void ShowSearchChanged();
+    void StretchChanged();
     ///@}
 
   protected:
@@ -91,6 +136,7 @@ class RYX_QT_EXPORT AgencySelectionWidget : public ControlWidget<RYXAgencySelect
     void describeParts() override;
 
   private:
+    void applyStretch();
     // What the widget announced last, behind its public header.
     struct Private;
     std::unique_ptr<Private> d;

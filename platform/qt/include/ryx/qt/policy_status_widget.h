@@ -26,6 +26,7 @@ class RYX_QT_EXPORT PolicyStatusWidget : public ControlWidget<RYXPolicyStatus> {
     Q_PROPERTY(bool Enabled READ controlEnabled WRITE setEnabled NOTIFY EnabledChanged)
     Q_PROPERTY(bool Locked READ locked WRITE setLocked NOTIFY LockedChanged)
     Q_PROPERTY(bool CrystalStyle READ crystalStyle WRITE setCrystalStyle NOTIFY CrystalStyleChanged)
+    Q_PROPERTY(bool Stretch READ stretch WRITE setStretch NOTIFY StretchChanged)
     ///@}
     /// The criterion as selectedCodes() reads it; not saved with a form.
     Q_PROPERTY(QStringList selectedCodes READ selectedCodes NOTIFY selectionChanged
@@ -47,6 +48,12 @@ class RYX_QT_EXPORT PolicyStatusWidget : public ControlWidget<RYXPolicyStatus> {
     QString defaultSetting() const;
     void setDefaultSetting(const QString& setting);
     ///@}
+    /// Stretch: the list grows with the widget, which then takes an expanding size policy and
+    /// its design size as its minimum (RYXPolicyStatus::Stretch).
+    ///@{
+    bool stretch() const;
+    void setStretch(bool v);
+    ///@}
 
   signals:
     /// The statuses picked, or "All Policies", changed.
@@ -59,6 +66,7 @@ class RYX_QT_EXPORT PolicyStatusWidget : public ControlWidget<RYXPolicyStatus> {
     void EnabledChanged();
     void LockedChanged();
     void CrystalStyleChanged();
+    void StretchChanged();
     ///@}
 
   protected:
@@ -66,6 +74,7 @@ class RYX_QT_EXPORT PolicyStatusWidget : public ControlWidget<RYXPolicyStatus> {
     void describeParts() override;
 
   private:
+    void applyStretch();
     // What the widget announced last, behind its public header.
     struct Private;
     std::unique_ptr<Private> d;

@@ -1,0 +1,83 @@
+// Where the agency control's children stand: the design's places with both layout properties
+// off; the search row above the list and the panel under it with ShowSearch; a list that fills
+// the control with Stretch.
+#include <algorithm>
+
+#include "agency_design.h"
+#include "ryx/agency_selection.h"
+
+namespace ryx {
+using namespace agency;
+
+void RYXAgencySelection::setStretch(bool v) {
+    if (v == stretch_) return;
+    stretch_ = v;
+    layOut();
+    changed("Stretch");
+}
+
+Twips RYXAgencySelection::minimumHeight() const {
+    return kFrameHeight + (showSearch_ ? kSearchRow + kPanel : 0);
+}
+
+void RYXAgencySelection::Resize() {
+    layOut();
+}
+
+// The room above and below the list, the list's own height aside.
+Twips RYXAgencySelection::listHeight() const {
+    if (!stretch_) return kListHeight;
+    const Twips around = kFrameHeight - kListHeight + (showSearch_ ? kSearchRow + kPanel : 0);
+    return std::max(kListHeight, site().height() - around);
+}
+
+// The frame follows the control's width, never narrower than 2820. Without the layout
+// properties heights never change, so a taller control shows its surface below the frame; with
+// them, the rows under the list move down by what the list and the search take more than the
+// design, and the control is at least as tall as its frame.
+void RYXAgencySelection::layOut() {
+    Twips width = site().width();
+    if (width < kMinWidth) {
+        site().setSize(kMinWidth, site().height());
+        width = kMinWidth;
+    }
+    fraAgencySelection_.setWidth(width);
+    LstAgMast_.setWidth(width - 360);
+    cmdDeselect_.setLeft(width - cmdDeselect_.width() - 230);
+    if (!showSearch_ && !stretch_) {
+        fraAgencySelection_.setHeight(kFrameHeight);
+        LstAgMast_.setBounds(kList.left, kListTop, width - 360, kListHeight);
+        chkAgmast_[kYourAgencies]->setBounds(kYourAgenciesBox.left, kYourAgenciesBox.top,
+                                             kYourAgenciesBox.width, kYourAgenciesBox.height);
+        chkAgmast_[kAllAgencies]->setBounds(kAllAgenciesBox.left, kAllAgenciesBox.top,
+                                            kAllAgenciesBox.width, kAllAgenciesBox.height);
+        cmdDeselect_.setTop(kButton.top);
+        return;
+    }
+    const Twips listTop = kListTop + (showSearch_ ? kSearchRow : 0);
+    const Twips list = listHeight();
+    const Twips listBottom = listTop + list;
+    const Twips below = listBottom - (kListTop + kListHeight) + (showSearch_ ? kPanel : 0);
+    const Twips frame = kFrameHeight + below;
+    if (site().height() < frame) site().setSize(width, frame);
+    fraAgencySelection_.setHeight(stretch_ ? std::max(frame, site().height()) : frame);
+    LstAgMast_.setBounds(kList.left, listTop, width - 360, list);
+    chkAgmast_[kYourAgencies]->setBounds(kYourAgenciesBox.left, kYourAgenciesBox.top + below,
+                                         kYourAgenciesBox.width, kYourAgenciesBox.height);
+    chkAgmast_[kAllAgencies]->setBounds(kAllAgenciesBox.left, kAllAgenciesBox.top + below,
+                                        kAllAgenciesBox.width, kAllAgenciesBox.height);
+    cmdDeselect_.setTop(kButton.top + below);
+    if (!showSearch_) return;
+    txtSearch_.setBounds(kSearchBox.left, kSearchBox.top, width - kSearchBox.left - 195,
+                         kSearchBox.height);
+    lblCount_.setBounds(kCountLine.left, listBottom + 15, width - 360, kCountLine.height);
+    // The two commands share the row.
+    const Twips button = (width - 360 - 60) / 2;
+    cmdPickShown_.setBounds(kList.left, listBottom + 690, button, kPickShownButton.height);
+    cmdUnpickShown_.setBounds(kList.left + button + 60, listBottom + 690, button,
+                              kUnpickShownButton.height);
+    chkPickedOnly_.setBounds(kPickedOnlyBox.left, listBottom + 1005, width - 360,
+                             kPickedOnlyBox.height);
+}
+
+}  // namespace ryx

@@ -1,0 +1,259 @@
+// The search over the agency list, the commands over the rows it shows, the count line and the
+// paste of a list of codes: all of it shown and working with ShowSearch only.
+#include <algorithm>
+
+#include "agency_design.h"
+#include "agency_search.h"
+#include "ryx/agency_selection.h"
+
+namespace ryx {
+using namespace agency;
+namespace {
+
+constexpr int16_t kKeyA = 'A';
+constexpr int16_t kKeyF = 'F';
+constexpr int16_t kKeyV = 'V';
+constexpr std::string_view kDot = " \xC2\xB7 ";  // a middle dot between the parts of the line
+constexpr size_t kUnknownShown = 2;
+
+constexpr std::string_view kPickAllShown = "Pick all shown";
+constexpr std::string_view kUnpickAllShown = "Unpick all shown";
+constexpr std::string_view kShowPickedOnly = "Show picked only";
+constexpr std::string_view kPickPastedCodes = "Pick pasted codes";
+
+// 4530 as "4,530".
+std::string grouped(int64_t n) {
+    std::string digits = std::to_string(n < 0 ? -n : n);
+    for (auto at = static_cast<int64_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<size_t>(at), 1, ',');
+    return n < 0 ? "-" + digits : digits;
+}
+
+// A code as the count line names it: a long one cut after ten characters.
+std::string shortCode(const std::string& code) {
+    constexpr size_t kMost = 10;
+    size_t characters = 0, at = 0;
+    for (; at < code.size(); ++at)
+        if ((static_cast<unsigned char>(code[at]) & 0xC0) != 0x80 && characters++ == kMost) break;
+    return at < code.size() ? code.substr(0, at) + "\xE2\x80\xA6" : code;
+}
+
+bool ctrlKey(const EventArgs& args, int16_t key, bool shifted) {
+    return args.KeyCode == key && (args.Shift & shift::Ctrl) && !(args.Shift & shift::Alt) &&
+           ((args.Shift & shift::Shift) != 0) == shifted;
+}
+
+}  // namespace
+
+void RYXAgencySelection::wireSearch() {
+    lblSearch_.setVisible(false);
+    txtSearch_.setVisible(false);
+    lblCount_.setVisible(false);
+    cmdPickShown_.setVisible(false);
+    cmdUnpickShown_.setVisible(false);
+    chkPickedOnly_.setVisible(false);
+    txtSearch_.setHandler([this](Notify what, EventArgs& a) { onSearchBox(what, a); });
+    cmdPickShown_.setHandler([this](Notify what, EventArgs& a) {
+        if (what == Notify::Click && acceptsInput()) pickAllShown();
+        if (what == Notify::KeyDown) searchKey(a);
+    });
+    cmdUnpickShown_.setHandler([this](Notify what, EventArgs& a) {
+        if (what == Notify::Click && acceptsInput()) unpickAllShown();
+        if (what == Notify::KeyDown) searchKey(a);
+    });
+    chkPickedOnly_.setHandler([this](Notify what, EventArgs& a) {
+        if (what == Notify::Click) applyFilter();
+        if (what == Notify::KeyDown) searchKey(a);
+    });
+}
+
+void RYXAgencySelection::setShowSearch(bool v) {
+    if (v == showSearch_) return;
+    showSearch_ = v;
+    if (!v) {
+        txtSearch_.setText("");
+        chkPickedOnly_.setValue(0);
+        unknown_.clear();
+        applyFilter();
+    }
+    lblSearch_.setVisible(v);
+    txtSearch_.setVisible(v);
+    lblCount_.setVisible(v);
+    cmdPickShown_.setVisible(v);
+    cmdUnpickShown_.setVisible(v);
+    chkPickedOnly_.setVisible(v);
+    layOut();
+    updateCount();
+    changed("ShowSearch");
+}
+
+std::string RYXAgencySelection::SearchText() const {
+    return txtSearch_.text();
+}
+
+void RYXAgencySelection::setSearchText(std::string_view text) {
+    txtSearch_.setText(text);
+    applyFilter();
+}
+
+bool RYXAgencySelection::ShowPickedOnly() const {
+    return chkPickedOnly_.value() == 1;
+}
+
+// The box's Click narrows the list.
+void RYXAgencySelection::setShowPickedOnly(bool v) {
+    chkPickedOnly_.setValue(v ? 1 : 0);
+}
+
+// Ctrl+F anywhere in the control goes to the search box; in the list, Ctrl+A picks and
+// Ctrl+Shift+A unpicks the rows shown, and Ctrl+V picks the codes the clipboard lists. The key
+// goes no further.
+bool RYXAgencySelection::searchKey(EventArgs& args, bool inList) {
+    if (!showSearch_ || !acceptsInput()) return false;
+    if (ctrlKey(args, kKeyF, false)) {
+        focusSearch();
+    } else if (inList && ctrlKey(args, kKeyA, false)) {
+        pickAllShown();
+    } else if (inList && ctrlKey(args, kKeyA, true)) {
+        unpickAllShown();
+    } else if (inList && ctrlKey(args, kKeyV, false)) {
+        pasteCodes();
+    } else {
+        return false;
+    }
+    args.KeyCode = 0;
+    return true;
+}
+
+// Typing narrows the list as each key changes the text; Esc clears the text, Down goes to the
+// list.
+void RYXAgencySelection::onSearchBox(Notify what, EventArgs& args) {
+    if (what == Notify::Change) return applyFilter();
+    if (what != Notify::KeyDown) return;
+    if (ctrlKey(args, kKeyF, false)) {
+        args.KeyCode = 0;
+    } else if (args.KeyCode == vk::Escape && args.Shift == 0 && !txtSearch_.text().empty()) {
+        args.KeyCode = 0;
+        setSearchText("");
+    } else if (args.KeyCode == vk::Down && args.Shift == 0) {
+        args.KeyCode = 0;
+        focusList();
+    }
+}
+
+// The rows shown are those that hold the search text, of them the rows picked when "Show picked
+// only" is on; with neither, every row. The rows hidden keep their picks.
+void RYXAgencySelection::applyFilter() {
+    const std::string text = txtSearch_.text();
+    const bool pickedOnly = chkPickedOnly_.value() == 1;
+    const int32_t rows = LstAgMast_.listCount();
+    if (rows == 0 || (text.empty() && !pickedOnly)) {
+        if (rows > 0) LstAgMast_.showAllRows();
+        shown_.clear();
+        filtered_ = false;
+        othersShown_ = 1;
+        return updateCount();
+    }
+    std::vector<int32_t> shown;
+    if (!text.empty()) shown = search_->find(DatAgMast_.recordset(), text);
+    const std::span<const uint8_t> flags = LstAgMast_.selectedFlags();
+    if (text.empty()) {
+        for (int32_t row = 0; row < rows; ++row)
+            if (flags[static_cast<size_t>(row)]) shown.push_back(row);
+    } else if (pickedOnly) {
+        std::erase_if(shown, [&](int32_t row) { return !flags[static_cast<size_t>(row)]; });
+    }
+    othersShown_ = !shown.empty() && shown.front() == 0 ? 1 : 0;
+    shown_ = shown;
+    filtered_ = true;
+    LstAgMast_.setShownRows(std::move(shown));
+    updateCount();
+}
+
+void RYXAgencySelection::pickAllShown() {
+    setShownPicked(true);
+}
+
+void RYXAgencySelection::unpickAllShown() {
+    setShownPicked(false);
+}
+
+// Every row shown gets the flag at once: the list raises one Click, as for a range.
+void RYXAgencySelection::setShownPicked(bool v) {
+    const int32_t rows = LstAgMast_.listCount();
+    if (rows == 0) return;
+    if (filtered_)
+        LstAgMast_.setSelectedRows(shown_, v);
+    else
+        LstAgMast_.setSelectedRange(0, rows - 1, v);
+}
+
+// Without a list there is no agency for any code: every code listed is unknown.
+std::vector<std::string> RYXAgencySelection::pickCodes(std::string_view codes) {
+    PastedCodes found =
+        findPastedCodes(LstAgMast_.listCount() > 0 ? &DatAgMast_.recordset() : nullptr, codes);
+    unknown_ = std::move(found.unknown);
+    if (!found.rows.empty()) LstAgMast_.setSelectedRows(found.rows, true);
+    updateCount();
+    return unknown_;
+}
+
+void RYXAgencySelection::pasteCodes() {
+    pickCodes(site().clipboardText());
+    notifyChanged("UnknownCodes");
+}
+
+void RYXAgencySelection::focusSearch() {
+    try {
+        txtSearch_.setFocus();
+        txtSearch_.setSelStart(0);
+        txtSearch_.setSelLength(static_cast<int32_t>(txtSearch_.text().size()));
+    } catch (const WidgetError&) {
+    }
+}
+
+int32_t RYXAgencySelection::PickedCount() const {
+    const int32_t picked = LstAgMast_.selectedCount();
+    return LstAgMast_.listCount() > 0 && LstAgMast_.selected(0) ? picked - 1 : picked;
+}
+
+int32_t RYXAgencySelection::AgencyCount() const {
+    return std::max(0, LstAgMast_.listCount() - 1);
+}
+
+int32_t RYXAgencySelection::ShownCount() const {
+    return LstAgMast_.listCount() == 0 ? 0 : LstAgMast_.shownCount() - othersShown_;
+}
+
+std::string RYXAgencySelection::CountText() const {
+    std::string text = grouped(PickedCount()) + " of " + grouped(AgencyCount()) + " picked";
+    if (LstAgMast_.shownCount() < LstAgMast_.listCount())
+        text += std::string(kDot) + grouped(ShownCount()) + " shown";
+    if (!unknown_.empty()) {
+        text += std::string(kDot) + "not found: ";
+        for (size_t i = 0; i < std::min(unknown_.size(), kUnknownShown); ++i)
+            text += (i > 0 ? ", " : "") + shortCode(unknown_[i]);
+        if (unknown_.size() > kUnknownShown)
+            text +=
+                " and " + grouped(static_cast<int64_t>(unknown_.size() - kUnknownShown)) + " more";
+    }
+    return text;
+}
+
+void RYXAgencySelection::updateCount() {
+    if (showSearch_) lblCount_.setCaption(CountText());
+}
+
+// The search box's menu offers to pick the codes the clipboard lists.
+std::vector<std::string> RYXAgencySelection::menuCommands(std::string_view child, int16_t) const {
+    if (!showSearch_ || !acceptsInput() || child != kSearchBox.name) return {};
+    return {std::string(kPickPastedCodes)};
+}
+
+void RYXAgencySelection::runMenuCommand(std::string_view child, int16_t, std::string_view name) {
+    if (showSearch_ && acceptsInput() && child == kSearchBox.name && name == kPickPastedCodes)
+        return pasteCodes();
+    throw InvalidValueError("the agency list offers no command \"" + std::string(name) + "\"");
+}
+
+}  // namespace ryx

@@ -71,13 +71,19 @@ struct HostileData {
                 numbers.push_back(static_cast<int64_t>(i + 1));
         return numbers;
     }
-    // The policies an agency criterion covers: the picked codes, or, with the others, an
-    // agency not in the table or none.
+    // The policies an agency criterion covers: the picked codes (the table's but those listed,
+    // for all but), or, with the others, an agency not in the table or none.
     std::vector<int64_t> picked(const criteria::AgencyCriterion& c) const {
         std::set<std::string> codes;
         for (size_t i = 0; i < c.size(); ++i)
             codes.emplace(c.code(i));
         const std::set<std::string> inTable(table.begin(), table.end());
+        if (c.allBut) {
+            std::set<std::string> kept;
+            for (const std::string& code : inTable)
+                if (!codes.count(code)) kept.insert(code);
+            codes = std::move(kept);
+        }
         return policies([&](const Agency& a) {
             return a ? codes.count(*a) || (c.others && !inTable.count(*a)) : c.others;
         });

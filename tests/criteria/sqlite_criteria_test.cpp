@@ -90,9 +90,14 @@ TEST(SqliteCriteria, HostileCodesAndRangeTextsSelectExactlyThePickedRows) {
             for (int32_t row = 0; row < list.listCount(); ++row)
                 if (row == 0 ? others : plainToo || !list.list(row).starts_with("N1"))
                     form.clickRow(list, row);
-            const AgencyCriterion picked = criterionOf(agencies);
+            const AgencyCriterion picked = agencies.choice();
             ASSERT_EQ(picked.size(), plainToo ? data.table.size() : kHostileCodes.size());
             EXPECT_EQ(data.select(sqlCondition(picked, "AgencyCd", Dialect::SQLite)),
+                      data.picked(picked));
+            // Most agencies picked: the condition names those not picked, for the same rows.
+            const AgencyCriterion allBut = criterionOf(agencies);
+            EXPECT_EQ(allBut.allBut, plainToo);
+            EXPECT_EQ(data.select(sqlCondition(allBut, "AgencyCd", Dialect::SQLite)),
                       data.picked(picked));
         }
     }

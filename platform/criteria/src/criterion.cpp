@@ -10,7 +10,7 @@ StatusCriterion criterionOf(const RYXPolicyStatus& control) {
 }
 
 AgencyCriterion criterionOf(const RYXAgencySelection& control) {
-    return control.choice();
+    return control.choiceAllBut();
 }
 
 DateCriterion criterionOf(const RYXDateRange& control) {

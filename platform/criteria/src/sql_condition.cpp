@@ -93,6 +93,25 @@ std::string serverOthers(const std::string& column, CodesView picked,
            "WHERE ryx_agency_table." + std::string(kCodeAlias) + " = " + column + ")";
 }
 
+// Every agency of the table but the codes listed, with or without the others. The codes listed
+// are the table's, never null, so a policy with no code is one of the others: with them, every
+// policy whose code is not listed; without them, the table's codes not listed.
+Condition allButCondition(const std::string& name, CodesView unpicked, bool others,
+                          Dialect dialect) {
+    Condition condition;
+    if (unpicked.size() == 0) {
+        if (!others) condition.sql = name + " IN (" + std::string(kTableCodes) + ")";
+        return condition;
+    }
+    const std::string listed = inList(name, unpicked, dialect, condition.parameters);
+    if (others)
+        condition.sql = "(" + name + " IS NULL OR NOT (" + listed + "))";
+    else
+        condition.sql =
+            "(" + name + " IN (" + std::string(kTableCodes) + ") AND NOT (" + listed + "))";
+    return condition;
+}
+
 // A host column of the alias's name would be read as the alias inside the subquery. The name is
 // refused in both dialects, so that a condition written for one works for the other.
 void requireOtherThanAlias(const std::string& column) {
@@ -216,6 +235,7 @@ Condition sqlCondition(const AgencyCriterion& criterion, std::string_view column
             break;
     }
     const CodesView picked{criterion.codes, criterion.ends};
+    if (criterion.allBut) return allButCondition(name, picked, criterion.others, dialect);
     if (!criterion.others) {
         if (picked.size() == 0) return condition;  // a pick of nothing covers everything
         condition.sql = inList(name, picked, dialect, condition.parameters);

@@ -100,6 +100,8 @@ std::string summary(const AgencyCriterion& criterion, const SummaryTexts& texts)
         case AgencyCriterion::Kind::Picked:
             break;
     }
+    if (criterion.allBut && criterion.size() == 0)
+        return criterion.others ? texts.allAgencies : texts.tableAgencies;
     if (criterion.size() == 0)
         return criterion.others ? texts.onlyOtherAgencies : texts.allAgencies;
     const size_t named = criterion.size() <= kMostNamed ? criterion.size() : kNamedOfMany;
@@ -111,6 +113,9 @@ std::string summary(const AgencyCriterion& criterion, const SummaryTexts& texts)
     if (named < criterion.size())
         items.push_back(
             fill(texts.moreAgencies, {{"count", groupedNumber(criterion.size() - named, texts)}}));
+    if (criterion.allBut)
+        return fill(criterion.others ? texts.allAgenciesExcept : texts.tableAgenciesExcept,
+                    {{"list", listed(items, texts)}});
     if (criterion.others) items.push_back(texts.otherAgencies);
     return fill(texts.agencies, {{"list", listed(items, texts)}});
 }

@@ -53,7 +53,8 @@ struct RangeCriterion {
 
 /// What ReturnedText covers.
 RYX_CRITERIA_EXPORT StatusCriterion criterionOf(const RYXPolicyStatus& control);
-/// What ReturnedText covers: a pick needs the list's records, as ReturnedText does.
+/// What ReturnedText covers: a pick needs the list's records, as ReturnedText does. While more
+/// than half of the agencies are picked, the criterion names those not picked (allBut).
 RYX_CRITERIA_EXPORT AgencyCriterion criterionOf(const RYXAgencySelection& control);
 /// The dates StartDate and EndDate would give if read now, without tidying the boxes.
 RYX_CRITERIA_EXPORT DateCriterion criterionOf(const RYXDateRange& control);

@@ -35,6 +35,11 @@ struct SummaryTexts {
     std::string agencies = "Agencies: {list}";                    ///< the codes picked
     std::string otherAgencies = "agencies not in the table";      ///< the last item of {list}
     std::string moreAgencies = "{count} more";                    ///< an item of {list}
+    /// Most agencies picked: the codes of those not picked, the others picked too or not.
+    ///@{
+    std::string allAgenciesExcept = "All agencies except {list}";
+    std::string tableAgenciesExcept = "Agencies in the table except {list}";
+    ///@}
     std::string emptyCode = "(no code)";  ///< an item of {list}: an agency with an empty code
     ///@}
 

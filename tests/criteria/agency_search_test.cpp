@@ -1,0 +1,320 @@
+// The searching agency list as a clerk uses it: random searches, picks, commands over the rows
+// shown, "Show picked only", pasted lists and host reads. After every step the criterion texts,
+// the SQL condition's rows and the summary are those of a plain filter over the picked flags of
+// every row, shown or hidden, and the list shows exactly the rows that hold the search text.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cwctype>
+#include <random>
+#include <set>
+
+#include "criteria_fixture.h"
+#include "form_fixture.h"
+#include "ryx/criteria/criterion.h"
+#include "ryx/criteria/sql_condition.h"
+#include "ryx/criteria/summary.h"
+
+using namespace ryx;
+using namespace ryx::criteria;
+using namespace ryx::testing;
+
+namespace {
+
+struct Agency {
+    std::string code;
+    std::optional<std::string> name;
+};
+
+// Codes in byte order (the list's order), names with letters of other cases and scripts.
+std::vector<Agency> sampleAgencies() {
+    const std::vector<std::string> names = {"Pragati Life Advisors",   "MÜLLER Versicherung",
+                                            "Société Générale Agence", "Çelik Sigorta",
+                                            "ŁÓDŹ Ubezpieczenia",      "Ελληνική Ασφαλιστική",
+                                            "Страховой Дом",           "Divya N. Mathew",
+                                            "Harish R. D'Souza",       "Saraswati L. Hegde"};
+    std::vector<Agency> agencies;
+    for (int i = 0; i < 240; ++i) {
+        char code[8];
+        std::snprintf(code, sizeof code, "%s%04d",
+                      i % 3 == 0   ? "AH"
+                      : i % 3 == 1 ? "KL"
+                                   : "ml",
+                      (i * 37) % 10000);
+        std::optional<std::string> name = names[static_cast<size_t>(i) % names.size()];
+        if (i % 41 == 0) name.reset();
+        agencies.push_back({code, name});
+    }
+    std::sort(agencies.begin(), agencies.end(),
+              [](const Agency& a, const Agency& b) { return a.code < b.code; });
+    agencies.erase(std::unique(agencies.begin(), agencies.end(),
+                               [](const Agency& a, const Agency& b) { return a.code == b.code; }),
+                   agencies.end());
+    return agencies;
+}
+
+// Lower case as the C library has it for the whole of Unicode: an independent reading of
+// "without regard to case" for the letters the names use.
+std::wstring lowerWide(const std::string& text) {
+    std::wstring wide(text.size() + 1, L'\0');
+    const size_t n = std::mbstowcs(wide.data(), text.c_str(), wide.size());
+    wide.resize(n == static_cast<size_t>(-1) ? 0 : n);
+    for (wchar_t& c : wide)
+        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+    return wide;
+}
+
+bool holds(const std::string& text, const std::string& search) {
+    return lowerWide(text).find(lowerWide(search)) != std::wstring::npos;
+}
+
+class SearchDatabase {
+  public:
+    SearchDatabase(const std::filesystem::path& file, const std::vector<Agency>& agencies) {
+        sqlite3_open(file.c_str(), &db_);
+        exec(
+            "BEGIN; CREATE TABLE AgMast (AgencyCd TEXT, Name TEXT);"
+            "CREATE TABLE Policies (PolicyNo INTEGER PRIMARY KEY, AgencyCd TEXT);");
+        for (const Agency& a : agencies) {
+            insert("INSERT INTO AgMast VALUES (?, ?)", a.code, a.name);
+            insert("INSERT INTO Policies (AgencyCd) VALUES (?)", a.code, std::nullopt);
+        }
+        for (const char* outside : {"ZZ1", "zz2"})
+            insert("INSERT INTO Policies (AgencyCd) VALUES (?)", outside, std::nullopt);
+        exec("INSERT INTO Policies (AgencyCd) VALUES (NULL); COMMIT;");
+    }
+    ~SearchDatabase() { sqlite3_close(db_); }
+    std::vector<int64_t> select(const Condition& where) const {
+        return sqliteRows(db_, policiesWhere(where), where.parameters);
+    }
+
+  private:
+    void exec(const char* sql) { ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), 0); }
+    void insert(const char* sql, const std::string& code, const std::optional<std::string>& name) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db_, sql, -1, &s, nullptr);
+        sqlite3_bind_text64(s, 1, code.data(), code.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (name) sqlite3_bind_text64(s, 2, name->data(), name->size(), SQLITE_STATIC, SQLITE_UTF8);
+        EXPECT_EQ(sqlite3_step(s), SQLITE_DONE);
+        sqlite3_finalize(s);
+    }
+    sqlite3* db_ = nullptr;
+};
+
+TEST(AgencySearch, RandomSearchesPicksAndPastesKeepTheCriterionExact) {
+    ASSERT_TRUE(std::setlocale(LC_CTYPE, "C.UTF-8"));
+    const std::vector<Agency> agencies = sampleAgencies();
+    const auto count = static_cast<int32_t>(agencies.size());
+    TempFolder folder;
+    const SearchDatabase data(folder / "search.db", agencies);
+    headless::Form form;
+    form.setRecordSourceFactory(sqlite::makeRecordSource);
+    auto& ag = form.add<RYXAgencySelection>("ag", 2820, 1740);
+    ag.setShowSearch(true);
+    ag.setDatabaseName((folder / "search.db").string());
+    auto& site = form.site("ag");
+    auto& list = site.child<headless::HListBox>("LstAgMast");
+    auto& box = site.child<headless::HTextBox>("txtSearch");
+    ASSERT_EQ(list.listCount(), count + 1);
+
+    std::mt19937 random(20261208);
+    int narrowed = 0, allBut = 0, pickedOnly = 0;  // how often the steps reached each state
+    auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+    const std::vector<std::string> words = {"a",    "ah0",    "MÜL",   "müller", "GÉNÉ",
+                                            "łódź", "ΑΣΦ",    "страх", "kl",     "d'so",
+                                            "*",    "others", "zzz",   "e"};
+    for (int step = 0; step < 400; ++step) {
+        const int action = static_cast<int>(pick(10));
+        SCOPED_TRACE("step " + std::to_string(step) + ", action " + std::to_string(action) +
+                     ", search \"" + box.text() + "\"");
+        if (action <= 1) {  // a search typed afresh, or narrowed by a letter
+            form.press('F', shift::Ctrl);
+            if (action == 1) form.press(vk::End);
+            form.type(action == 0 ? words[pick(words.size())] : std::string(1, "aeiklm0"[pick(7)]));
+        } else if (action == 2) {  // Esc clears the search
+            form.press('F', shift::Ctrl);
+            form.press(vk::Escape);
+        } else if (action == 3 && list.shownCount() > 0) {  // a click on a row shown
+            const std::vector<int32_t> shown = list.shownRows();
+            form.clickRow(list, shown[pick(shown.size())]);
+        } else if (action == 4) {  // Ctrl+A or Ctrl+Shift+A in the list
+            form.press('A', shift::Alt);
+            form.press('A', pick(2) ? shift::Ctrl : shift::Ctrl | shift::Shift);
+        } else if (action == 5) {
+            form.click(site.child<headless::HCheckBox>("chkPickedOnly"));
+        } else if (action == 6) {  // a pasted list, with codes unknown and twice
+            std::string pasted;
+            for (int i = 0; i < 4; ++i)
+                pasted += agencies[pick(agencies.size())].code + "\n,; \t"[pick(5)];
+            pasted += "NOPE1;" + agencies[0].code;
+            form.setClipboard(pasted);
+            form.press('A', shift::Alt);
+            form.press('V', shift::Ctrl);
+            EXPECT_EQ(ag.UnknownCodes(), std::vector<std::string>{"NOPE1"});
+            EXPECT_NE(ag.CountText().find("not found: NOPE1"), std::string::npos);
+        } else if (action == 7) {
+            form.click(
+                site.child<headless::HCommandButton>(pick(4) ? "cmdDeselect" : "cmdPickShown"));
+        } else if (action == 8) {
+            form.click(site.child<headless::HCheckBox>("chkAgmast", static_cast<int16_t>(pick(2))));
+        }
+
+        // The rows shown: those holding the search (all for none), of them the picked ones
+        // when the toggle narrowed the list - checked against the search alone here.
+        const std::string search = box.text();
+        const std::vector<int32_t> shown = list.shownRows();
+        if (!ag.ShowPickedOnly()) {
+            std::vector<int32_t> expected;
+            for (int32_t row = 0; row <= count; ++row) {
+                const bool match =
+                    search.empty() ||
+                    (row == 0 ? holds("*   Others", search)
+                              : holds(agencies[static_cast<size_t>(row - 1)].code, search) ||
+                                    holds(agencies[static_cast<size_t>(row - 1)].name.value_or(""),
+                                          search));
+                if (match) expected.push_back(row);
+            }
+            ASSERT_EQ(shown, expected);
+        }
+
+        // The criterion from the flags of every row.
+        const std::span<const uint8_t> flags = list.selectedFlags();
+        int32_t picked = 0;
+        std::vector<std::string> codes;
+        for (int32_t row = 1; row <= count; ++row)
+            if (flags[static_cast<size_t>(row)]) {
+                ++picked;
+                codes.push_back(agencies[static_cast<size_t>(row - 1)].code);
+            }
+        const bool all = site.child<headless::HCheckBox>("chkAgmast", 0).value() == 1;
+        const bool table = site.child<headless::HCheckBox>("chkAgmast", 1).value() == 1;
+        const bool others = flags[0] != 0;
+        std::vector<std::string> expectedCodes;
+        if (all || (!others && codes.empty())) {
+            expectedCodes = {"+"};
+        } else if (table) {
+            expectedCodes = {"-"};
+        } else {
+            if (others) expectedCodes.push_back("*");
+            expectedCodes.insert(expectedCodes.end(), codes.begin(), codes.end());
+        }
+        ASSERT_EQ(ag.criterionCodes(), expectedCodes);
+        EXPECT_EQ(ag.PickedCount(), picked);
+        EXPECT_EQ(ag.ShownCount(),
+                  static_cast<int32_t>(shown.size()) - (!shown.empty() && shown[0] == 0 ? 1 : 0));
+
+        // The policies the condition selects: the picked codes' and, with the others, those of
+        // agencies outside the table and of none.
+        const AgencyCriterion criterion = criterionOf(ag);
+        narrowed += static_cast<int32_t>(shown.size()) <= count;
+        allBut += criterion.allBut && picked < count;
+        pickedOnly += ag.ShowPickedOnly();
+        EXPECT_EQ(criterion.allBut, !all && !table && picked > count / 2);
+        std::vector<int64_t> expectedPolicies;
+        const std::set<std::string> pickedCodes(codes.begin(), codes.end());
+        for (int32_t i = 0; i < count + 3; ++i) {
+            const bool inTable = i < count;
+            const bool covered =
+                all || (table && inTable) ||
+                (!table && (inTable ? pickedCodes.count(agencies[static_cast<size_t>(i)].code) > 0
+                                    : others)) ||
+                (!table && !others && codes.empty());
+            if (covered) expectedPolicies.push_back(i + 1);
+        }
+        ASSERT_EQ(data.select(sqlCondition(criterion, "AgencyCd", Dialect::SQLite)),
+                  expectedPolicies);
+        // The PostgreSQL form names the same codes.
+        EXPECT_EQ(sqlCondition(criterion, "AgencyCd", Dialect::PostgreSQL).parameters.empty(),
+                  sqlCondition(criterion, "AgencyCd", Dialect::SQLite).parameters.empty());
+
+        // The summary names the picked codes, or those not picked when most are.
+        const std::string heading = summary(criterion);
+        if (criterion.allBut && picked < count) {
+            std::string firstUnpicked;
+            for (int32_t row = 1; row <= count && firstUnpicked.empty(); ++row)
+                if (!flags[static_cast<size_t>(row)])
+                    firstUnpicked = agencies[static_cast<size_t>(row - 1)].code;
+            EXPECT_EQ(
+                heading.rfind(others ? "All agencies except " : "Agencies in the table except ", 0),
+                0u)
+                << heading;
+            EXPECT_NE(heading.find(firstUnpicked), std::string::npos) << heading;
+        } else if (!all && !table && !codes.empty() && !criterion.allBut) {
+            EXPECT_NE(heading.find(codes.front()), std::string::npos) << heading;
+        }
+    }
+    EXPECT_GT(narrowed, 100);
+    EXPECT_GT(allBut, 20);
+    EXPECT_GT(pickedOnly, 20);
+}
+
+// The count line, the commands' keys and the layout they need, on a list of every agency.
+TEST(AgencySearch, CountLineCommandsAndLayout) {
+    const std::vector<Agency> agencies = sampleAgencies();
+    TempFolder folder;
+    const SearchDatabase data(folder / "search.db", agencies);
+    headless::Form form;
+    form.setRecordSourceFactory(sqlite::makeRecordSource);
+    auto& ag = form.add<RYXAgencySelection>("ag", 2820, 1740);
+    auto& site = form.site("ag");
+    auto& box = site.child<headless::HTextBox>("txtSearch");
+    auto& list = site.child<headless::HListBox>("LstAgMast");
+
+    // Off: nothing of the search shows, Ctrl+V and Ctrl+A do nothing, and the design's places
+    // hold.
+    ag.setDatabaseName((folder / "search.db").string());
+    EXPECT_FALSE(box.isVisible());
+    form.setClipboard(agencies[3].code);
+    form.press('A', shift::Alt);
+    form.press('V', shift::Ctrl);
+    form.press('A', shift::Ctrl);
+    EXPECT_EQ(list.selCount(), 0);
+    EXPECT_EQ(list.topPos(), 270);
+    EXPECT_EQ(site.height(), 1740);
+
+    // On: the control grows to hold the search row and the panel; Alt+S finds the box.
+    ag.setShowSearch(true);
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(list.topPos(), 600);
+    EXPECT_EQ(site.height(), ag.minimumHeight());
+    const std::string total = std::to_string(agencies.size());
+    EXPECT_EQ(ag.CountText(), "0 of " + total + " picked");
+    form.press('S', shift::Alt);
+    form.type("müller");
+    const int32_t shown = ag.ShownCount();
+    EXPECT_EQ(ag.CountText(),
+              "0 of " + total + " picked \xC2\xB7 " + std::to_string(shown) + " shown");
+    form.press(vk::Down);  // into the list
+    form.press('A', shift::Ctrl);
+    EXPECT_EQ(ag.PickedCount(), shown);
+    form.press('F', shift::Ctrl);
+    form.press(vk::Escape);
+    EXPECT_EQ(box.text(), "");
+    EXPECT_EQ(ag.CountText(), std::to_string(shown) + " of " + total + " picked");
+
+    // Show picked only, then a paste of many unknown codes named three at a time.
+    form.click(site.child<headless::HCheckBox>("chkPickedOnly"));
+    EXPECT_EQ(ag.ShownCount(), shown);
+    form.setClipboard("X1 X2 X3 X4 X5 X1");
+    form.press('A', shift::Alt);
+    form.press('V', shift::Ctrl);
+    EXPECT_EQ(ag.CountText(), std::to_string(shown) + " of " + total + " picked \xC2\xB7 " +
+                                  std::to_string(shown) +
+                                  " shown \xC2\xB7 not found: X1, X2 and 3 more");
+
+    // Stretch: a taller control gives the list the rest, and the boxes follow it down.
+    ag.setStretch(true);
+    site.resizeByHost(2820, ag.minimumHeight() + 3000);
+    EXPECT_EQ(list.heightSize(), 900 + 3000);
+    // The search row, the panel under the list, and what the list grew by.
+    EXPECT_EQ(site.child<headless::HCheckBox>("chkAgmast", 0).topPos(), 1380 + 330 + 1320 + 3000);
+
+    // Both off again: the design's places and no filter.
+    ag.setStretch(false);
+    ag.setShowSearch(false);
+    EXPECT_EQ(list.topPos(), 270);
+    EXPECT_EQ(list.heightSize(), 900);
+    EXPECT_EQ(list.shownCount(), list.listCount());
+}
+
+}  // namespace

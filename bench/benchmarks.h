@@ -17,6 +17,8 @@ struct Pair {
     double target;
     // Compared by real time: the work is shared with a server in another process.
     bool realTime = false;
+    // A budget in milliseconds that the subject is compared with instead of a baseline.
+    double budgetMs = 0;
 };
 
 // 1000000 as "1,000,000".
@@ -34,6 +36,9 @@ void registerQtPasteBenchmarks(std::vector<Pair>& pairs);
 // query, for the tables of 100,000 rows or more: copies of them on a server of its own that
 // runs until stopServer(). No-ops without ODBC and libpq.
 void registerServerBenchmarks(const AgencyTables& tables, std::vector<Pair>& pairs);
+// The searching list on the biggest table: a letter added, a search afresh, "Pick all shown",
+// a pasted list, and the count line after a click.
+void registerSearchBenchmarks(const AgencyTables& tables, std::vector<Pair>& pairs);
 // The criteria of the agency control as an SQL condition, for every agency of the biggest table
 // picked, against joining the same codes; and a report query over a million policies with a
 // hundred thousand agencies picked, against the best hand-written query for the engine, on

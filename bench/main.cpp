@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
 
     std::vector<Pair> pairs;
     registerAgencyBenchmarks(tables, pairs);
+    registerSearchBenchmarks(tables, pairs);
     registerQtBenchmarks(tables, pairs);
     registerQtPasteBenchmarks(pairs);
     registerServerBenchmarks(tables, pairs);
@@ -82,8 +83,10 @@ int main(int argc, char** argv) {
 
     std::vector<RatioRow> rows;
     for (const Pair& p : pairs)
-        rows.push_back({p.what, collector.median(p.name + "/subject", p.realTime) * 1e3,
-                        collector.best(p.name + "/baseline", p.realTime) * 1e3, p.target, "ms"});
+        rows.push_back(
+            {p.what, collector.median(p.name + "/subject", p.realTime) * 1e3,
+             p.budgetMs > 0 ? p.budgetMs : collector.best(p.name + "/baseline", p.realTime) * 1e3,
+             p.target, "ms"});
     const AgencyTable& big = tables.get(sizes.back(), false);
     for (bool covering : {false, true}) {
         const AgencyTable& t = tables.get(big.rows, covering);

@@ -1,6 +1,5 @@
 #include "agency_search.h"
 
-#include <string.h>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -69,7 +68,6 @@ class BatchScan {
 
     // Reads the codes and names of rows first to end - 1 a batch at a time.
     void addRange(int32_t first, int32_t end) {
-        std::array<std::optional<std::string_view>, kBatch> codes, names;
         while (first < end) {
             if (first == 0) {
                 addRow(0, {}, {});
@@ -78,24 +76,24 @@ class BatchScan {
             }
             const size_t want = std::min(kBatch - count_, static_cast<size_t>(end - first));
             const size_t record = static_cast<size_t>(first - 1);
-            const size_t read = records_.readField(0, record, std::span(codes).first(want));
-            records_.readField(1, record, std::span(names).first(read));
+            const size_t read = records_.readField(0, record, std::span(codes_).first(want));
+            records_.readField(1, record, std::span(names_).first(read));
             for (size_t i = 0; i < read; ++i)
-                addRow(first + static_cast<int32_t>(i), codes[i], names[i]);
+                addRow(first + static_cast<int32_t>(i), codes_[i], names_[i]);
             first += static_cast<int32_t>(read);
             if (read == 0) break;
         }
     }
 
+    // The first byte is looked for a block at a time and the rest compared where it is: a call
+    // costs little however many rows of the batch hold the text.
     void search() {
         starts_[count_] = batch_.size();
-        const char* const begin = batch_.data();
+        const std::string_view batch = batch_;
         size_t from = 0, row = 0;
         while (row < count_) {
-            const void* hit =
-                memmem(begin + from, batch_.size() - from, text_.data(), text_.size());
-            if (!hit) break;
-            const auto at = static_cast<size_t>(static_cast<const char*>(hit) - begin);
+            const size_t at = batch.find(text_, from);
+            if (at == std::string_view::npos) break;
             while (starts_[row + 1] <= at)
                 ++row;
             found_.push_back(rows_[row]);
@@ -113,6 +111,8 @@ class BatchScan {
     std::array<size_t, kBatch + 1> starts_{};
     std::array<int32_t, kBatch> rows_{};
     size_t count_ = 0;
+    // The fields read last, kept here so that a read of one row costs one row.
+    std::array<std::optional<std::string_view>, kBatch> codes_, names_;
 };
 
 bool isSeparator(char c) {
@@ -179,8 +179,8 @@ void AgencySearch::scanEvery(const RecordSet& records) {
     rows_ = std::move(found);
 }
 
-// The rows found last are read in runs of consecutive rows, so that the rows of a short text,
-// most of the list, cost what a scan of them costs.
+// The rows found last are read in runs of consecutive rows: the records between them are never
+// read, so a few rows found cost a few reads, and most of the list what a scan of it costs.
 void AgencySearch::scanFound(const RecordSet& records) {
     std::vector<int32_t> found;
     BatchScan scan(records, text_, found);

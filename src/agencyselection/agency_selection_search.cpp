@@ -21,12 +21,21 @@ constexpr std::string_view kUnpickAllShown = "Unpick all shown";
 constexpr std::string_view kShowPickedOnly = "Show picked only";
 constexpr std::string_view kPickPastedCodes = "Pick pasted codes";
 
-// 4530 as "4,530".
-std::string grouped(int64_t n) {
-    std::string digits = std::to_string(n < 0 ? -n : n);
-    for (auto at = static_cast<int64_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<size_t>(at), 1, ',');
-    return n < 0 ? "-" + digits : digits;
+// Appends 4530 as "4,530": written from the last digit into a small buffer, as the count line
+// is written again at every click.
+void appendGrouped(std::string& text, int64_t n) {
+    char digits[32];
+    char* at = digits + sizeof digits;
+    uint64_t rest = n < 0 ? static_cast<uint64_t>(-n) : static_cast<uint64_t>(n);
+    int written = 0;
+    do {
+        if (written > 0 && written % 3 == 0) *--at = ',';
+        *--at = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+        ++written;
+    } while (rest > 0);
+    if (n < 0) *--at = '-';
+    text.append(at, static_cast<size_t>(digits + sizeof digits - at));
 }
 
 // A code as the count line names it: a long one cut after ten characters.
@@ -226,16 +235,27 @@ int32_t RYXAgencySelection::ShownCount() const {
 }
 
 std::string RYXAgencySelection::CountText() const {
-    std::string text = grouped(PickedCount()) + " of " + grouped(AgencyCount()) + " picked";
-    if (LstAgMast_.shownCount() < LstAgMast_.listCount())
-        text += std::string(kDot) + grouped(ShownCount()) + " shown";
+    std::string text;
+    text.reserve(64);
+    appendGrouped(text, PickedCount());
+    text += " of ";
+    appendGrouped(text, AgencyCount());
+    text += " picked";
+    if (LstAgMast_.shownCount() < LstAgMast_.listCount()) {
+        text += kDot;
+        appendGrouped(text, ShownCount());
+        text += " shown";
+    }
     if (!unknown_.empty()) {
-        text += std::string(kDot) + "not found: ";
+        text += kDot;
+        text += "not found: ";
         for (size_t i = 0; i < std::min(unknown_.size(), kUnknownShown); ++i)
             text += (i > 0 ? ", " : "") + shortCode(unknown_[i]);
-        if (unknown_.size() > kUnknownShown)
-            text +=
-                " and " + grouped(static_cast<int64_t>(unknown_.size() - kUnknownShown)) + " more";
+        if (unknown_.size() > kUnknownShown) {
+            text += " and ";
+            appendGrouped(text, static_cast<int64_t>(unknown_.size() - kUnknownShown));
+            text += " more";
+        }
     }
     return text;
 }

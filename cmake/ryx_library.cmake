@@ -4,7 +4,10 @@
 #     makes ryx::<name> of an added library <target>: the same name in the build tree and in
 #     the installed package, public headers in <include dir>, an export header
 #     ryx/<name>_export.h with RYX_<NAME>_EXPORT for the public API, hidden symbols otherwise,
-#     a VERSION and SOVERSION, and the rules that install it.
+#     a VERSION and SOVERSION (the major version: see docs/releasing.md), and the rules that
+#     install it, by component: the shared library in runtime (qt for the Qt widgets, a
+#     package of their own so that a host without Qt installs none of it), the headers, the
+#     static library and the shared library's unversioned link in dev.
 #   ryx_package_dependency(PUBLIC|PRIVATE <find_dependency arguments>...)
 #     a package the installed libraries need found before their targets. A PRIVATE one only
 #     when the libraries are static: a static library brings its private dependencies into
@@ -38,14 +41,18 @@ function(ryx_library target name include_dir)
     $<BUILD_INTERFACE:${RYX_GENERATED_INCLUDE_DIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 
+  set(component runtime)
+  if(name STREQUAL "qt")
+    set(component qt)
+  endif()
   install(TARGETS ${target} EXPORT RYXReportTargets
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(DIRECTORY ${include_dir}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT ${component} NAMELINK_COMPONENT dev
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${component})
+  install(DIRECTORY ${include_dir}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev
     FILES_MATCHING PATTERN "*.h")
   install(FILES ${RYX_GENERATED_INCLUDE_DIR}/ryx/${name}_export.h
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ryx)
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ryx COMPONENT dev)
 endfunction()
 
 function(ryx_package_dependency scope)
@@ -69,8 +76,8 @@ function(ryx_install_package)
     INSTALL_DESTINATION ${destination})
   write_basic_package_version_file(${PROJECT_BINARY_DIR}/RYXReportConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)
-  install(EXPORT RYXReportTargets NAMESPACE ryx:: DESTINATION ${destination})
+  install(EXPORT RYXReportTargets NAMESPACE ryx:: DESTINATION ${destination} COMPONENT dev)
   install(FILES ${PROJECT_BINARY_DIR}/RYXReportConfig.cmake
     ${PROJECT_BINARY_DIR}/RYXReportConfigVersion.cmake
-    DESTINATION ${destination})
+    DESTINATION ${destination} COMPONENT dev)
 endfunction()

@@ -16,11 +16,8 @@ scripts/setup.sh
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-expected='Policy status: ["I","F"]
-Agencies: -
-Dates: Date( 2001,05,15) to Date( 2002,02,10)
-Policies: 1000100 to 1000500
-Changes announced: 7 (ryx::qt::DateRangeWidget)'
+# What the program prints after its version line (scripts/package-test.sh checks it too).
+expected="$(cat examples/consumer/expected-output.txt)"
 
 # Runs the program built in $1 and compares what it prints with the criteria it set.
 check() {

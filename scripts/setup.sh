@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-dejavu-core xvfb xauth xdotool xclip imagemagick
   clang libclang-rt-14-dev
   doxygen
+  file debootstrap lintian
 )
 
 missing=()

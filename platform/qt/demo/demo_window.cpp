@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "criteria_menu.h"
 #include "report_export.h"
 #include "report_query.h"
 #include "ryx/criteria/summary.h"
@@ -135,6 +136,7 @@ DemoWindow::DemoWindow(const QString& databasePath, QWidget* parent) : QMainWind
     grid->addWidget(box, 0, 2, 4, 1);
     grid->setColumnStretch(2, 1);
     buildMenu();
+    new CriteriaMenu(*this, {policyStatus_, agencies_, dateRange_, rangeSelector_});
     reportBusy_ = new QProgressBar(this);
     reportBusy_->setRange(0, 0);  // busy, with no end known
     reportBusy_->setTextVisible(false);

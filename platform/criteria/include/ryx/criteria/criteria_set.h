@@ -92,7 +92,7 @@ struct CriteriaSet {
 /// A control of a screen by its name: one of the four controls.
 struct NamedControl {
     std::string name;  ///< the name the set uses
-    HostedControl* control = nullptr;
+    HostedControl* control = nullptr;  ///< one of the four controls
     /// The agency control's list of rows (its child LstAgMast): picks are made through it.
     ListBox* agencyList = nullptr;
 };

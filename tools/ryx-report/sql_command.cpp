@@ -71,10 +71,10 @@ std::string conditionJson(const CriteriaScreen& screen, Dialect dialect,
         conditions.push_back(std::move(c.condition));
         heading.push_back(c.heading);
     }
-    for (const auto& [name, column] : columns)
+    for (const auto& mapped : columns)
         if (std::none_of(screen.controls().begin(), screen.controls().end(),
-                         [&](const NamedControl& c) { return c.name == name; }))
-            throw InvalidValueError("--column-map names \"" + name +
+                         [&](const NamedControl& c) { return c.name == mapped.first; }))
+            throw InvalidValueError("--column-map names \"" + mapped.first +
                                     "\", which is no control of the criteria set");
     const Condition where = allOf(std::move(conditions));
     json parameters = json::array();

@@ -160,7 +160,9 @@ CriteriaSet captureCriteria(const std::vector<NamedControl>& controls) {
 ApplyReport applyCriteria(const CriteriaSet& set, const std::vector<NamedControl>& controls) {
     ApplyReport report;
     std::vector<Change> changes;
-    for (const auto& [name, choice] : set.controls) {
+    for (const auto& entry : set.controls) {
+        const std::string& name = entry.first;
+        const ControlChoice& choice = entry.second;
         const std::string where = "controls." + name;
         const auto target = std::find_if(controls.begin(), controls.end(),
                                          [&](const NamedControl& c) { return c.name == name; });

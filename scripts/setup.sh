@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev qt6-tools-dev libqt6opengl6-dev
   fonts-dejavu-core xvfb xauth xdotool xclip imagemagick
   clang libclang-rt-14-dev
-  doxygen
+  doxygen python3-jsonschema
   file debootstrap lintian
 )
 

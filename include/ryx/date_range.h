@@ -91,11 +91,19 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     /// same-month style, any period under a style above 3) is an InvalidValueError naming the
     /// period and the style, and changes nothing.
     void SelectPeriod(RYXDtRgPeriod period);
+    /// The preset period the dates still come from: the one SelectPeriod set last, as long as
+    /// neither date box nor FinancialYearStart has changed since; nothing otherwise. A saved
+    /// criterion keeps such a period by name, so that it means the same period seen from
+    /// another day.
+    std::optional<RYXDtRgPeriod> selectedPeriod() const;
     /// The presets DateStyle accepts today: those whose first and last day lie in one month,
     /// calendar year or financial year as the style asks; every one for style 0.
     std::vector<RYXDtRgPeriod> AcceptedPeriods() const;
     /// Whether DateStyle accepts a preset today: one of AcceptedPeriods().
     bool acceptsPeriod(RYXDtRgPeriod period) const;
+    /// Why SelectPeriod would refuse a preset today were FinancialYearStart `financialYearStart`;
+    /// empty when it would take it.
+    std::string periodRefusal(RYXDtRgPeriod period, int financialYearStart) const;
 
     /// The date boxes' menu offers the names of the accepted presets while the control takes
     /// input; running one selects that period.
@@ -266,6 +274,13 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     uint8_t month_ = 0;
     int16_t year_ = 0;
     uint8_t financialYearStart_ = 4;
+    // What SelectPeriod set last: the period, and the boxes and financial year it gave.
+    struct SelectedPeriod {
+        RYXDtRgPeriod period;
+        std::array<std::string, 2> boxes;
+        uint8_t financialYearStart;
+    };
+    std::optional<SelectedPeriod> selected_;
 };
 
 }  // namespace ryx

@@ -3,6 +3,7 @@
 /// statuses or all of them at once ("All Policies").
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,12 @@ class RYX_CORE_EXPORT RYXPolicyStatus : public Control {
     };
     /// The statuses ReturnedText names, in list order; none when it is "+" (every status).
     std::vector<Status> pickedStatuses() const;
+    /// Every status the list shows, in list order.
+    static std::span<const Status> statuses();
+    /// Picks exactly the statuses of these codes, as a clerk clicking their rows would leave
+    /// the list; none checks "All Policies" (every status). A code no status has is an
+    /// InvalidValueError naming it, and changes nothing.
+    void setPickedStatuses(std::span<const std::string> codes);
 
     /// The frame and check box background.
     ///@{

@@ -82,6 +82,12 @@ class RYX_CORE_EXPORT RYXRangeSelector : public Control {
     /// Whether the two texts compare as numbers (leadingNumber), as for policy numbers and
     /// plans, rather than character code by character code.
     bool comparesAsNumbers() const;
+    /// Whether the texts of a range of this ControlType compare as numbers.
+    static bool comparesAsNumbers(std::string_view controlType);
+    /// Whether the range selector takes `end` as the end of a range that starts at `start`
+    /// for this ControlType: an empty end or start, or an end not below the start.
+    static bool takesEnd(std::string_view controlType, std::string_view start,
+                         std::string_view end);
     /// The plural noun of ControlType's row of the catalogue ("Policies"); empty for a text
     /// that names no row.
     std::string_view itemWord() const;

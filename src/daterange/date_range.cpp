@@ -197,15 +197,29 @@ void RYXDateRange::fillBlankDates(Boxes& b, uint8_t index) const {
 
 void RYXDateRange::SelectPeriod(RYXDtRgPeriod period) {
     const DateRules r = rules();
-    if (const std::string why = periodRefusal(r, period); !why.empty())
+    if (const std::string why = ryx::periodRefusal(r, period); !why.empty())
         throw InvalidValueError(why);
     const DateSpan span = periodDates(period, r.today, r.financialYearStart);
     setCalendarDate(0, span.first);
     setCalendarDate(1, span.last);
+    selected_ = SelectedPeriod{period, boxes().text, financialYearStart_};
+}
+
+std::optional<RYXDtRgPeriod> RYXDateRange::selectedPeriod() const {
+    if (!selected_ || selected_->boxes != boxes().text ||
+        selected_->financialYearStart != financialYearStart_)
+        return std::nullopt;
+    return selected_->period;
+}
+
+std::string RYXDateRange::periodRefusal(RYXDtRgPeriod period, int financialYearStart) const {
+    DateRules r = rules();
+    r.financialYearStart = static_cast<uint8_t>(financialYearStart);
+    return ryx::periodRefusal(r, period);
 }
 
 bool RYXDateRange::acceptsPeriod(RYXDtRgPeriod period) const {
-    return periodRefusal(rules(), period).empty();
+    return ryx::periodRefusal(rules(), period).empty();
 }
 
 std::vector<RYXDtRgPeriod> RYXDateRange::AcceptedPeriods() const {

@@ -151,6 +151,34 @@ void RYXPolicyStatus::setDefaultSetting(const Variant& v) {
     LstPolicyStatus_.setListIndex(0);
 }
 
+std::span<const RYXPolicyStatus::Status> RYXPolicyStatus::statuses() {
+    return kStatuses;
+}
+
+void RYXPolicyStatus::setPickedStatuses(std::span<const std::string> codes) {
+    std::array<bool, kStatuses.size()> pick{};
+    for (const std::string& code : codes) {
+        const auto* status = std::find_if(kStatuses.begin(), kStatuses.end(),
+                                          [&](const Status& s) { return s.code == code; });
+        if (status == kStatuses.end())
+            throw InvalidValueError("no policy status has the code \"" + code + "\"");
+        pick[static_cast<size_t>(status - kStatuses.begin())] = true;
+    }
+    if (codes.empty()) {
+        ChkAll_.setValue(1);
+        return;
+    }
+    {
+        GuardScope busy(checkBusy_);
+        ChkAll_.setValue(0);
+        const int32_t rows = std::min<int32_t>(LstPolicyStatus_.listCount(), kStatuses.size());
+        for (int32_t row = 0; row < rows; ++row)
+            LstPolicyStatus_.setSelected(row, pick[static_cast<size_t>(row)]);
+        LstPolicyStatus_.setListIndex(0);
+    }
+    raise(EventId::Click);
+}
+
 // ---- widget handlers ---------------------------------------------------------------------
 
 // Any change of the list's selection by the user unchecks "All Policies".

@@ -272,19 +272,22 @@ std::string RYXRangeSelector::EndText() const {
 // leaves the range open at that side and is always taken.
 void RYXRangeSelector::setEndText(std::string_view V) {
     requireUtf8(V, "EndText");
-    const std::string S = RYXT_[0]->text();
-    bool accepted = V.empty() || S.empty();
-    if (!accepted) {
-        if (comparesAsNumbers())
-            accepted = leadingNumber(V) >= leadingNumber(S);
-        else
-            accepted = std::string_view(S) <= V;  // char_traits<char> compares bytes unsigned
-    }
-    if (accepted) RYXT_[1]->setText(V);
+    if (takesEnd(controlType_, RYXT_[0]->text(), V)) RYXT_[1]->setText(V);
+}
+
+bool RYXRangeSelector::takesEnd(std::string_view controlType, std::string_view start,
+                                std::string_view end) {
+    if (end.empty() || start.empty()) return true;
+    if (comparesAsNumbers(controlType)) return leadingNumber(end) >= leadingNumber(start);
+    return start <= end;  // char_traits<char> compares bytes unsigned
 }
 
 bool RYXRangeSelector::comparesAsNumbers() const {
-    const std::string kind = lowerBasicLatin(controlType_);
+    return comparesAsNumbers(controlType_);
+}
+
+bool RYXRangeSelector::comparesAsNumbers(std::string_view controlType) {
+    const std::string kind = lowerBasicLatin(controlType);
     return kind == "policyno" || kind == "plan";
 }
 

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "criteria_fixture.h"
 #include "postgres_cluster.h"
@@ -288,3 +290,79 @@ TEST(PostgresCriteria, AMillionCodesRunAsOneParameter) {
 }
 
 }  // namespace
+
+#ifdef RYX_REPORT_TOOL
+namespace {
+
+// What `ryx-report sql` prints for an example set on a day.
+nlohmann::json toolCondition(const std::string& set, const char* dialect, const char* today) {
+    const std::string command = std::string(RYX_REPORT_TOOL) + " sql --criteria " +
+                                RYX_EXAMPLE_SETS + set + " --dialect " + dialect + " --today " +
+                                today + " --database " + RYX_SAMPLE_DATABASE;
+    FILE* out = popen(command.c_str(), "r");
+    std::string text;
+    char chunk[4096];
+    for (size_t n; out && (n = std::fread(chunk, 1, sizeof chunk, out)) > 0;)
+        text.append(chunk, n);
+    EXPECT_EQ(out ? pclose(out) : -1, 0) << command;
+    return nlohmann::json::parse(text);
+}
+
+// The policy numbers a condition of the runner selects, run by psql: its "?" become $1, $2 of
+// a prepared statement, and its parameters the values of EXECUTE.
+std::vector<int64_t> psqlRows(const nlohmann::json& condition) {
+    std::string sql = condition["sql"].get<std::string>(), numbered, values;
+    int n = 0;
+    for (char c : sql)
+        numbered += c == '?' ? "$" + std::to_string(++n) : std::string(1, c);
+    for (const auto& p : condition["parameters"]) {
+        std::string value = p["value"].is_string() ? p["value"].get<std::string>()
+                                                   : std::to_string(p["value"].get<double>());
+        for (size_t at = 0; (at = value.find('\'', at)) != std::string::npos; at += 2)
+            value.insert(at, 1, '\'');
+        values += (values.empty() ? "'" : ", '") + value + "'";
+    }
+    const std::string rows =
+        cluster().query("report", "PREPARE q AS SELECT PolicyNo FROM Policies" +
+                                      (numbered.empty() ? "" : " WHERE " + numbered) +
+                                      " ORDER BY PolicyNo;\nEXECUTE q" +
+                                      (values.empty() ? "" : "(" + values + ")"));
+    std::vector<int64_t> numbers;
+    std::istringstream lines(rows);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty()) numbers.push_back(std::stoll(line));
+    return numbers;
+}
+
+std::vector<Parameter> parametersOf(const nlohmann::json& condition) {
+    std::vector<Parameter> parameters;
+    for (const auto& p : condition["parameters"])
+        if (p["value"].is_string())
+            parameters.emplace_back(p["value"].get<std::string>());
+        else
+            parameters.emplace_back(p["value"].get<double>());
+    return parameters;
+}
+
+// The runner's condition of each example set selects the same policies on the server, run by
+// psql, as its SQLite condition does in the sample file.
+TEST(PostgresCriteria, RunnersConditionsSelectTheSameRowsInPsqlAsInSqlite) {
+    reportDatabase();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(RYX_SAMPLE_DATABASE, &db, SQLITE_OPEN_READONLY, nullptr);
+    for (const auto& [set, today] : {std::pair{"session.json", "2002-03-01"},
+                                     {"last-month.json", "2002-01-15"},
+                                     {"last-month.json", "2001-06-30"}}) {
+        SCOPED_TRACE(std::string(set) + " on " + today);
+        const nlohmann::json lite = toolCondition(set, "sqlite", today);
+        const nlohmann::json server = toolCondition(set, "postgresql", today);
+        const auto expected =
+            sqliteRows(db, policiesWhere({lite["sql"], parametersOf(lite)}), parametersOf(lite));
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(psqlRows(server), expected);
+    }
+    sqlite3_close(db);
+}
+
+}  // namespace
+#endif

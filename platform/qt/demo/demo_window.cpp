@@ -23,7 +23,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "criteria_menu.h"
 #include "report_export.h"
+#include "report_query.h"
 #include "ryx/criteria/summary.h"
 #include "ryx/date_text.h"
 #include "ryx/errors.h"
@@ -138,6 +140,7 @@ DemoWindow::DemoWindow(const QString& databasePath, QWidget* parent) : QMainWind
     grid->addWidget(box, 0, 2, 4, 1);
     grid->setColumnStretch(2, 1);
     buildMenu();
+    new CriteriaMenu(*this, {policyStatus_, agencies_, dateRange_, rangeSelector_});
     reportBusy_ = new QProgressBar(this);
     reportBusy_->setRange(0, 0);  // busy, with no end known
     reportBusy_->setTextVisible(false);
@@ -340,24 +343,9 @@ void DemoWindow::showReportError(const QString& message) {
 }
 
 DemoWindow::ReportQuery DemoWindow::reportQuery() {
-    using namespace ryx::criteria;
-    // A host reads the dates when it runs a report, which tidies and fills the boxes.
-    dateRange_->startDate();
-    dateRange_->endDate();
-    const StatusCriterion statuses = criterionOf(policyStatus_->control());
-    const AgencyCriterion agencies = criterionOf(agencies_->control());
-    const DateCriterion period = criterionOf(dateRange_->control());
-    const RangeCriterion range = criterionOf(rangeSelector_->control());
-    // The policies have a number and no other item of the range selector's kinds.
-    const bool policyNumbers = range.itemWord == "Policies";
-    if (!policyNumbers && !(range.start.empty() && range.end.empty()))
-        throw CriterionError("the policies cannot be selected by " + summary(range) +
-                             ": choose policy numbers, or leave both boxes empty");
-    return {allOf({sqlCondition(statuses, "StatusCd", Dialect::SQLite),
-                   sqlCondition(agencies, "AgencyCd", Dialect::SQLite),
-                   sqlCondition(period, "Commenced", Dialect::SQLite),
-                   policyNumbers ? sqlCondition(range, "PolicyNo", Dialect::SQLite) : Condition{}}),
-            {summary(statuses), summary(agencies), summary(period), summary(range)}};
+    PolicyQuery query = policyQuery(policyStatus_->control(), agencies_->control(),
+                                    dateRange_->control(), rangeSelector_->control());
+    return {std::move(query.where), std::move(query.heading)};
 }
 
 // The report reads SQLite files: the agency list's file, or the sample file when the list

@@ -105,6 +105,13 @@ QWidget* ControlHost::childWidget(std::string_view name, int16_t index) const {
     return nullptr;
 }
 
+ListBox* ControlHost::childList(std::string_view name) const {
+    for (const auto& n : d->nodes)
+        if (n->name() == name)
+            if (auto* list = dynamic_cast<QtListBox*>(n.get())) return list;
+    return nullptr;
+}
+
 QtNode* ControlHost::nodeOf(QObject* o) const {
     for (const auto& n : d->nodes) {
         QWidget* w = n->widget();

@@ -88,6 +88,9 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
 
     /// The Qt widget of a child, by its design name and index (for tests and hosts).
     QWidget* childWidget(std::string_view name, int16_t index = -1) const;
+    /// The list box child of that design name as the control reads it (a host picks rows
+    /// through it); null when there is none.
+    ListBox* childList(std::string_view name) const;
 
     /// Twips and pixels at this screen's logical dpi (15 twips a pixel at 96 dpi).
     ///@{

@@ -1,0 +1,89 @@
+#include "criteria_screen.h"
+
+#include "ryx/date_text.h"
+#include "ryx/errors.h"
+#include "ryx/headless/widgets.h"
+#include "ryx/sources/database_record_source.h"
+
+using namespace ryx;
+
+namespace {
+
+std::string_view typeOf(const criteria::ControlChoice& choice) {
+    constexpr std::string_view kTypes[] = {"RYXPolicyStatus", "RYXAgencySelection", "RYXDateRange",
+                                           "RYXRangeSelector"};
+    return kTypes[choice.index()];
+}
+
+}  // namespace
+
+CriteriaScreen::CriteriaScreen(const criteria::CriteriaSet& set, const std::string& database,
+                               std::optional<CivilDate> today) {
+    if (today) form_.setToday(*today);
+    form_.setRecordSourceFactory(sources::makeRecordSource);
+    criteria::CriteriaSet applied;
+    for (const auto& [name, choice] : set.controls) {
+        const auto* agencies = std::get_if<criteria::AgencyChoice>(&choice);
+        if (agencies && database.empty()) {
+            agencyChoices_.emplace(name, *agencies);
+            controls_.push_back({name, nullptr});
+            continue;
+        }
+        applied.controls.emplace(name, choice);
+        HostedControl* control = form_.create(typeOf(choice), name, 3000, 1800);
+        control->InitProperties();
+        criteria::NamedControl named{name, control};
+        if (auto* agencies = dynamic_cast<RYXAgencySelection*>(control)) {
+            if (!database.empty()) agencies->setDatabaseName(database);
+            named.agencyList = &form_.site(name).child<headless::HListBox>("LstAgMast");
+        }
+        controls_.push_back(named);
+    }
+    std::vector<criteria::NamedControl> targets;
+    for (const criteria::NamedControl& c : controls_)
+        if (c.control) targets.push_back(c);
+    missing_ = criteria::applyCriteria(applied, targets).missingCodes;
+}
+
+HostedControl& CriteriaScreen::onlyOf(std::string_view type) const {
+    HostedControl* found = nullptr;
+    for (const criteria::NamedControl& c : controls_) {
+        if (!c.control || c.control->typeName() != type) continue;
+        if (found)
+            throw InvalidValueError("the report takes one " + std::string(type) +
+                                    ", and the criteria set has several");
+        found = c.control;
+    }
+    if (!found)
+        throw InvalidValueError("the report needs a " + std::string(type) +
+                                ", and the criteria set has none");
+    return *found;
+}
+
+criteria::AgencyCriterion CriteriaScreen::agencyCriterion(const std::string& name) const {
+    const criteria::AgencyChoice& choice = agencyChoices_.at(name);
+    using Kind = criteria::AgencyChoice::Kind;
+    criteria::AgencyCriterion c;
+    if (choice.kind == Kind::AllBut)
+        throw InvalidValueError("controls." + name +
+                                " lists the agencies left out, which needs the agency table: "
+                                "give --database");
+    if (choice.kind == Kind::Table) c.kind = criteria::AgencyCriterion::Kind::TableAgencies;
+    if (choice.kind != Kind::Picked || (choice.codes.empty() && !choice.others)) return c;
+    c.kind = criteria::AgencyCriterion::Kind::Picked;
+    c.others = choice.others;
+    for (const std::string& code : choice.codes) {
+        c.codes += code;
+        c.ends.push_back(static_cast<uint32_t>(c.codes.size()));
+    }
+    return c;
+}
+
+CivilDate dayOf(const std::string& text) {
+    int y = 0, m = 0, d = 0;
+    char rest = 0;
+    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &rest) != 3 ||
+        y < 1000 || m < 1 || m > 12 || d < 1 || d > d_DaysInMonth(m, y))
+        throw InvalidValueError("\"" + text + "\" is no day written yyyy-mm-dd");
+    return {y, m, d};
+}

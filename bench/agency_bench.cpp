@@ -273,16 +273,6 @@ void heldKeyEarly(benchmark::State& state, const AgencyTable& table) {
     if (row != h.longRow) state.SkipWithError("the held key did not reach the long code");
 }
 
-template <class Subject, class Baseline>
-void registerPair(std::vector<Pair>& pairs, const std::string& name, const std::string& what,
-                  double target, Subject subject, Baseline baseline) {
-    benchmark::RegisterBenchmark((name + "/subject").c_str(), subject)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((name + "/baseline").c_str(), baseline)
-        ->Unit(benchmark::kMillisecond);
-    pairs.push_back({name, what, target});
-}
-
 }  // namespace
 
 std::string rowsText(size_t rows) {

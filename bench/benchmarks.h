@@ -21,6 +21,17 @@ struct Pair {
     double budgetMs = 0;
 };
 
+// Registers "<name>/subject" and "<name>/baseline" in milliseconds and the row comparing them.
+template <class Subject, class Baseline>
+void registerPair(std::vector<Pair>& pairs, const std::string& name, const std::string& what,
+                  double target, Subject subject, Baseline baseline) {
+    benchmark::RegisterBenchmark((name + "/subject").c_str(), subject)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((name + "/baseline").c_str(), baseline)
+        ->Unit(benchmark::kMillisecond);
+    pairs.push_back({name, what, target});
+}
+
 // 1000000 as "1,000,000".
 std::string rowsText(size_t rows);
 

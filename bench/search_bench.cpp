@@ -188,16 +188,6 @@ void clickRow(benchmark::State& state, const AgencyTable& table, bool showSearch
     if (showSearch && f.control->PickedCount() != 0) state.SkipWithError("the count is off");
 }
 
-template <class Subject, class Baseline>
-void registerPair(std::vector<Pair>& pairs, const std::string& name, const std::string& what,
-                  double target, Subject subject, Baseline baseline) {
-    benchmark::RegisterBenchmark((name + "/subject").c_str(), subject)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((name + "/baseline").c_str(), baseline)
-        ->Unit(benchmark::kMillisecond);
-    pairs.push_back({name, what, target});
-}
-
 // A figure against a budget in milliseconds rather than a baseline of the run.
 template <class Subject>
 void registerBudget(std::vector<Pair>& pairs, const std::string& name, const std::string& what,

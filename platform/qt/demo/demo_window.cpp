@@ -177,8 +177,13 @@ DemoWindow::DemoWindow(const QString& databasePath, QWidget* parent) : QMainWind
     fitPanel();
 }
 
+// The controls are closed after this window's own part is gone: what they announce while they
+// close (a focus leaving a box) must no longer reach the window's slots.
 DemoWindow::~DemoWindow() {
     run_.reset();
+    for (ControlHost* host :
+         std::initializer_list<ControlHost*>{policyStatus_, agencies_, dateRange_, rangeSelector_})
+        host->disconnect(this);
 }
 
 // The month the date range's financial year starts in; a form file loaded later moves it too.

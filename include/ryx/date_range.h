@@ -204,6 +204,12 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     void setFinancialYearStart(int v);
     ///@}
 
+    /// What the date rules last did to the dates the clerk typed, in words ("The end date
+    /// 10/02/2003 is moved to 10/02/2002 to lie in the start date's financial year."), from the
+    /// moment a box or the control is left or the dates are read; empty before any rule changed
+    /// a date. Each new note is announced as a change of RuleNote.
+    const std::string& RuleNote() const { return ruleNote_; }
+
     /// The design properties: name, saved key, announced name, kind and default of each, in
     /// the order a form loads them. Saving and loading follow this table.
     static const std::vector<PropertyInfo>& designProperties();
@@ -230,6 +236,8 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     };
     Boxes boxes() const;
     void apply(const Boxes& b);
+    // Tells in words what the rules changed of the boxes as the clerk left them.
+    void noteRules(const std::array<std::string, 2>& typed, const Boxes& b);
 
     void applyEnabled(bool v) override;
     void onDateBox(uint8_t index, Notify what, EventArgs& args);
@@ -281,6 +289,7 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
         uint8_t financialYearStart;
     };
     std::optional<SelectedPeriod> selected_;
+    std::string ruleNote_;
 };
 
 }  // namespace ryx

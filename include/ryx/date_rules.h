@@ -5,6 +5,7 @@
 /// settings and today's date come in a DateRules value, and a blank date is an empty optional.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -81,5 +82,13 @@ RYX_CORE_EXPORT bool endNeedsDefault(const DateRules& rules, const CivilDate& st
 /// calendar year or financial year as it asks, or a box cannot hold them); empty when it
 /// accepts it.
 RYX_CORE_EXPORT std::string periodRefusal(const DateRules& rules, RYXDtRgPeriod period);
+
+/// The words that tell the clerk what the rules did to the dates typed: `typed` holds the two
+/// boxes' texts as the clerk left them, `now` as the rules left them (mask prompts included).
+/// One sentence for each box that changed ("The end date 10/02/2003 is moved to 10/02/2002 to
+/// lie in the start date's financial year."); empty when neither changed.
+RYX_CORE_EXPORT std::string ruleNote(const DateRules& rules,
+                                     const std::array<std::string, 2>& typed,
+                                     const std::array<std::string, 2>& now);
 
 }  // namespace ryx

@@ -65,8 +65,10 @@ void RYXDateRange::settleForRead(Boxes& b, uint8_t index) const {
 
 Variant RYXDateRange::returnedDate(uint8_t index) {
     Boxes b = boxes();
+    const std::array<std::string, 2> typed = b.text;
     settleForRead(b, index);
     apply(b);
+    noteRules(typed, b);
     return criterionDate(dateIn(b, index), crystal_);
 }
 
@@ -255,16 +257,27 @@ void RYXDateRange::runMenuCommand(std::string_view child, int16_t index, std::st
 void RYXDateRange::dateBoxLeft(uint8_t index) {
     if (!rulesOn()) return;
     Boxes b = boxes();
+    const std::array<std::string, 2> typed = b.text;
     tidyDate(b, index);
     d_RangeCheck(b, index);
     apply(b);
+    noteRules(typed, b);
 }
 
 void RYXDateRange::ExitFocus() {
     if (!rulesOn()) return;
     Boxes b = boxes();
+    const std::array<std::string, 2> typed = b.text;
     d_RangeCheck(b, 2);
     apply(b);
+    noteRules(typed, b);
+}
+
+void RYXDateRange::noteRules(const std::array<std::string, 2>& typed, const Boxes& b) {
+    std::string note = ruleNote(rules(), typed, b.text);
+    if (note.empty()) return;
+    ruleNote_ = std::move(note);
+    notifyChanged("RuleNote");
 }
 
 }  // namespace ryx

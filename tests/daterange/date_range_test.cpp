@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <random>
@@ -348,7 +349,8 @@ TEST_F(DateRangeTest, LeavingTheEndBoxMovesOrClearsTheEnd) {
         site->clearRecords();
         form.setFocus(*start);  // the end box's own rules, without leaving the control
         EXPECT_EQ(end->text(), c.result ? c.result : c.end) << c.start << " .. " << c.end;
-        EXPECT_EQ(site->notifications().size(), c.result ? 1u : 0u);
+        const auto& told = site->notifications();
+        EXPECT_EQ(std::count(told.begin(), told.end(), "EndDate"), c.result ? 1 : 0);
     }
 }
 
@@ -382,6 +384,48 @@ TEST_F(DateRangeTest, LeavingTheControlChecksBothDates) {
     EXPECT_EQ(form.focused(), after);
     EXPECT_EQ(dr->StartDate(), Variant("Date( 2001,05,15)"));
     EXPECT_EQ(dr->EndDate(), Variant("Date( 2002,02,10)"));  // in the start's financial year
+}
+
+// A date a rule changes is told in words, once, as the clerk leaves the box; a date left as
+// typed says nothing new.
+TEST_F(DateRangeTest, EveryDateARuleChangesIsToldInWords) {
+    struct Case {
+        int style, allowBlank;
+        const char *start, *end, *note;
+    } cases[] = {
+        {3, 0, "15/5/2001", "10022003",
+         "The end date 10/02/2003 is moved to 10/02/2002 to lie in the start date's financial "
+         "year."},
+        {1, 0, "15032000", "14032000",
+         "The end date 14/03/2000 lay before the start date 15/03/2000: it is cleared."},
+        {0, 2, "20022004", "10022004",
+         "The end date 10/02/2004 lay before the start date 20/02/2004: it is set to 29/02/2004."},
+        {0, 0, "", "", "The start date was blank: it is set to the default, 01/08/2001."},
+        {2, 0, "15032000", "", "The end date was blank: it is set to the default, 31/12/2000."},
+        {0, 0, "150801", "", "The start date 15/08/01 is written in full: 15/08/2001."},
+        {0, 3, "1", "", "The start date \"1\" is not a date: it is cleared."},
+        {4, 0, "15052000", "16052000",
+         "The end date 16/05/2000 is cleared: this date style ties no end to the start."},
+        {0, 0, "10022004", "20032005", ""},
+    };
+    for (const Case& c : cases) {
+        Desk d({2001, 8, 15});
+        d.dr->setDateStyle(c.style);
+        d.dr->setAllowBlank(c.allowBlank);
+        d.form.setFocus(*d.box[0]);
+        d.form.type(c.start);
+        Site& s = d.form.site("dr");
+        if (*c.end == '\0' && c.style != 2) {
+            d.form.setFocus(*d.box[1]);  // the start box's own rules
+        } else {
+            d.form.keys("{TAB}");
+            d.form.type(c.end);
+            d.form.setFocus(*d.box[0]);  // the end box's own rules
+        }
+        EXPECT_EQ(d.dr->RuleNote(), c.note) << c.start << " .. " << c.end;
+        const auto& told = s.notifications();
+        EXPECT_EQ(std::count(told.begin(), told.end(), "RuleNote"), *c.note ? 1 : 0) << c.note;
+    }
 }
 
 TEST_F(DateRangeTest, NoRuleRunsWhileLockedDisabledOrAfterACalendarClick) {

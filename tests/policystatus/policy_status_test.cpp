@@ -156,6 +156,12 @@ TEST_F(PolicyStatusTest, EnterAndArrowsMoveTheFocusAlongTheTabOrder) {
     form.setFocus(*before);
     form.tab();
     ASSERT_EQ(form.focused(), list);
+    form.type(" ");  // Space straight after Tab picks the first row, where the caret stands
+    EXPECT_EQ(ps->DefaultSetting(), Variant("I"));
+    EXPECT_EQ(list->listIndex(), 0);
+    form.type(" ");
+    EXPECT_EQ(ps->DefaultSetting(), Variant(""));
+    form.clearEvents();
     form.press(vk::Return);  // Enter in the list: to the check box, never into the list
     EXPECT_EQ(form.focused(), all);
     ASSERT_EQ(countEvents(form, "ps", EventId::KeyPress), 1);

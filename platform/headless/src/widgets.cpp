@@ -157,6 +157,10 @@ void HListBox::clickRow(int32_t row) {
     if (rows_.positionOf(row) < 0)
         throw IndexError("Click: row " + std::to_string(row) + " of " + displayName() +
                          " is hidden");
+    toggle(row);
+}
+
+void HListBox::toggle(int32_t row) {
     rows_.setSelected(row, row, !rows_.selected(row));
     current_ = row;
     notify(Notify::Click);
@@ -182,7 +186,9 @@ void HListBox::makeCurrent(int32_t row) {
 void HListBox::keyCharDefault(int16_t keyChar) {
     const auto c = static_cast<uint16_t>(keyChar);
     if (c == vk::Space) {
-        if (current_ >= 0) clickRow(current_);
+        // With no current row the caret stands on the first row shown, as a list shows it.
+        const int32_t row = current_ >= 0 ? current_ : rows_.step(-1, 1);
+        if (row >= 0) toggle(row);
     } else if (c > vk::Space && c != 127 && site_) {
         makeCurrent(typeAhead_.key(rows_, c, site_->form().now()));
     }

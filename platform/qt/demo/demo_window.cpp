@@ -122,11 +122,7 @@ DemoWindow::DemoWindow(const QString& databasePath, QWidget* parent) : QMainWind
     grid->addWidget(caption("Period (financial year)"), 2, 0);
     grid->addWidget(dateRange_, 3, 0, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(financialYearChooser(central), 4, 0, Qt::AlignLeft | Qt::AlignTop);
-    itemKinds_ = new QComboBox(central);
-    for (const ItemKind& kind : kItemKinds)
-        itemKinds_->addItem(kind.label, QString(kind.controlType));
-    itemKinds_->setFocusPolicy(Qt::ClickFocus);
-    grid->addWidget(itemKinds_, 2, 1, Qt::AlignLeft);
+    grid->addWidget(itemKindChooser(central), 2, 1, Qt::AlignLeft);
     grid->addWidget(rangeSelector_, 3, 1, Qt::AlignLeft | Qt::AlignTop);
 
     auto* box = new QGroupBox("What the report receives", central);
@@ -186,15 +182,35 @@ DemoWindow::~DemoWindow() {
         host->disconnect(this);
 }
 
+// What the range selector ranges over, a Tab stop with its label's access key (Alt+K).
+QWidget* DemoWindow::itemKindChooser(QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QLabel* label = caption("Range &kind");
+    layout->addWidget(label);
+    itemKinds_ = new QComboBox(row);
+    itemKinds_->setObjectName("RangeKind");
+    itemKinds_->setAccessibleName("Range kind");
+    for (const ItemKind& kind : kItemKinds)
+        itemKinds_->addItem(kind.label, QString(kind.controlType));
+    label->setBuddy(itemKinds_);
+    layout->addWidget(itemKinds_);
+    return row;
+}
+
 // The month the date range's financial year starts in; a form file loaded later moves it too.
 // The preset periods are on the date boxes' context menu.
 QWidget* DemoWindow::financialYearChooser(QWidget* parent) {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(caption("Financial year starts in"));
+    QLabel* label = caption("Financial &year starts in");
+    layout->addWidget(label);
     auto* months = new QComboBox(row);
     months->setObjectName("FinancialYearStart");
+    months->setAccessibleName("Financial year starts in");
+    label->setBuddy(months);
     months->setToolTip("The preset periods are on the context menu of either date box");
     for (int m = 1; m <= 12; ++m)
         months->addItem(QLocale::c().standaloneMonthName(m));
@@ -220,7 +236,8 @@ void DemoWindow::buildMenu() {
     file->addSeparator();
     file->addAction("&Quit", QKeySequence::Quit, this, [this] { close(); });
 
-    QMenu* report = menuBar()->addMenu("&Report");
+    // Alt+R belongs to the range selector and Alt+P to its boxes: the menu answers to Alt+O.
+    QMenu* report = menuBar()->addMenu("Rep&ort");
     runReport_ = report->addAction("&Run report", QKeySequence(Qt::CTRL | Qt::Key_R), this,
                                    [this] { runReport(); });
     cancelReport_ = report->addAction("C&ancel report", QKeySequence(Qt::Key_Escape), this,
@@ -260,6 +277,7 @@ QWidget* DemoWindow::reportArea(QWidget* parent) {
     layout->addWidget(reportHeading_);
 
     reportView_ = new QTableView(box);
+    reportView_->setAccessibleName("Report rows");
     reportView_->setModel(&reportModel_);
     reportView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     reportView_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -375,6 +393,8 @@ void DemoWindow::showReport() {
     for (const std::string& line : report_->heading)
         heading += text(line).toHtmlEscaped() + "<br/>";
     heading += "<b>" + text(report_->countAndTotal()).toHtmlEscaped() + "</b><br/>";
+    // A screen reader hears the count and total as the heading's name changes.
+    reportHeading_->setAccessibleName(text(report_->countAndTotal()));
     const QString database = text(report_->database);
     QString from = "From " + QFileInfo(database).fileName();
     if (agencies_->databaseName() != database)

@@ -61,6 +61,7 @@ class DemoWindow : public QMainWindow {
 
   private:
     void buildMenu();
+    QWidget* itemKindChooser(QWidget* parent);
     QWidget* financialYearChooser(QWidget* parent);
     void scheduleRefresh();
     void refreshCriteria();

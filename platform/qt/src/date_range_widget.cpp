@@ -1,5 +1,7 @@
 #include "ryx/qt/date_range_widget.h"
 
+#include <utility>
+
 namespace ryx::qt {
 namespace {
 
@@ -18,11 +20,19 @@ static_assert(DateRangeWidget::RYXDtRgBottomRight ==
 struct DateRangeWidget::Private {
     QDate start, end;
     bool crystal = true;
+    bool ruleNoted = false;  // a rule changed a date since the last announcement
 };
 
 DateRangeWidget::DateRangeWidget(QWidget* parent, bool newInstance)
     : ControlWidget(parent, 2430, 1305, newInstance), d(std::make_unique<Private>()) {
+    connect(this, &ControlHost::propertyChangedNamed, this, [this](const QString& name) {
+        if (name == QLatin1String("RuleNote")) d->ruleNoted = true;
+    });
     startAnnouncing();
+}
+
+QString DateRangeWidget::ruleNote() const {
+    return QString::fromStdString(control().RuleNote());
 }
 
 DateRangeWidget::~DateRangeWidget() = default;
@@ -143,17 +153,25 @@ void DateRangeWidget::announceCriterion() {
     d->crystal = crystal;
     if (dates) emit datesChanged(start, end);
     if (dates || syntax) emit criterionChanged();
+    if (std::exchange(d->ruleNoted, false)) emit ruleApplied(ruleNote());
 }
 
 void DateRangeWidget::describeParts() {
     const QString period = frameCaption();
     const QString of = period.isEmpty() ? QString() : period + ": ";
+    // A date changed by a rule is told where a screen reader reads the boxes.
+    const QString note = ruleNote();
+    const QString last = note.isEmpty() ? QString() : ". " + note;
     describePart("MskDate", 0, tr("Start date"),
-                 of + tr("the first day the report covers, as dd/mm/yyyy; F4 or Alt+Down opens "
-                         "the calendar"));
+                 of +
+                     tr("the first day the report covers, as dd/mm/yyyy; F4 or Alt+Down opens "
+                        "the calendar") +
+                     last);
     describePart("MskDate", 1, tr("End date"),
-                 of + tr("the last day the report covers, as dd/mm/yyyy; F4 or Alt+Down opens "
-                         "the calendar"));
+                 of +
+                     tr("the last day the report covers, as dd/mm/yyyy; F4 or Alt+Down opens "
+                        "the calendar") +
+                     last);
     describePart("ImgCalendar", 0, tr("Calendar for the start date"),
                  tr("Opens a calendar to pick the start date"));
     describePart("ImgCalendar", 1, tr("Calendar for the end date"),

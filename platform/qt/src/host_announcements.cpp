@@ -138,7 +138,9 @@ void ControlHost::describePart(std::string_view name, int16_t index, const QStri
     QWidget* w = childWidget(name, index);
     if (!w) return;
     if (w->accessibleName() != accessibleName) w->setAccessibleName(accessibleName);
-    if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
+    const QtNode* node = nodeOf(w);
+    const QString full = description + (node ? node->describedState() : QString());
+    if (w->accessibleDescription() != full) w->setAccessibleDescription(full);
 }
 
 QString ControlHost::frameCaption() const {

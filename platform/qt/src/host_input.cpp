@@ -2,6 +2,7 @@
 
 #include "host_private.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -335,17 +336,29 @@ void ControlHost::filterFocusIn(QtNode& n, QFocusEvent* e) {
         d->codeFocusReason = outer;
         if (QApplication::focusWidget() != n.widget()) {
             d->keyboard.flush();
+            announceFocusLater();
             return;
         }
     }
-    // A text field entered from the keyboard selects its text, so typing replaces it.
-    if (n.isTextField()) {
-        if (byKeyboard) n.selectAll();
-        n.showState();
-    }
+    // A text field entered from the keyboard selects its text, so typing replaces it; every
+    // widget shows the engine's state (a list its current row, or none).
+    if (n.isTextField() && byKeyboard) n.selectAll();
+    n.showState();
     n.notify(Notify::GotFocus);
     d->keyboard.flush();
     if (d->afterFocusReturns.box == &n) std::exchange(d->afterFocusReturns, {}).run();
+}
+
+// The control passed the focus on while a widget was taking it: Qt tells assistive technology
+// of the first widget once that widget's focus handling has returned, after the widget that
+// ended with the focus. The widget that has it is told again, last.
+void ControlHost::announceFocusLater() {
+    QTimer::singleShot(0, this, [] {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || !QAccessible::isActive()) return;
+        QAccessibleEvent event(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 void ControlHost::focusChanged(QWidget* old, QWidget* now) {

@@ -2,12 +2,35 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLocale>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include "ryx/errors.h"
 #include "ryx/qt/control_host.h"
 
 namespace ryx::qt {
+
+namespace {
+
+// A pick is shown as the row's highlight, as the design has it; the check state the rows carry
+// for assistive technology is not drawn as a box.
+class PickedRowDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->features &= ~QStyleOptionViewItem::HasCheckIndicator;
+    }
+};
+
+// A change of more rows than this is told to assistive technology as the list's new count,
+// not row by row.
+constexpr int32_t kPicksAnnouncedOneByOne = 1000;
+
+}  // namespace
 
 // ---- list --------------------------------------------------------------------------------
 
@@ -29,6 +52,8 @@ QVariant RowsModel::data(const QModelIndex& index, int role) const {
             return rows_.selected(row)
                        ? QVariant(QApplication::palette().brush(QPalette::HighlightedText))
                        : QVariant();
+        case Qt::CheckStateRole:
+            return rows_.selected(row) ? Qt::Checked : Qt::Unchecked;
         case Qt::SizeHintRole:
             return rowHeight_ > 0 ? QVariant(QSize(1, rowHeight_)) : QVariant();
         case Qt::AccessibleDescriptionRole:  // the view's own selection is not used
@@ -38,6 +63,10 @@ QVariant RowsModel::data(const QModelIndex& index, int role) const {
         default:
             return {};
     }
+}
+
+Qt::ItemFlags RowsModel::flags(const QModelIndex& index) const {
+    return QAbstractListModel::flags(index) | Qt::ItemIsUserCheckable;
 }
 
 bool RowsModel::setSelected(int32_t first, int32_t last, bool v) {
@@ -101,8 +130,11 @@ QtListBox::QtListBox(ControlHost& host, const WidgetDesign& d, QWidget* parent)
     : QtWidgetOf(host, d, new QListView(parent)), back_(d.backColor), fore_(d.foreColor) {
     view()->setUniformItemSizes(true);
     view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view()->setSelectionMode(QAbstractItemView::NoSelection);
+    // Many rows can be picked; the picks are the model's flags, never the view's selection,
+    // which stays empty (the host takes the keys and clicks that would change it).
+    view()->setSelectionMode(QAbstractItemView::MultiSelection);
     view()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view()->setItemDelegate(new PickedRowDelegate(view()));
     view()->setModel(&model_);
     model_.setRowHeight(view()->fontMetrics().height() + 2);  // every row as high as the font
     setRoleColor(QPalette::Base, back_);
@@ -122,6 +154,7 @@ void QtListBox::clear() {
     changed();
     model_.clear();
     current_ = -1;
+    describePickedCount();
 }
 
 void QtListBox::addItem(std::string_view text) {
@@ -155,23 +188,65 @@ void QtListBox::setSelectedRange(int32_t first, int32_t last, bool v) {
 // changed: a list view lays every row out again on a change of data, which costs tens of
 // milliseconds a click in a list of a million agencies. Assistive technology hears of it.
 bool QtListBox::select(int32_t first, int32_t last, bool v) {
+    std::vector<int32_t> changing;
+    if (QAccessible::isActive() && last - first < kPicksAnnouncedOneByOne)
+        for (int32_t row = first; row <= last; ++row)
+            if (model_.isSelected(row) != v) changing.push_back(row);
     if (!model_.setSelected(first, last, v)) return false;
     flagsChanged(first, last);
+    for (const int32_t row : changing)
+        announcePick(row);
     return true;
 }
 
 void QtListBox::setSelectedRows(std::span<const int32_t> rows, bool v) {
     for (const int32_t row : rows)
         checkRow(row, "Selected");
+    std::vector<int32_t> changing;
+    if (QAccessible::isActive() && rows.size() <= size_t{kPicksAnnouncedOneByOne})
+        for (const int32_t row : rows)
+            if (model_.isSelected(row) != v) changing.push_back(row);
     if (model_.setSelected(rows, v) == 0) return;
     flagsChanged(0, listCount() - 1);
+    for (const int32_t row : changing)
+        announcePick(row);
     notify(Notify::Click);
 }
 
-// Rows first to last changed their flags; a filter tells the rows of the view apart.
+// A row shown that was picked or unpicked is told as a change of its checked state.
+void QtListBox::announcePick(int32_t row) {
+    const int32_t position = model_.positionOf(row);
+    if (position < 0 || position >= model_.rowCount()) return;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view());
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface* cell = table ? table->cellAt(position, 0) : nullptr;
+    if (!cell) return;
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent event(cell, checked);
+    QAccessible::updateAccessibility(&event);
+}
+
+// The list's description ends with how many rows are picked: "(12 of 4,520 picked)".
+QString QtListBox::describedState() const {
+    const QLocale numbers(QLocale::English);
+    return QCoreApplication::translate("ryx::qt::QtListBox", " (%1 of %2 picked)")
+        .arg(numbers.toString(model_.selectedCount()), numbers.toString(model_.count()));
+}
+
+void QtListBox::describePickedCount() {
+    QString description = view()->accessibleDescription();
+    if (!countSuffix_.isEmpty() && description.endsWith(countSuffix_))
+        description.chop(countSuffix_.size());
+    countSuffix_ = describedState();
+    if (description + countSuffix_ != view()->accessibleDescription())
+        view()->setAccessibleDescription(description + countSuffix_);
+}
+
 void QtListBox::flagsChanged(int32_t first, int32_t last) {
     changed();
     view()->viewport()->update();
+    describePickedCount();
     if (QAccessible::isActive() && model_.shownCount() > 0) {
         const bool filtered = model_.shownCount() != listCount();
         QAccessibleTableModelChangeEvent event(view(),
@@ -212,11 +287,19 @@ void QtListBox::setListIndex(int32_t row) {
 }
 
 void QtListBox::showCurrent() {
+    const QModelIndex index = markCurrent();
+    if (index.isValid()) view()->scrollTo(index);
+}
+
+// The view's current row is the control's, or none: Qt would otherwise make the first row
+// current as the focus comes in, where Space would not pick it.
+QModelIndex QtListBox::markCurrent() {
     model_.announce();
+    describePickedCount();
     const int32_t position = model_.positionOf(current_);
     const QModelIndex index = position >= 0 ? model_.index(position) : QModelIndex();
     view()->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-    if (index.isValid()) view()->scrollTo(index);
+    return index;
 }
 
 void QtListBox::toggle(int32_t row) {
@@ -285,7 +368,9 @@ void QtListBox::makeCurrent(int32_t row) {
 void QtListBox::keyCharDefault(int16_t keyChar) {
     const auto c = static_cast<uint16_t>(keyChar);
     if (c == vk::Space) {
-        if (current_ >= 0) toggle(current_);
+        // With no current row the caret stands on the first row shown, as a list shows it.
+        const int32_t row = current_ >= 0 ? current_ : model_.step(-1, 1);
+        if (row >= 0) toggle(row);
     } else if (c > vk::Space && c != 127) {
         makeCurrent(typeAhead_.key(model_.rows(), c, common::TypeAhead::Clock::now()));
     }

@@ -20,6 +20,8 @@ class RowsModel : public QAbstractListModel {
   public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // Every row can be picked: assistive technology reads a pick as the row's checked state.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     int32_t count() const { return rows_.count(); }
     std::string row(int32_t i) const { return rows_.text(i); }
@@ -28,7 +30,7 @@ class RowsModel : public QAbstractListModel {
     void setRowHeight(int pixels) { rowHeight_ = pixels; }
     bool isSelected(int32_t i) const { return rows_.selected(i); }
     std::span<const uint8_t> pickedFlags() const { return rows_.flags(); }
-    bool setSelected(int32_t first, int32_t last, bool v);  // true when a flag changed
+    bool setSelected(int32_t first, int32_t last, bool v);       // true when a flag changed
     int32_t setSelected(std::span<const int32_t> rows, bool v);  // how many flags changed
     int32_t selectedCount() const { return rows_.selectedCount(); }
     // A filter changes which rows the view shows: the view's rows are the positions of the
@@ -80,6 +82,10 @@ class QtListBox : public QtWidgetOf<ryx::ListBox> {
     void setEnabled(bool v) override;
     void refresh() override;
     void setFocus() override { focusByCode(); }
+    // The focus came in: the row shown as current is the control's, or none; the rows stay
+    // where they are (a click that brought the focus in lands on the row under it).
+    void showState() override { markCurrent(); }
+    QString describedState() const override;
 
     int32_t listIndex() const { return current_; }
     QListView* view() const { return static_cast<QListView*>(widget_); }
@@ -98,14 +104,19 @@ class QtListBox : public QtWidgetOf<ryx::ListBox> {
     void checkRow(int32_t row, const char* what) const;
     bool select(int32_t first, int32_t last, bool v);  // true when a flag changed
     void flagsChanged(int32_t first, int32_t last);
+    void announcePicks(int32_t first, int32_t last);
+    void announcePick(int32_t row);
+    void describePickedCount();
     void toggle(int32_t row);
     void showCurrent();
+    QModelIndex markCurrent();
     void makeCurrent(int32_t row);
 
     RowsModel model_;
     common::TypeAhead typeAhead_;
     int32_t current_ = -1;
     Color back_, fore_;
+    QString countSuffix_;  // the picked count at the end of the list's description
 };
 
 }  // namespace ryx::qt

@@ -1,5 +1,7 @@
 #include "qt_widgets.h"
 
+#include "masked_box_accessible.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
@@ -346,6 +348,7 @@ void QtTextBox::setVisible(bool v) {
 
 QtMaskedEdit::QtMaskedEdit(ControlHost& host, const WidgetDesign& d, QWidget* parent)
     : QtEditOf(host, d, parent), back_(d.backColor) {
+    MaskedBoxAccessible::install(static_cast<QLineEdit*>(widget_));
     engine_.setMask(d.mask);
     show();
 }

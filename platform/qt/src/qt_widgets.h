@@ -80,6 +80,9 @@ class QtNode : public common::InputTarget {
     std::string selectedText() const override { return {}; }
     virtual void placeCaretAt(QPoint at) { (void)at; }
     virtual void showState() {}
+    // What the widget's accessible description ends with besides what the control says of
+    // it (a list: how many rows are picked).
+    virtual QString describedState() const { return {}; }
     // Whether a character typed now could enter the field (its engine's answer; `overwriting`
     // while the Insert toggle is on): a paste stops once it cannot.
     bool takesCharacter(bool overwriting) const override {

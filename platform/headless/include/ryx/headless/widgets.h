@@ -216,7 +216,7 @@ class RYX_HEADLESS_EXPORT HListBox : public WidgetOf<ryx::ListBox> {
     void refresh() override { ++repaints_; }
     void setFocus() override { focusByCode(); }
 
-    int32_t listIndex() const { return current_; }  ///< the current row; -1 for none
+    int32_t listIndex() const { return current_; }              ///< the current row; -1 for none
     int32_t selCount() const { return rows_.selectedCount(); }  ///< how many rows are selected
     /// The rows shown, in order: every row, or those a filter leaves.
     std::vector<int32_t> shownRows() const;
@@ -231,6 +231,7 @@ class RYX_HEADLESS_EXPORT HListBox : public WidgetOf<ryx::ListBox> {
   private:
     void checkRow(int32_t row, const char* what) const;
     void makeCurrent(int32_t row);
+    void toggle(int32_t row);
 
     common::ListRows rows_;
     common::TypeAhead typeAhead_;

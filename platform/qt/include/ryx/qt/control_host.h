@@ -254,6 +254,7 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     bool filterTextEntry(QtNode& n, QEvent* event);
     bool filterMouse(QtNode& n, QObject* watched, QMouseEvent* e);
     void filterFocusIn(QtNode& n, QFocusEvent* e);
+    void announceFocusLater();
     void surfaceEvent(Notify what, EventArgs& args);
     void focusChanged(QWidget* old, QWidget* now);
     EventArgs mouseArgs(const QMouseEvent* e) const;

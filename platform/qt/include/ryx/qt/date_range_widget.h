@@ -150,8 +150,15 @@ class RYX_QT_EXPORT DateRangeWidget : public ControlWidget<RYXDateRange> {
     QString caption() const;
     void setCaption(const QString& text);
     ///@}
+    /// What the date rules last did to the dates typed, in words (RYXDateRange::RuleNote);
+    /// the date boxes' accessible descriptions end with it.
+    QString ruleNote() const;
 
   signals:
+    /// A date rule changed a date the clerk typed (an end moved into the start's period, a
+    /// blank filled with its default, a date written in full): `note` says what and why, in
+    /// words a host may show beside the control.
+    void ruleApplied(const QString& note);
     /// The period a read would give changed: by the clerk's typing, a calendar, the host, a
     /// load or a change of the rules (DateStyle, AllowBlank, Month, Year).
     void datesChanged(const QDate& start, const QDate& end);

@@ -1,0 +1,205 @@
+// What a screen reader hears of the controls: the events Qt hands to the accessibility bridge,
+// caught on their way, after the clerk's real keys and clicks.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QSignalSpy>
+#include <functional>
+#include <vector>
+
+#include "qt_fixture.h"
+#include "ryx/qt/widgets.h"
+
+using namespace ryx;
+using namespace ryx::qt;
+
+namespace {
+
+// One event as the bridge would send it: what it is, the object it is about, and for a row of a
+// list the row's text and checked state at the moment it was sent.
+struct Heard {
+    QAccessible::Event type;
+    QObject* object;
+    QString row;
+    bool checked = false;
+};
+
+std::vector<Heard>* heard = nullptr;
+
+void listen(QAccessibleEvent* event) {
+    if (!heard) return;
+    Heard h{event->type(), event->object(), {}, false};
+    QAccessibleInterface* iface = event->accessibleInterface();
+    const bool row =
+        iface && (iface->role() == QAccessible::ListItem || iface->role() == QAccessible::Cell);
+    if (event->type() == QAccessible::StateChanged && row) {
+        h.row = iface->text(QAccessible::Name);
+        h.checked = iface->state().checked;
+    }
+    heard->push_back(h);
+}
+
+// Catches the events while it lives. Qt sends them only where a platform speaks to assistive
+// technology (on X with the accessibility bus: scripts/a11y-session.sh, as CI runs these
+// tests); the offscreen platform has none, and there the tests are skipped unless asked for.
+class Ears {
+  public:
+    Ears() {
+        QAccessible::installUpdateHandler(&listen);
+        heard = &events;
+    }
+    static bool skip() {
+        if (!qEnvironmentVariableIsSet("RYX_REQUIRE_ACCESSIBILITY"))
+            return !QAccessible::isActive();
+        // The bridge turns on once it has met the accessibility bus.
+        if (QTest::qWaitFor([] { return QAccessible::isActive(); }, 60000)) return false;
+        ADD_FAILURE() << "no accessibility on this platform";
+        return true;
+    }
+    ~Ears() {
+        heard = nullptr;
+        QAccessible::installUpdateHandler(nullptr);
+    }
+    std::vector<Heard> picks() const {
+        std::vector<Heard> out;
+        for (const Heard& h : events)
+            if (h.type == QAccessible::StateChanged && !h.row.isEmpty()) out.push_back(h);
+        return out;
+    }
+    QObject* lastFocus() const {
+        for (auto it = events.rbegin(); it != events.rend(); ++it)
+            if (it->type == QAccessible::Focus) return it->object;
+        return nullptr;
+    }
+    std::vector<Heard> events;
+};
+
+QStringList rowsOf(const std::vector<Heard>& picks, bool checked) {
+    QStringList rows;
+    for (const Heard& h : picks)
+        if (h.checked == checked) rows << h.row;
+    return rows;
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+    QTest::keyClick(QApplication::focusWidget(), key, mods);
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+// Rows are checkable and say whether they are picked; every pick and unpick is heard, whoever
+// makes it, once per row that changed; the list tells how many rows are picked. The first Space
+// after Tab picks the row the list shows as current.
+TEST(ScreenReader, EveryPickIsHeardAsTheRowsCheckedState) {
+    if (Ears::skip()) GTEST_SKIP() << "no accessibility on this platform";
+    Ears ears;
+    ryx::testing::QtWindow w;
+    auto& ps = w.addAndShow<PolicyStatusWidget>();
+    auto* list = qobject_cast<QListView*>(ps.childWidget("LstPolicyStatus"));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+
+    w.before->setFocus();
+    press(Qt::Key_Tab);
+    ASSERT_EQ(w.focusName(), "LstPolicyStatus");
+    EXPECT_FALSE(list->currentIndex().isValid());  // no row shown as current before the first key
+    press(Qt::Key_Space);
+    EXPECT_EQ(list->currentIndex().row(), 0);
+    EXPECT_EQ(ps.control().ReturnedText(), R"(["I"])");
+    QAccessibleInterface* first = table->tableInterface()->cellAt(0, 0);
+    EXPECT_TRUE(first->state().checkable);
+    EXPECT_TRUE(first->state().checked);
+    EXPECT_TRUE(first->state().multiSelectable);
+    EXPECT_FALSE(table->tableInterface()->cellAt(1, 0)->state().checked);
+    EXPECT_EQ(rowsOf(ears.picks(), true), QStringList{"In - Force"});
+    EXPECT_TRUE(list->accessibleDescription().endsWith("(1 of 8 picked)"))
+        << list->accessibleDescription().toStdString();
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        QStringList picked, unpicked;
+    } steps[] = {
+        {"Down then Space unpicks nothing, picks the second row",
+         [] {
+             press(Qt::Key_Down);
+             press(Qt::Key_Space);
+         },
+         {"Lapsed"},
+         {}},
+        {"All Policies picks every row not yet picked",
+         [&] { QTest::mouseClick(ps.childWidget("ChkAll"), Qt::LeftButton); },
+         {"Reduced PaidUp", "Fully PaidUp", "Surrendered", "Matured", "Death Claim", "Record"},
+         {}},
+        {"the host sets the picks",
+         [&] {
+             ps.control().setPickedStatuses(std::vector<std::string>{"I", "F"});
+         },
+         {},
+         {"Lapsed", "Reduced PaidUp", "Surrendered", "Matured", "Death Claim", "Record"}},
+        {"a click on a row", [&] { ryx::testing::clickRow(list, 7); }, {"Record"}, {}},
+    };
+    for (const Step& step : steps) {
+        ears.events.clear();
+        step.act();
+        QApplication::processEvents();
+        EXPECT_EQ(rowsOf(ears.picks(), true), step.picked) << step.what;
+        EXPECT_EQ(rowsOf(ears.picks(), false), step.unpicked) << step.what;
+    }
+}
+
+// The range selector passes the focus to its start box as it is entered: the last focus event
+// names the box, not the widget Tab reached first.
+TEST(ScreenReader, TheLastFocusEventNamesTheWidgetThatHasTheFocus) {
+    if (Ears::skip()) GTEST_SKIP() << "no accessibility on this platform";
+    Ears ears;
+    ryx::testing::QtWindow w;
+    w.add<RangeSelectorWidget>().setControlType("policyno");
+    auto& dr = w.addAndShow<DateRangeWidget>();
+    w.before->setFocus();
+    for (int tab = 0; tab < 5; ++tab) {
+        ears.events.clear();
+        press(Qt::Key_Tab);
+        QTest::qWait(0);
+        QApplication::processEvents();
+        EXPECT_EQ(ears.lastFocus(), QApplication::focusWidget()) << w.focusName().toStdString();
+    }
+    (void)dr;
+}
+
+// A date a rule changes is told: the signal with the words, and the boxes' descriptions, which a
+// screen reader reads, end with them. A blank box reads as blank.
+TEST(ScreenReader, ADateChangedByARuleIsToldInWords) {
+    Ears ears;
+    ryx::testing::QtWindow w;
+    auto& dr = w.addAndShow<DateRangeWidget>();
+    dr.setDateStyle(DateRangeWidget::RYXDtRgFinancialYear);
+    QSignalSpy told(&dr, &DateRangeWidget::ruleApplied);
+    QWidget* start = dr.childWidget("MskDate", 0);
+    QWidget* end = dr.childWidget("MskDate", 1);
+    // A blank box reads as blank, not as its mask's underscores.
+    QAccessibleInterface* startBox = QAccessible::queryAccessibleInterface(start);
+    EXPECT_EQ(startBox->text(QAccessible::Value), "");
+    EXPECT_EQ(startBox->textInterface()->characterCount(), 0);
+    EXPECT_EQ(startBox->role(), QAccessible::EditableText);
+    start->setFocus();
+    QTest::keyClicks(start, "15052001");
+    EXPECT_EQ(startBox->text(QAccessible::Value), "15/05/2001");
+    press(Qt::Key_Tab);
+    QTest::keyClicks(end, "10022003");
+    press(Qt::Key_Tab);
+    QApplication::processEvents();
+    const QString note =
+        "The end date 10/02/2003 is moved to 10/02/2002 to lie in the start date's financial year.";
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told.at(0).at(0).toString(), note);
+    EXPECT_TRUE(end->accessibleDescription().endsWith(note));
+    if (!QAccessible::isActive()) return;  // events go only where accessibility speaks
+    bool described = false;
+    for (const Heard& h : ears.events)
+        described |= h.type == QAccessible::DescriptionChanged && h.object == end;
+    EXPECT_TRUE(described);
+}

@@ -18,12 +18,28 @@ if [ "${1:-}" = "--inside" ]; then
 fi
 
 # An X server on a display it chooses itself (-displayfd), so that runs at the same time never
-# race for a display number; it writes the number once it takes connections.
+# race for a display number; it writes the number once it takes connections. A server that a
+# client then cannot reach is started again (twice at most).
 tmp="$(mktemp -d)"
-mkfifo "$tmp/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
-read -r display <"$tmp/display" || { echo "Xvfb did not start:"; cat "$tmp/xvfb.log"; exit 1; }
+xvfb=""
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
+for attempt in 1 2 3; do
+  rm -f "$tmp/display"
+  mkfifo "$tmp/display"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  xvfb=$!
+  read -r display <"$tmp/display" || { echo "Xvfb did not start:"; cat "$tmp/xvfb.log"; exit 1; }
+  DISPLAY=":$display" xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  echo "the X server on :$display takes no client (attempt $attempt):"; cat "$tmp/xvfb.log"
+  kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true
+  [ "$attempt" -lt 3 ] || exit 1
+done
 export DISPLAY=":$display" XDG_RUNTIME_DIR="$tmp"
-dbus-run-session -- "$0" --inside "$@"
+status=0
+dbus-run-session -- "$0" --inside "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "--- the X server's log (display :$display) ---"
+  cat "$tmp/xvfb.log"
+  kill -0 "$xvfb" 2>/dev/null && echo "(the X server was still running)"
+fi
+exit "$status"

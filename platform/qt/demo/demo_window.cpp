@@ -129,7 +129,9 @@ DemoWindow::DemoWindow(const QString& databasePath, QWidget* parent) : QMainWind
     auto* boxLayout = new QVBoxLayout(box);
     panel_ = new QPlainTextEdit(box);
     panel_->setReadOnly(true);
-    panel_->setFocusPolicy(Qt::NoFocus);
+    // A Tab stop, so that a keyboard or screen reader user can read it; Tab passes on.
+    panel_->setTabChangesFocus(true);
+    panel_->setAccessibleName("What the report receives");
     panel_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     panel_->setMinimumWidth(380);
     boxLayout->addWidget(panel_);

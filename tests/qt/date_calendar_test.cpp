@@ -156,8 +156,17 @@ TEST(DateCalendar, EveryFocusablePartHasANameAndTheGridReportsTheFocusedDay) {
     h.press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Previous month");
     h.press(Qt::Key_Space);
-    EXPECT_EQ(h.calendar->monthShown(), 4);
     EXPECT_EQ(h.box(1)->text(), "15/05/2001");  // nothing taken yet
+    // The year box: the year typed and Enter give the grid the focus on the same day.
+    h.press(Qt::Key_Tab);
+    h.press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Year, 2001");
+    h.press(Qt::Key_Space);
+    QTest::keyClicks(QApplication::focusWidget(), "1999");
+    h.press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Days of April 1999");
+    h.press(Qt::Key_Return);
+    EXPECT_EQ(h.box(1)->text(), "15/04/1999");
 }
 
 // Deleting the range widget or its window, or closing the window, while the calendar is open

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -61,7 +62,11 @@ DateCalendar::DateCalendar(DateRangeWidget* range, int box)
     describeParts();
     connect(this, &QCalendarWidget::activated, this, &DateCalendar::take);
     connect(this, &QCalendarWidget::clicked, this, &DateCalendar::take);
+    connect(this, &QCalendarWidget::currentPageChanged, this, &DateCalendar::keepDayInPage);
     connect(this, &QCalendarWidget::currentPageChanged, this, &DateCalendar::describeParts);
+    if (auto* yearEdit = findChild<QSpinBox*>(kYearEdit))
+        connect(yearEdit, &QAbstractSpinBox::editingFinished, this, &DateCalendar::backToTheDays);
+    if (QWidget* grid = findChild<QWidget*>(kDayGrid)) grid->installEventFilter(this);
     // The widget's children go after it says it is going: from then on it is not touched.
     connect(range, &QObject::destroyed, this, [this] { range_ = nullptr; });
     if (QWidget* window = range->window(); window != range) window->installEventFilter(this);
@@ -138,6 +143,21 @@ void DateCalendar::describeParts() {
             describe(part, tr("Year"), tr("The year to show; Enter shows it"));
 }
 
+// The day the keyboard is on follows the month shown by the arrows, the month menu and the
+// year box, so that Enter takes the day the grid shows as current.
+void DateCalendar::keepDayInPage(int year, int month) {
+    const QDate selected = selectedDate();
+    if (selected.year() == year && selected.month() == month) return;
+    setSelectedDate(
+        QDate(year, month, std::min(selected.day(), QDate(year, month, 1).daysInMonth())));
+}
+
+// A year typed in the year box is followed by the choice of a day.
+void DateCalendar::backToTheDays() {
+    if (!isVisible()) return;
+    if (QWidget* grid = findChild<QWidget*>(kDayGrid)) grid->setFocus(Qt::OtherFocusReason);
+}
+
 // The focus is reported on the day that has it, not on the grid as a whole: the last focus
 // event of the opening names the cell.
 void DateCalendar::announceCurrentDay() {
@@ -173,8 +193,11 @@ void DateCalendar::hideEvent(QHideEvent* e) {
     finish();
 }
 
-// The range widget's window closing takes the calendar with it.
+// The range widget's window closing takes the calendar with it. The grid taking the focus is
+// reported on the grid as a whole first; the day's report follows it.
 bool DateCalendar::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn && watched->objectName() == QLatin1String(kDayGrid))
+        QTimer::singleShot(0, this, &DateCalendar::announceCurrentDay);
     if (e->type() == QEvent::Hide && range_ && watched == range_->window() && isVisible()) close();
     return QCalendarWidget::eventFilter(watched, e);
 }

@@ -60,6 +60,8 @@ class RYX_QT_EXPORT DateCalendar : public QCalendarWidget {
     void placeUnder(QWidget* anchor);
     void makeNavigationReachable();
     void describeParts();
+    void keepDayInPage(int year, int month);
+    void backToTheDays();
     void announceCurrentDay();
     void take(QDate date);
     void finish();

@@ -1,7 +1,6 @@
 #include "demo_window.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDate>
 #include <QFileDialog>
@@ -30,6 +29,7 @@
 #include "ryx/date_text.h"
 #include "ryx/errors.h"
 #include "ryx/formfile/form_document.h"
+#include "ryx/qt/date_calendar.h"
 #include "ryx/records/connection_string.h"
 
 using namespace ryx;
@@ -515,27 +515,10 @@ QString DemoWindow::criteria() {
     return out;
 }
 
-// The host's answer to a calendar image: a calendar on the box's date, whose pick becomes the
-// date.
+// The host's answer to a calendar image: the library's calendar on the box's date, whose pick
+// becomes the date.
 void DemoWindow::pickDate(EventArgs& args) {
-    const int index = args.Index.toInt32();
-    auto* popup = new QCalendarWidget(this);
-    popup->setWindowFlags(Qt::Popup);
-    popup->setAttribute(Qt::WA_DeleteOnClose);
-    // While the click is answered, the preview is the box's date as it stands.
-    const QDate shown = index == 0 ? dateRange_->previewStartDate() : dateRange_->previewEndDate();
-    if (shown.isValid()) popup->setSelectedDate(shown);
-    QWidget* image = dateRange_->childWidget("ImgCalendar", static_cast<int16_t>(index));
-    popup->move(image->mapToGlobal(QPoint(0, image->height())));
-    connect(popup, &QCalendarWidget::clicked, this, [this, popup, index](QDate date) {
-        if (index == 0)
-            dateRange_->setStartDate(date);
-        else
-            dateRange_->setEndDate(date);
-        popup->close();
-    });
-    connect(popup, &QObject::destroyed, this, [this] { dateRange_->control().ImageClick = false; });
-    popup->show();
+    DateCalendar::open(dateRange_, args.Index.toInt32());
 }
 
 // The host's answer to the range selector's list button: items of the kind it holds.

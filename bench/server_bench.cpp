@@ -159,8 +159,9 @@ void registerServerBenchmarks(const AgencyTables& tables, std::vector<Pair>& pai
         copyTable(*t, database);
         serverTables[t->rows] = {database, t->rawBytes};
         const std::string name = "ServerFill/" + std::to_string(t->rows);
-        const std::string odbc = server->connectionString(database);
-        const std::string libpq = libpqConnection(database);
+        // No time limit: a loaded machine may take longer than a fill is given by default.
+        const std::string odbc = server->connectionString(database) + ";QueryTimeout=0";
+        const std::string libpq = libpqConnection(database) + " options='-c statement_timeout=0'";
         const size_t rows = t->rows;
         benchmark::RegisterBenchmark((name + "/subject").c_str(),
                                      [=](benchmark::State& s) { fillAgency(s, odbc, rows); })

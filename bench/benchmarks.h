@@ -43,9 +43,9 @@ void registerQtBenchmarks(const AgencyTables& tables, std::vector<Pair>& pairs);
 // no-op without Qt.
 void registerQtPasteBenchmarks(std::vector<Pair>& pairs);
 
-// Fills from a PostgreSQL server through ODBC, against libpq's own row loop over the same
-// query, for the tables of 100,000 rows or more: copies of them on a server of its own that
-// runs until stopServer(). No-ops without ODBC and libpq.
+// Fills from a PostgreSQL server through ODBC and through libpq, against libpq's own row loop
+// over the same query, for the tables of 100,000 rows or more: copies of them on a server of its
+// own that runs until stopServer(). No-ops without ODBC and libpq.
 void registerServerBenchmarks(const AgencyTables& tables, std::vector<Pair>& pairs);
 // The searching list on the biggest table: a letter added, a search afresh, "Pick all shown",
 // a pasted list, and the count line after a click.

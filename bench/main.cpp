@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
         rows.push_back(
             {p.what, collector.median(p.name + "/subject", p.realTime) * 1e3,
              p.budgetMs > 0 ? p.budgetMs : collector.best(p.name + "/baseline", p.realTime) * 1e3,
-             p.target, "ms"});
+             p.target, "ms", collector.spread(p.name + "/subject", p.realTime),
+             collector.spread(p.name + "/baseline", p.realTime)});
     const AgencyTable& big = tables.get(sizes.back(), false);
     for (bool covering : {false, true}) {
         const AgencyTable& t = tables.get(big.rows, covering);

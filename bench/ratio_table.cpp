@@ -15,12 +15,15 @@ void MedianCollector::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
         if (run.error_occurred) continue;
-        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        const bool aggregate = run.run_type == Run::RT_Aggregate;
+        const bool median = aggregate && run.aggregate_name == "median";
         const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-        if (!median && !single) continue;
         const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
-        medians_[run.run_name.function_name] = {run.GetAdjustedCPUTime() / unit,
-                                                run.GetAdjustedRealTime() / unit};
+        const std::pair<double, double> times = {run.GetAdjustedCPUTime() / unit,
+                                                 run.GetAdjustedRealTime() / unit};
+        if (aggregate && run.aggregate_name == "stddev")
+            deviations_[run.run_name.function_name] = times;
+        if (median || single) medians_[run.run_name.function_name] = times;
     }
 }
 
@@ -40,6 +43,13 @@ double MedianCollector::best(const std::string& name, bool realTime) const {
     return least;
 }
 
+double MedianCollector::spread(const std::string& name, bool realTime) const {
+    const auto deviation = deviations_.find(name);
+    const double middle = median(name, realTime);
+    if (deviation == deviations_.end() || middle <= 0) return -1;
+    return (realTime ? deviation->second.second : deviation->second.first) / middle;
+}
+
 namespace {
 
 // A figure in a unit that shows it well: times below a millisecond in microseconds.
@@ -55,9 +65,9 @@ std::string figure(double value, const std::string& unit) {
 }  // namespace
 
 void printRatioTable(const std::vector<RatioRow>& rows) {
-    std::printf("\n%-44s %12s %12s %8s %7s\n", "Benchmark (medians)", "subject", "baseline",
-                "ratio", "target");
-    std::printf("%s\n", std::string(92, '-').c_str());
+    std::printf("\n%-44s %12s %12s %8s %7s %14s\n", "Benchmark (medians)", "subject", "baseline",
+                "ratio", "target", "spread (s, b)");
+    std::printf("%s\n", std::string(108, '-').c_str());
     for (const RatioRow& r : rows) {
         if (r.subject <= 0 || r.baseline <= 0) {
             std::printf("%-44s %12s %12s %8s %6.1fx  %s\n", r.what.c_str(), "-", "-", "-", r.target,
@@ -70,10 +80,13 @@ void printRatioTable(const std::vector<RatioRow>& rows) {
                     r.what.c_str(), figure(r.subject, r.unit).c_str(),
                     figure(r.baseline, r.unit).c_str(), ratio);
         if (r.target > 0)
-            std::printf(r.target < 0.1 ? " %6.2fx  %s\n" : " %6.1fx  %s\n", r.target,
+            std::printf(r.target < 0.1 ? " %6.2fx  %-6s" : " %6.1fx  %-6s", r.target,
                         ratio <= r.target ? "met" : "MISSED");
         else
-            std::printf(" %7s\n", "-");
+            std::printf(" %7s %6s", "-", "");
+        if (r.subjectSpread >= 0 && r.baselineSpread >= 0)
+            std::printf(" ±%4.1f%%, ±%4.1f%%", r.subjectSpread * 100, r.baselineSpread * 100);
+        std::printf("\n");
     }
 }
 

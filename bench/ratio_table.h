@@ -20,9 +20,13 @@ class MedianCollector : public benchmark::ConsoleReporter {
     // The least median of `name` and of the benchmarks named "<name>/...": the best of several
     // ways of doing the same work; 0 when none ran.
     double best(const std::string& name, bool realTime = false) const;
+    // The spread of the repetitions of `name`: their standard deviation over their median; -1
+    // when the benchmark ran once or not at all.
+    double spread(const std::string& name, bool realTime = false) const;
 
   private:
     std::map<std::string, std::pair<double, double>> medians_;  // CPU time, real time
+    std::map<std::string, std::pair<double, double>> deviations_;
 };
 
 struct RatioRow {
@@ -31,9 +35,13 @@ struct RatioRow {
     double baseline = 0;  // the baseline's figure in the same run
     double target = 0;    // the ratio not to exceed; 0 for a figure shown for comparison
     std::string unit;     // "ms" or "MB"
+    // The spread of the subject's and the baseline's repetitions (see MedianCollector::spread),
+    // shown beside the verdict; -1 shows none.
+    double subjectSpread = -1, baselineSpread = -1;
 };
 
-// The table, one row a comparison, with the ratio and whether it meets its target.
+// The table, one row a comparison, with the ratio, whether it meets its target, and the spread
+// of both figures where it is known.
 void printRatioTable(const std::vector<RatioRow>& rows);
 
 }  // namespace ryx::bench

@@ -1,8 +1,8 @@
-// The agency control filled from a PostgreSQL server through ODBC, against libpq's own row loop
-// over the same query: connect, run the query, copy both columns into a vector of strings,
-// disconnect. The tables are copies of the SQLite ones on a private server started for the run
-// (tests/support/postgres_cluster.h); they are compared by real time, as the server does half
-// of the work in a process of its own.
+// The agency control filled from a PostgreSQL server through ODBC and through libpq
+// (ryx::postgresql), each against libpq's own row loop over the same query: connect, run the query,
+// copy both columns into a vector of strings, disconnect. The tables are copies of the SQLite ones
+// on a private server started for the run (tests/support/postgres_cluster.h); they are compared by
+// real time, as the server does half of the work in a process of its own.
 #include <libpq-fe.h>
 #include <sql.h>
 #include <sqlext.h>
@@ -40,6 +40,7 @@ std::string libpqConnection(const std::string& database) {
 namespace {
 
 constexpr size_t kSmallestServerTable = 100000;
+constexpr int kNativeRepetitions = 11;
 
 struct ServerTable {
     std::string database;
@@ -158,8 +159,9 @@ void registerServerBenchmarks(const AgencyTables& tables, std::vector<Pair>& pai
         copyTable(*t, database);
         serverTables[t->rows] = {database, t->rawBytes};
         const std::string name = "ServerFill/" + std::to_string(t->rows);
-        const std::string odbc = server->connectionString(database);
-        const std::string libpq = libpqConnection(database);
+        // No time limit: a loaded machine may take longer than a fill is given by default.
+        const std::string odbc = server->connectionString(database) + ";QueryTimeout=0";
+        const std::string libpq = libpqConnection(database) + " options='-c statement_timeout=0'";
         const size_t rows = t->rows;
         benchmark::RegisterBenchmark((name + "/subject").c_str(),
                                      [=](benchmark::State& s) { fillAgency(s, odbc, rows); })
@@ -170,6 +172,21 @@ void registerServerBenchmarks(const AgencyTables& tables, std::vector<Pair>& pai
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
         pairs.push_back({name, "Fill " + rowsText(rows) + " from PostgreSQL via ODBC", 1.5, true});
+        // The same table read by the library through libpq (the key=value text routes there),
+        // against the same row loop; more repetitions, as the verdict is a tenth from the target.
+        const std::string native = "NativeFill/" + std::to_string(t->rows);
+        benchmark::RegisterBenchmark((native + "/subject").c_str(),
+                                     [=](benchmark::State& s) { fillAgency(s, libpq, rows); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Repetitions(kNativeRepetitions);
+        benchmark::RegisterBenchmark((native + "/baseline").c_str(),
+                                     [=](benchmark::State& s) { fillLibpq(s, libpq, rows); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Repetitions(kNativeRepetitions);
+        pairs.push_back(
+            {native, "PostgreSQL native fill, " + rowsText(rows) + " agencies", 1.1, true});
     }
 }
 

@@ -100,8 +100,8 @@ them and reads a ready-made selection criterion from each.")
 ryx_debian_package(libryxreport0 LIBRARIES COMPONENTS runtime SECTION libs
   SUMMARY "report-criteria controls (shared libraries)"
   DESCRIPTION "${ryx_about}\n\nThis package holds the toolkit-free shared libraries: the
-controls, the headless widgets, form files, the SQLite and ODBC record
-sources and the criteria as SQL conditions.")
+controls, the headless widgets, form files, the SQLite, ODBC and PostgreSQL
+(libpq) record sources and the criteria as SQL conditions.")
 ryx_debian_package(libryxreport-qt0 LIBRARIES COMPONENTS qt SECTION libs
   DEPENDS "libryxreport0 ${ryx_exact}"
   SUMMARY "report-criteria controls (Qt 6 widgets)"

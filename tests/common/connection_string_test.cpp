@@ -69,6 +69,37 @@ TEST(ConnectionString, NamesOdbcSourcesAndShowsThemWithoutPasswords) {
     EXPECT_EQ(ConnectionString::cutAtPassword("no such driver"), "no such driver");
 }
 
+TEST(ConnectionString, NamesPostgresSourcesAndShowsThemWithoutPasswords) {
+    struct Case {
+        std::string name;
+        bool postgres;
+        std::string shown;
+    } cases[] = {
+        {"postgresql://clerk:s3cr3t@db1:5432/office?sslmode=require&password=x", true,
+         "postgresql://clerk:***@db1:5432/office?sslmode=require&password=***"},
+        {"postgres://db1/office", true, "postgres://db1/office"},
+        {"postgres://u:p@ss/w@db1/office?sslpassword=k&user=u", true,
+         "postgres://u:***@db1/office?sslpassword=***&user=u"},
+        {"postgresql://clerk:s3cr3t@db1", true, "postgresql://clerk:***@db1"},
+        {"host=db1 dbname=office user=clerk password='se cr\\'et' port=5432", true,
+         "host=db1 dbname=office user=clerk password=*** port=5432"},
+        {"dbname = office password=sec\\ ret sslmode=disable", true,
+         "dbname = office password=*** sslmode=disable"},
+        {"dbname=office password='never closed", true, "dbname=office password=***"},
+        // An ODBC key wins; anything else is a file.
+        {"Driver=X;dbname=office;Pwd=s3cr3t", false, "Driver=X;dbname=office;Pwd=***"},
+        {"DSN=office dbname=x", false, "DSN=office dbname=x"},
+        {"reports/dbname=old.db", false, "reports/dbname=old.db"},
+        {"mydbname=x", false, "mydbname=x"},
+        {"POSTGRESQL://db1/office", false, "POSTGRESQL://db1/office"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ConnectionString::namesPostgresSource(c.name), c.postgres);
+        EXPECT_EQ(ConnectionString::describe(c.name), c.shown);
+    }
+}
+
 TEST(ConnectionString, KeepsWhatItDoesNotChangeAndRefusesWhatNoDriverCouldRead) {
     ConnectionString c(" Driver = {A;B} ;Uid=u;QueryTimeout=3;querytimeout=4");
     EXPECT_EQ(c.take("QUERYTIMEOUT"), "3");

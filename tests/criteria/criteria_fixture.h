@@ -338,17 +338,19 @@ inline std::optional<std::string> isoOf(const Variant& date) {
     return t.substr(6, 4) + "-" + t.substr(3, 2) + "-" + t.substr(0, 2);
 }
 
-// The four controls over the sample database, today being 15 August 2001.
+// The four controls over the sample database (or the database `agencyDatabase` that `sources`
+// reads), today being 15 August 2001.
 class ReportScreen {
   public:
-    ReportScreen() {
+    explicit ReportScreen(headless::RecordSourceFactory sources = sqlite::makeRecordSource,
+                          const std::string& agencyDatabase = RYX_SAMPLE_DATABASE) {
         form.setToday({2001, 8, 15});
-        form.setRecordSourceFactory(sqlite::makeRecordSource);
+        form.setRecordSourceFactory(std::move(sources));
         statuses = &form.add<RYXPolicyStatus>("PolicyStatus1");
         agencies = &form.add<RYXAgencySelection>("AgencySelection1", 2820, 1740);
         dates = &form.add<RYXDateRange>("DateRange1");
         range = &form.add<RYXRangeSelector>("RangeSelector1");
-        agencies->setDatabaseName(RYX_SAMPLE_DATABASE);
+        agencies->setDatabaseName(agencyDatabase);
     }
 
     // Picks, modes, dates and ranges as a clerk might leave them, in either syntax.

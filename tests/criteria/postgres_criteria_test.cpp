@@ -15,6 +15,7 @@
 #include "criteria_fixture.h"
 #include "postgres_cluster.h"
 #include "ryx/criteria/criterion.h"
+#include "ryx/sources/database_record_source.h"
 
 using namespace ryx;
 using namespace ryx::criteria;
@@ -144,6 +145,38 @@ TEST(PostgresCriteria, RandomScreensSelectThePoliciesTheirTextsCover) {
         return server.query(sql, parameters);
     };
     EXPECT_GT(checkRandomScreens(16, Dialect::PostgreSQL, "ANY", select).first, 10);
+}
+
+// The agency list read from the server itself through libpq: the same picks give the agency
+// condition the list read from the SQLite file gives, and the screen's condition selects the
+// policies its texts cover.
+TEST(PostgresCriteria, AnAgencyListReadThroughLibpqGivesTheSameConditions) {
+    Connection server(reportDatabase());
+    ReportScreen native(sources::makeRecordSource, cluster().uri("report"));
+    ReportScreen file;
+    // The shuffles pick rows by position: the same rows stand at the same places.
+    const auto rows = [](ReportScreen& s) {
+        return s.form.site("AgencySelection1").child<headless::HListBox>("LstAgMast").listCount();
+    };
+    ASSERT_EQ(rows(native), rows(file));
+    std::mt19937 onServer(23), onFile(23);
+    for (int i = 0; i < 3; ++i) {
+        native.shuffle(onServer);
+        file.shuffle(onFile);
+        // The agency condition as text: its SQL and its parameters, which are texts.
+        const auto agencies = [](const ReportScreen& s) {
+            const criteria::Condition c =
+                sqlCondition(criterionOf(*s.agencies), "AgencyCd", Dialect::PostgreSQL);
+            std::string text = c.sql;
+            for (const Parameter& p : c.parameters)
+                text += "|" + std::get<std::string>(p);
+            return text;
+        };
+        EXPECT_EQ(agencies(native), agencies(file));
+        const criteria::Condition where = native.condition(Dialect::PostgreSQL);
+        EXPECT_EQ(server.query(policiesWhere(where), where.parameters),
+                  coveredPolicies(native.texts()));
+    }
 }
 
 // What a PostgreSQL text holds: UTF-8 without a zero byte.

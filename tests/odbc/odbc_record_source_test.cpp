@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <span>
 
 #include "../sqlite/test_database.h"
 #include "form_fixture.h"
@@ -124,7 +125,7 @@ class AgencyForm {
     HListBox* list;
 };
 
-TEST(OdbcSource, GivesTheRowsAndCriteriaOfTheSqliteFile) {
+TEST(ServerSources, GiveTheRowsAndCriteriaOfTheSqliteFile) {
     AgencyForm file;
     file.control->setDatabaseName(RYX_SAMPLE_DATABASE);
     ASSERT_EQ(file.list->listCount(), 4521);
@@ -132,9 +133,11 @@ TEST(OdbcSource, GivesTheRowsAndCriteriaOfTheSqliteFile) {
         file.form.clickRow(*file.list, row);
 
     // "clerk" gives no password of his own: the design's is merged in.
+    // The same through libpq: a URI and key=value text.
     for (const std::string& name :
          {server().connectionString("agencies", "Uid=clerk"), std::string("dsn=office"),
-          "Driver=SQLite3;Database=" + std::string(RYX_SAMPLE_DATABASE)}) {
+          "Driver=SQLite3;Database=" + std::string(RYX_SAMPLE_DATABASE),
+          server().uri("agencies", "clerk"), server().keywordText("agencies", "user=clerk")}) {
         SCOPED_TRACE(name);
         AgencyForm odbc;
         odbc.control->setDatabaseName(name);
@@ -175,7 +178,7 @@ std::vector<AgencyRow> readAll(RecordSource& source) {
     return rows;
 }
 
-TEST(OdbcSource, ReadsEveryValueAsUtf8TextInBlocksAndLongValuesInParts) {
+TEST(ServerSources, ReadEveryValueAsUtf8TextInBlocksAndLongValuesInParts) {
     rt::TempFolder tmp;
     const std::string table = rt::agencyTable(valueRows());
     rt::runSql(tmp / "values.db", "BEGIN;" + table + "INSERT INTO AgMast VALUES (12, 2.5);COMMIT;");
@@ -192,6 +195,11 @@ TEST(OdbcSource, ReadsEveryValueAsUtf8TextInBlocksAndLongValuesInParts) {
     // The cursor's blocks of rows end where the reading of long values does not.
     source->setDatabaseName(server().connectionString("values_test") + ";Fetch=100");
     EXPECT_EQ(readAll(*source), valueRows());
+    // Through libpq, whatever client encoding the environment asks for.
+    setenv("PGCLIENTENCODING", "LATIN1", 1);
+    source->setDatabaseName(server().uri("values_test"));
+    EXPECT_EQ(readAll(*source), valueRows());
+    unsetenv("PGCLIENTENCODING");
 
     // SQLite's own types: a number arrives in its text form.
     std::vector<AgencyRow> withNumber = valueRows();
@@ -200,12 +208,9 @@ TEST(OdbcSource, ReadsEveryValueAsUtf8TextInBlocksAndLongValuesInParts) {
     EXPECT_EQ(readAll(*source), withNumber);
 }
 
-TEST(OdbcSource, AControlMovesBetweenAFileAndAServerWithoutMixingRows) {
-    rt::TempFolder tmp;
-    const std::string file = (tmp / "agencies.db").string();
-    rt::runSql(file, rt::agencyTable({{"F2", "File two"}, {"F1", "File one"}}));
-    server().sql("server", rt::agencyTable({{"S2", "Server two"}, {"S1", "Server one"}}));
-    const std::string onServer = server().connectionString("server");
+// A control on a file, then on the server, then on the server changed, then on a server name
+// that fails, then on the file again.
+void movesBetween(const std::string& file, const std::string& onServer) {
     AgencyForm f;
 
     f.control->setDatabaseName(file);
@@ -235,6 +240,59 @@ TEST(OdbcSource, AControlMovesBetweenAFileAndAServerWithoutMixingRows) {
     EXPECT_EQ(f.rows(), (std::vector<std::string>{"*   Others", "F1  File one", "F2  File two"}));
 }
 
+TEST(ServerSources, AControlMovesBetweenAFileAndAServerWithoutMixingRows) {
+    rt::TempFolder tmp;
+    const std::string file = (tmp / "agencies.db").string();
+    rt::runSql(file, rt::agencyTable({{"F2", "File two"}, {"F1", "File one"}}));
+    for (const std::string& onServer :
+         {server().connectionString("server"), server().keywordText("server")}) {
+        SCOPED_TRACE(onServer);
+        server().sql("server", "DROP TABLE IF EXISTS AgMast;" +
+                                   rt::agencyTable({{"S2", "Server two"}, {"S1", "Server one"}}));
+        movesBetween(file, onServer);
+    }
+}
+
+// A fault of a database name: set on a control that shows the sample table, it must fail with
+// the reason, the name as shown (passwords masked) and no password, within `seconds`.
+struct Fault {
+    const char* what;
+    std::string name;
+    const char* reason;
+    double seconds;  // at most: less than the 5 s a timeout has by default
+    std::function<void()> before = [] {}, after = [] {};
+};
+
+void expectEachReported(std::span<const Fault> faults) {
+    AgencyForm f;
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        f.control->setDatabaseName(server().connectionString("agencies"));
+        f.form.clickRow(*f.list, 2);
+
+        fault.before();
+        const auto start = std::chrono::steady_clock::now();
+        const std::string message =
+            rt::errorOf<DataSourceError>([&] { f.control->setDatabaseName(fault.name); });
+        EXPECT_TRUE(
+            rt::mentions(message, {fault.reason, records::ConnectionString::describe(fault.name)}));
+        EXPECT_FALSE(rt::mentions(message, {"s3cr3t"}) || rt::mentions(message, {kDesignPassword}))
+            << message;
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                  fault.seconds);
+        fault.after();
+
+        // The list is empty and still works; no pick of the earlier rows is left to name.
+        EXPECT_EQ(f.list->listCount(), 0);
+        f.form.click(f.check(1));
+        EXPECT_EQ(f.criteria().first, "-");
+        f.form.click(f.form.site("ag").child<HCommandButton>("cmdDeselect"));
+        EXPECT_THROW(f.control->ReturnedText(), DataSourceError);
+    }
+    f.control->setDatabaseName(server().connectionString("agencies"));
+    EXPECT_EQ(f.list->listCount(), 4521);
+}
+
 TEST(OdbcSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTime) {
     rt::TempFolder tmp;
     std::unique_ptr<MuteServer> mute;
@@ -249,13 +307,7 @@ TEST(OdbcSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTime
     rt::runSql(lockedFile, rt::agencyTable({{"A1", "Alpha"}}));
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     std::unique_ptr<rt::WriterLock> writer;
-    struct Fault {
-        const char* what;
-        std::string name;
-        const char* reason;
-        double seconds;  // at most: less than the 5 s a timeout has by default
-        std::function<void()> before = [] {}, after = [] {};
-    } faults[] = {
+    const Fault faults[] = {
         {"server not running", server().connectionString("agencies") + ";Pwd=s3cr3t-pw",
          "No such file or directory", 3, [] { server().stop(); }, [] { server().start(); }},
         {"wrong password", server().connectionString("agencies", "Uid=clerk;Pwd=s3cr3t-pw"),
@@ -312,34 +364,84 @@ TEST(OdbcSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTime
         {"driver and data source", "DSN=office;Driver=SQLite3;Database=" + newFile,
          "both a driver (DRIVER=) and a data source (DSN=)", 3},
     };
-    AgencyForm f;
-    for (const Fault& fault : faults) {
-        SCOPED_TRACE(fault.what);
-        f.control->setDatabaseName(server().connectionString("agencies"));
-        f.form.clickRow(*f.list, 2);
-
-        fault.before();
-        const auto start = std::chrono::steady_clock::now();
-        const std::string message =
-            rt::errorOf<DataSourceError>([&] { f.control->setDatabaseName(fault.name); });
-        EXPECT_TRUE(
-            rt::mentions(message, {fault.reason, records::ConnectionString::describe(fault.name)}));
-        EXPECT_FALSE(rt::mentions(message, {"s3cr3t"}) || rt::mentions(message, {kDesignPassword}))
-            << message;
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-                  fault.seconds);
-        fault.after();
-
-        // The list is empty and still works; no pick of the earlier rows is left to name.
-        EXPECT_EQ(f.list->listCount(), 0);
-        f.form.click(f.check(1));
-        EXPECT_EQ(f.criteria().first, "-");
-        f.form.click(f.form.site("ag").child<HCommandButton>("cmdDeselect"));
-        EXPECT_THROW(f.control->ReturnedText(), DataSourceError);
-    }
+    expectEachReported(faults);
     EXPECT_FALSE(fs::exists(missingFile) || fs::exists(newFile));  // never created by the attempt
-    f.control->setDatabaseName(server().connectionString("agencies"));
-    EXPECT_EQ(f.list->listCount(), 4521);
+}
+
+// The faults of a server through libpq, named by URIs and key=value text.
+TEST(NativeSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTime) {
+    std::unique_ptr<MuteServer> mute;
+    const std::string dir = server().folder().string();
+    const std::string at = "?host=" + dir + "&port=" + std::to_string(server().port());
+    const Fault faults[] = {
+        {"server not running", "postgresql://postgres:s3cr3t-pw@/agencies" + at,
+         "No such file or directory", 3, [] { server().stop(); }, [] { server().start(); }},
+        {"wrong password", "postgres://clerk:s3cr3t-pw@/agencies" + at,
+         "password authentication failed for user \"clerk\"", 3},
+        {"wrong password as a parameter",
+         "postgresql:///agencies" + at + "&user=clerk&password=s3cr3t-pw",
+         "password authentication failed for user \"clerk\"", 3},
+        {"unknown database", server().keywordText("nowhere"), "database \"nowhere\" does not exist",
+         3},
+        {"no AgMast table", server().uri("noagencies"), "relation \"agmast\" does not exist", 3},
+        {"no Name column", server().keywordText("nonames"), "column \"name\" does not exist", 3},
+        {"query out of time",
+         server().keywordText("slow", "user=postgres options='-c statement_timeout=1s'"),
+         "took longer than 1 s (statement_timeout) and were stopped", 3.5},
+        {"host not answering", "host=" + dir + "/mute dbname=a user=clerk connect_timeout=2",
+         "timeout expired", 4.5, [&] { mute = std::make_unique<MuteServer>(dir + "/mute"); },
+         [&] { mute.reset(); }},
+        {"timeout no time", server().keywordText("agencies", "options='-cstatement_timeout=soon'"),
+         "statement_timeout \"soon\" is no time", 3},
+        {"timeout in an unknown unit",
+         server().keywordText("agencies", "options='-c statement_timeout=5sec'"),
+         "statement_timeout \"5sec\" is no time", 3},
+        {"zero byte", server().uri("agencies") + std::string("\0&password=s3cr3t-pw", 21),
+         "holds a NUL character", 3},
+        {"quote never closed", server().keywordText("agencies", "password='s3cr3t-pw"),
+         "unterminated quoted string", 3},
+        {"password in a broken URI", "postgresql://clerk:s3cr3t%zz@/agencies" + at,
+         "invalid percent-encoded token", 3},
+        {"unknown key", server().keywordText("agencies", "password=s3cr3t-pw colour=red"),
+         "invalid connection option \"colour\"", 3},
+    };
+    expectEachReported(faults);
+}
+
+// Codes come in byte order, as from an SQLite file, whatever the database's collation, for each
+// plain way of writing the order; an order the source cannot read is the server's own. NULL
+// names are nulls.
+TEST(NativeSource, ReadsCodesInByteOrderWhateverTheCollation) {
+    server().sql("postgres",
+                 "CREATE DATABASE collated TEMPLATE template0 ENCODING 'UTF8' LOCALE_PROVIDER icu "
+                 "ICU_LOCALE 'und' LOCALE 'C.UTF-8';");
+    server().sql("collated",
+                 "CREATE TABLE AgMast (AgencyCd text, Name text);"
+                 "INSERT INTO AgMast VALUES ('b1', 'x'), ('B2', NULL), ('a3', 'y'), ('A4', '');");
+    const std::vector<AgencyRow> byByte = {
+        {"A4", ""}, {"B2", std::nullopt}, {"a3", "y"}, {"b1", "x"}};
+    const std::vector<AgencyRow> byIcu = {
+        {"a3", "y"}, {"A4", ""}, {"b1", "x"}, {"B2", std::nullopt}};
+    const struct {
+        std::string order;
+        std::vector<AgencyRow> rows;
+    } cases[] = {
+        {"order by AgencyCd;", byByte},
+        {"ORDER BY AgMast.\"agencycd\" ASC NULLS FIRST, Name", byByte},
+        {"order by AgencyCd desc", {byByte.rbegin(), byByte.rend()}},
+        {"order by 1", byIcu},
+        {"order by lower(AgencyCd), AgencyCd", byIcu},
+        {"order by AgencyCd collate \"und-x-icu\"", byIcu},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order);
+        auto source = sources::makeRecordSource(
+            {.name = "DatAgMast",
+             .connect = "",
+             .recordSource = "select AgencyCd,Name from AgMast " + c.order});
+        source->setDatabaseName(server().keywordText("collated"));
+        EXPECT_EQ(readAll(*source), c.rows);
+    }
 }
 
 }  // namespace

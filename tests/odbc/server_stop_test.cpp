@@ -52,19 +52,20 @@ TEST(ServerStop, AServerStoppedInTheMiddleOfAFillIsADataSourceErrorEveryTime) {
     rt::PostgresCluster& server = rt::testServer();
     makeTableThatNeverEnds(server);
     // The source's own settings, and the driver's cursor as a host may write it: the block of
-    // the old default, and a small one.
+    // the old default, and a small one; and the same through libpq.
     const std::string name = server.connectionString("stopping") + ";QueryTimeout=0";
     const std::string names[] = {name, name + ";UseDeclareFetch=1;Fetch=10000",
-                                 name + ";UseDeclareFetch=1;Fetch=100"};
+                                 name + ";UseDeclareFetch=1;Fetch=100",
+                                 server.uri("stopping") + "&options=-cstatement_timeout%3D0"};
     for (int stop = 0; stop < kStops; ++stop) {
-        SCOPED_TRACE("stop " + std::to_string(stop + 1) + ", " + names[stop % 3]);
+        SCOPED_TRACE("stop " + std::to_string(stop + 1) + ", " + names[stop % 4]);
         rt::runInChild(
             [&]() -> std::string {
                 headless::Form form;
                 form.setRecordSourceFactory(sources::makeRecordSource);
                 auto& agencies = form.add<RYXAgencySelection>("ag", 2820, 1740);
                 const std::string message = rt::errorOf<DataSourceError>(
-                    [&] { agencies.setDatabaseName(names[stop % 3]); });
+                    [&] { agencies.setDatabaseName(names[stop % 4]); });
                 const auto said = rt::mentions(message, {"cannot read the agency database"});
                 return said ? "" : said.message();
             },

@@ -88,6 +88,17 @@ class PostgresCluster {
                ";Port=" + std::to_string(port_) + ";Database=" + database + ";" + login;
     }
 
+    // The URI and the libpq key=value text of a database, for libpq itself.
+    std::string uri(const std::string& database, const std::string& user = "postgres") const {
+        return "postgresql://" + user + "@/" + database + "?host=" + folder_.string() +
+               "&port=" + std::to_string(port_);
+    }
+    std::string keywordText(const std::string& database,
+                            const std::string& login = "user=postgres") const {
+        return "host=" + folder_.string() + " port=" + std::to_string(port_) +
+               " dbname=" + database + " " + login;
+    }
+
     // Runs SQL (statements, or a script) in a database through psql.
     void sql(const std::string& database, const std::string& statements) const {
         const std::string log = (folder_ / "psql.log").string();

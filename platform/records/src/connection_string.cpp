@@ -83,6 +83,83 @@ size_t pastValue(std::string_view text, size_t at, int depth) {
     return text.size();
 }
 
+constexpr std::string_view kUriPrefixes[] = {"postgresql://", "postgres://"};
+
+bool isPostgresUri(std::string_view name) {
+    return std::any_of(std::begin(kUriPrefixes), std::end(kUriPrefixes),
+                       [name](std::string_view prefix) { return name.starts_with(prefix); });
+}
+
+// libpq's key=value text: a "dbname" key at the start or after white space, then "=".
+bool holdsDbnameKey(std::string_view name) {
+    constexpr std::string_view key = "dbname";
+    for (size_t at = name.find(key); at != std::string_view::npos; at = name.find(key, at + 1)) {
+        if (at > 0 && !isBlank(name[at - 1])) continue;
+        size_t end = at + key.size();
+        while (end < name.size() && isBlank(name[end]))
+            ++end;
+        if (end < name.size() && name[end] == '=') return true;
+    }
+    return false;
+}
+
+// A PostgreSQL URI with the password of its user part ("user:secret@") and the values of its
+// password parameters ("?password=...&sslpassword=...") shown as "***". The user part ends at
+// the last "@" before the parameters, so a password with an "@" or "/" of its own stays hidden.
+std::string maskUri(std::string_view uri) {
+    const size_t authority = uri.find("://") + 3;
+    const size_t query = std::min(uri.find('?', authority), uri.size());
+    std::string shown(uri.substr(0, query));
+    const size_t at = shown.rfind('@');
+    if (at != std::string::npos && at > authority) {
+        const size_t colon = shown.find(':', authority);
+        if (colon < at) shown.replace(colon + 1, at - colon - 1, "***");
+    }
+    for (size_t start = query; start < uri.size();) {
+        const size_t end = std::min(uri.find('&', start + 1), uri.size());
+        const std::string_view parameter = uri.substr(start, end - start);  // "?key=value"
+        const size_t equals = parameter.find('=');
+        shown += equals != std::string_view::npos && isPasswordKey(parameter.substr(1, equals - 1))
+                     ? std::string(parameter.substr(0, equals + 1)) + "***"
+                     : std::string(parameter);
+        start = end;
+    }
+    return shown;
+}
+
+// libpq's key=value text with the value of every password key shown as "***": a value ends at
+// white space unless it is quoted ('...'); a backslash takes the next character into the value,
+// and a quote never closed runs to the end.
+std::string maskKeywordText(std::string_view text) {
+    std::string shown;
+    for (size_t at = 0; at < text.size();) {
+        if (isBlank(text[at])) {
+            shown += text[at++];
+            continue;
+        }
+        const size_t equals = text.find('=', at);
+        size_t end = equals == std::string_view::npos ? text.size() : equals + 1;
+        while (end < text.size() && isBlank(text[end]))
+            ++end;
+        const size_t value = end;
+        if (end < text.size() && text[end] == '\'') {
+            for (++end; end < text.size() && text[end] != '\''; ++end)
+                end += text[end] == '\\' ? 1 : 0;
+            end = std::min(end + 1, text.size());
+        } else {
+            for (; end < text.size() && !isBlank(text[end]); ++end)
+                end += text[end] == '\\' ? 1 : 0;
+            end = std::min(end, text.size());
+        }
+        const bool secret =
+            equals != std::string_view::npos && isPasswordKey(text.substr(at, equals - at));
+        shown += secret ? std::string(text.substr(at, value - at)) + "***"
+                        : std::string(text.substr(at, end - at));
+        at = end;
+    }
+    return shown;
+}
+
 [[noreturn]] void malformed(const std::string& what) {
     throw DataSourceError("the connection string is malformed: " + what);
 }
@@ -156,10 +233,16 @@ bool ConnectionString::namesOdbcSource(std::string_view name) {
     });
 }
 
+bool ConnectionString::namesPostgresSource(std::string_view name) {
+    return !namesOdbcSource(name) && (isPostgresUri(name) || holdsDbnameKey(name));
+}
+
 // A zero byte ends the name for a driver and for SQLite: what follows it is never shown.
 std::string ConnectionString::describe(std::string_view name) {
     if (const size_t nul = name.find('\0'); nul != std::string_view::npos)
         return describe(name.substr(0, nul)) + "\\0...";
+    if (namesPostgresSource(name))
+        return isPostgresUri(name) ? maskUri(name) : maskKeywordText(name);
     if (!namesOdbcSource(name)) return maskPasswords(name);
     return parse(name, true).masked();
 }

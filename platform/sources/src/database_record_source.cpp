@@ -7,8 +7,20 @@
 #ifdef RYX_HAVE_ODBC
 #include "ryx/odbc/odbc_record_source.h"
 #endif
+#ifdef RYX_HAVE_POSTGRESQL
+#include "ryx/postgresql/postgres_record_source.h"
+#endif
 
 namespace ryx::sources {
+namespace {
+
+[[noreturn, maybe_unused]] void builtWithout(std::string_view name, std::string_view what) {
+    throw DataSourceError("cannot connect to the agency database \"" +
+                          records::ConnectionString::describe(name) +
+                          "\": this program is built without " + std::string(what));
+}
+
+}  // namespace
 
 DatabaseRecordSource::DatabaseRecordSource(const DataSourceDesign& design)
     : name_(design.name), connect_(design.connect), query_(design.recordSource) {}
@@ -23,9 +35,13 @@ void DatabaseRecordSource::refresh() {
 #ifdef RYX_HAVE_ODBC
         source = odbc::makeRecordSource(design);
 #else
-        throw DataSourceError("cannot connect to the agency database \"" +
-                              records::ConnectionString::describe(database_) +
-                              "\": this program is built without ODBC");
+        builtWithout(database_, "ODBC");
+#endif
+    } else if (records::ConnectionString::namesPostgresSource(database_)) {
+#ifdef RYX_HAVE_POSTGRESQL
+        source = postgresql::makeRecordSource(design);
+#else
+        builtWithout(database_, "PostgreSQL (libpq)");
 #endif
     } else {
         source = sqlite::makeRecordSource(design);

@@ -7,6 +7,9 @@
 /// them. Attributes that are not changed keep the text the host wrote, so the driver receives
 /// the string as given apart from what is set or taken here.
 ///
+/// A PostgreSQL name for libpq is recognised here too, so that it is routed and shown with its
+/// password masked: a "postgresql://" or "postgres://" URI, or key=value text with "dbname=".
+///
 /// A password never reaches a message: every key that names one (PWD, PASSWORD, and any key
 /// ending so, such as "sslpassword" inside a PostgreSQL "pqopt={...}" value) has its value shown
 /// as "***", wherever the key stands and whatever else is wrong with the text.
@@ -30,8 +33,13 @@ class RYX_RECORDS_EXPORT ConnectionString {
     /// A database name holding a DRIVER= or DSN= key names an ODBC data source; any other name
     /// is a file. Never throws.
     static bool namesOdbcSource(std::string_view name);
+    /// A database name that is no ODBC connection string but a PostgreSQL URI
+    /// ("postgresql://" or "postgres://") or libpq key=value text holding a "dbname=" key names
+    /// a PostgreSQL database. Never throws.
+    static bool namesPostgresSource(std::string_view name);
     /// A database name fit for a message: an ODBC connection string with every password shown
-    /// as "***", any other name (a file name) as it is but for the values of password keys in
+    /// as "***", a PostgreSQL URI with the password of its user part and of its parameters shown
+    /// so, any other name (a file name) as it is but for the values of password keys in
     /// it; a name that holds a zero byte up to it, then "\0...". Never throws.
     static std::string describe(std::string_view name);
     /// `text` with the value of every password key shown as "***": a key that begins the text or

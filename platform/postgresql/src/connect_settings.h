@@ -1,0 +1,41 @@
+// What a refresh connects with: the host's URI or key=value text as libpq reads it, the
+// password of the control's design where the text has none, and the settings that keep the
+// reading bounded in time, read-only and in UTF-8.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ryx::postgresql {
+
+class ConnectSettings {
+  public:
+    // DataSourceError when libpq cannot read the text, or when its statement_timeout (in
+    // options='-c statement_timeout=...') is no time; the message never shows a password.
+    ConnectSettings(std::string_view databaseName, std::string_view designConnect);
+
+    // The keywords and values for PQconnectdbParams, each list ended by a null pointer; valid
+    // while the settings live.
+    const char* const* keywords() const { return keywordPointers_.data(); }
+    const char* const* values() const { return valuePointers_.data(); }
+
+    // How long the query and the reading of its rows may take; zero waits as long as it takes.
+    std::chrono::milliseconds statementTimeout() const { return statementTimeout_; }
+    // The limit as the host would write it, for messages: "5 s", "1500 ms".
+    std::string statementTimeoutText() const;
+    // A message of libpq or the server with the password, should it repeat one, as "***".
+    std::string scrubbed(std::string message) const;
+
+  private:
+    void set(std::string_view keyword, std::string value);
+    std::optional<std::string> get(std::string_view keyword) const;
+
+    std::vector<std::string> keywords_, values_;
+    std::vector<const char*> keywordPointers_, valuePointers_;
+    std::chrono::milliseconds statementTimeout_{0};
+};
+
+}  // namespace ryx::postgresql

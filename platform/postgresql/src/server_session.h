@@ -1,0 +1,60 @@
+// One connection to the server for one refresh, spoken to asynchronously so that every wait
+// for the server is bounded: a server that stops answering in the middle of a reading ends it
+// with a ServerFailure at the deadline, never a hang.
+#pragma once
+
+#include <libpq-fe.h>
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "connect_settings.h"
+
+namespace ryx::postgresql {
+
+// A failure of libpq or the server, with its reason on one line.
+class ServerFailure : public std::runtime_error {
+  public:
+    explicit ServerFailure(const std::string& reason, bool timeUp = false)
+        : std::runtime_error(reason), timeUp_(timeUp) {}
+    // The time limit passed: the deadline, or the server's statement_timeout.
+    bool timeUp() const { return timeUp_; }
+
+  private:
+    bool timeUp_;
+};
+
+struct ResultFree {
+    void operator()(PGresult* result) const { PQclear(result); }
+};
+using Result = std::unique_ptr<PGresult, ResultFree>;
+
+class ServerSession {
+  public:
+    using Clock = std::chrono::steady_clock;
+
+    // Connects, within the settings' connect_timeout; ServerFailure with libpq's reason.
+    explicit ServerSession(const ConnectSettings& settings);
+    ~ServerSession();  // closes the connection; the server ends any transaction left open
+    ServerSession(const ServerSession&) = delete;
+    ServerSession& operator=(const ServerSession&) = delete;
+
+    // The server's version as libpq gives it: 150004 for 15.4.
+    int serverVersion() const { return PQserverVersion(connection_); }
+    // Sends SQL text (one or more statements) without waiting for its results.
+    void send(const std::string& sql);
+    // Waits for the results of the text sent last and gives the last one with rows (null when
+    // none has rows). ServerFailure when a statement fails, the connection drops or `deadline`
+    // passes first.
+    Result receive(Clock::time_point deadline);
+
+  private:
+    void waitForInput(Clock::time_point deadline);
+    [[noreturn]] void failWith(const PGresult* result);
+
+    PGconn* connection_;
+};
+
+}  // namespace ryx::postgresql

@@ -2,8 +2,9 @@
 """The demo screen as a screen reader meets it: through AT-SPI, the accessibility bus that Orca
 reads, with real X key events. Walks the accessible tree (every focusable part has a role and a
 name, every row of the two lists says whether it is picked) and drives the screen by keyboard:
-a date a rule changes is told, every focus move names the part that has the focus, picks are
-heard as checked states, and the report's count and total are told when it runs.
+a date a rule changes is told, the calendar is used from F4 to Enter, every focus move names the
+part that has the focus, picks are heard as checked states, and the report's count and total are
+told when it runs.
 
 Runs inside scripts/a11y-session.sh:  demo_screen_reader.py path/to/ryx-demo
 Every wait is for an event or a state of the demo, bounded only for a demo that never answers.
@@ -199,6 +200,33 @@ def main():
                         "the end date's rule told in its description")
         if told:
             print("rule told")
+
+        # The calendar by keyboard: Alt+D into the start date, F4 opens the library's calendar
+        # with the focus on the box's day, Right moves it, Enter puts the day into the box.
+        def focus_named(text):
+            return lambda: (lambda s: s if s is not None and name(s) == text else None)(
+                events.last_focus())
+
+        events.clear()
+        key("alt+d")
+        wait_for(focus_named("Start date"), "Alt+D: the focus in the start date")
+        events.clear()
+        key("F4")
+        day = wait_for(focus_named("15"), "F4: the calendar's focus on the 15th")
+        if day and day.get_role() != Atspi.Role.TABLE_CELL:
+            fail("the calendar's day is a %s" % day.get_role_name())
+        events.clear()
+        key("Right")
+        wait_for(focus_named("16"), "Right: the focus on the 16th")
+        key("Return")
+
+        def start_box_reads(text):
+            box = focused(app)
+            if box is None or name(box) != "Start date":
+                return None
+            return Atspi.Text.get_text(box, 0, -1) == text
+
+        wait_for(lambda: start_box_reads("16/05/2001"), "Enter: 16/05/2001 in the start date")
 
         # Every focus move names the part that has the focus, last.
         for step in range(12):

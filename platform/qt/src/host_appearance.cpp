@@ -170,6 +170,7 @@ void ControlHost::applyFontScale() {
     d->fontScale = control && control->FollowFont() && size > 0 ? size / Font{}.size : 1.0;
     for (const auto& n : d->nodes) {
         n->widget()->setFont(n->designFont());
+        if (n->widget() == d->frame) d->frame->setGeometry(n->designRect());
         // A list's rows are as high as its font.
         if (auto* list = dynamic_cast<QtListBox*>(n.get())) {
             static_cast<RowsModel*>(list->view()->model())

@@ -143,11 +143,13 @@ TEST(Layout, ALayoutNeverSqueezesTheControlsTogetherAtAnyFont) {
                     << a->metaObject()->className() << " overlaps " << b->metaObject()->className();
             expectTidy(*a, a->metaObject()->className());
             // (The design's frames may stand a pixel past the control's edge.)
-            for (QWidget* w : a->findChildren<QWidget*>())
-                if (auto* frame = qobject_cast<QGroupBox*>(w->parentWidget());
-                    frame && !w->objectName().isEmpty() && w->isVisible())
+            for (QWidget* w : a->findChildren<QWidget*>()) {
+                auto* frame = qobject_cast<QGroupBox*>(w->parentWidget());
+                if (frame && !w->objectName().isEmpty() && w->isVisible()) {
                     EXPECT_TRUE(frame->rect().contains(w->geometry()))
                         << w->objectName().toStdString() << " leaves its frame";
+                }
+            }
         }
         EXPECT_EQ(statuses->childWidget("LstPolicyStatus")->font().pointSizeF(),
                   follow ? 14.0 : 8.25);

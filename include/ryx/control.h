@@ -119,6 +119,12 @@ class RYX_CORE_EXPORT Control : public HostedControl {
     /// Stores the flag and stops or restores the input to the surface; notifies "Locked".
     void setLocked(bool v);
 
+    /// FollowFont: the control's text follows the application's font and its layout grows with
+    /// it; off, the text keeps the design's 8.25 points and the layout its design sizes.
+    bool FollowFont() const { return followFont_; }
+    /// Stores the flag; notifies "FollowFont", on which the host scales the control.
+    void setFollowFont(bool v);
+
     /// Repaints the control surface at once.
     void Refresh();
 
@@ -179,8 +185,9 @@ class RYX_CORE_EXPORT Control : public HostedControl {
         }
     }
 
-    bool enabled_ = true;  ///< the Enabled property
-    bool locked_ = false;  ///< the Locked property
+    bool enabled_ = true;      ///< the Enabled property
+    bool locked_ = false;      ///< the Locked property
+    bool followFont_ = false;  ///< the FollowFont property
 
   private:
     Container& site_;

@@ -11,8 +11,8 @@ struct RYXAgencySelection::Properties {
     using C = RYXAgencySelection;
     using K = PropertyKind;
 
-    static const std::array<Row, 10>& rows() {
-        static const std::array<Row, 10> table{{
+    static const std::array<Row, 11>& rows() {
+        static const std::array<Row, 11> table{{
             {.info = {"Enabled", "Enabled", "Enabled", K::Flag, true},
              .saved = [](const C& c) { return Variant(c.enabled_); },
              .savedAt = 1,
@@ -56,6 +56,7 @@ struct RYXAgencySelection::Properties {
              .saved = [](const C& c) { return Variant(c.stretch_); },
              .savedAt = 8,
              .flag = [](C& c, bool v) { c.setStretch(v); }},
+            followFontRow<C>(9),
             {.info = {"DatabaseName", "", "", K::Text, ""}},
         }};
         return table;

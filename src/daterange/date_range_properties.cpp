@@ -12,8 +12,8 @@ struct RYXDateRange::Properties {
     using Row = PropertyRow<RYXDateRange>;
     using K = PropertyKind;
 
-    static const std::array<Row, 17>& rows() {
-        static const std::array<Row, 17> table{{
+    static const std::array<Row, 18>& rows() {
+        static const std::array<Row, 18> table{{
             {.info = {"Month", "Month", "Month", K::Number, int16_t{0}},
              .saved = [](const RYXDateRange& c) { return Variant(int16_t{c.month_}); },
              .savedAt = 0,
@@ -89,6 +89,7 @@ struct RYXDateRange::Properties {
              .saved = [](const RYXDateRange& c) { return Variant(int16_t{c.financialYearStart_}); },
              .savedAt = 14,
              .number = [](RYXDateRange& c, int32_t v) { c.setFinancialYearStart(v); }},
+            followFontRow<RYXDateRange>(15),
             {.info = {}, .step = [](RYXDateRange& c) { c.site().setSize(kWidth, kHeight); }},
         }};
         return table;

@@ -125,6 +125,12 @@ void Control::setLocked(bool v) {
     notifyChanged("Locked");
 }
 
+void Control::setFollowFont(bool v) {
+    if (v == followFont_) return;
+    followFont_ = v;
+    notifyChanged("FollowFont");
+}
+
 void Control::Refresh() {
     site_.repaint();
 }

@@ -29,6 +29,15 @@ struct PropertyRow {
     void (*step)(C&) = nullptr;                      ///< a loading step that reads no key
 };
 
+/// The row of FollowFont, which every control has, saved at `savedAt`.
+template <class C>
+constexpr PropertyRow<C> followFontRow(int savedAt) {
+    return {.info = {"FollowFont", "FollowFont", "FollowFont", PropertyKind::Flag, false},
+            .saved = [](const C& c) { return Variant(c.FollowFont()); },
+            .savedAt = savedAt,
+            .flag = [](C& c, bool v) { c.setFollowFont(v); }};
+}
+
 /// Loads every row from the bag, key by key, as PropertyLoader does.
 template <class C>
 void loadProperties(C& control, std::span<const PropertyRow<C>> rows, const PropertyBag& bag) {

@@ -10,8 +10,8 @@ struct RYXPolicyStatus::Properties {
     using C = RYXPolicyStatus;
     using K = PropertyKind;
 
-    static const std::array<Row, 9>& rows() {
-        static const std::array<Row, 9> table{{
+    static const std::array<Row, 10>& rows() {
+        static const std::array<Row, 10> table{{
             // Announced as "Titlecolor", as hosts have always seen it.
             {.info = {"TitleColor", "Titlecolor", "Titlecolor", K::Color, kTitleColor},
              .saved = [](const C& c) { return Variant(c.fraPolicyStatus_.foreColor()); },
@@ -49,6 +49,7 @@ struct RYXPolicyStatus::Properties {
              .saved = [](const C& c) { return Variant(c.stretch_); },
              .savedAt = 7,
              .flag = [](C& c, bool v) { c.setStretch(v); }},
+            followFontRow<C>(8),
         }};
         return table;
     }

@@ -11,8 +11,8 @@ struct RYXRangeSelector::Properties {
     using C = RYXRangeSelector;
     using K = PropertyKind;
 
-    static const std::array<Row, 12>& rows() {
-        static const std::array<Row, 12> table{{
+    static const std::array<Row, 13>& rows() {
+        static const std::array<Row, 13> table{{
             // ControlType announces no change and is always stored.
             {.info = {"ControlType", "ControlType", "", K::Text, ""},
              .saved = [](const C& c) { return Variant(c.controlType_); },
@@ -61,6 +61,7 @@ struct RYXRangeSelector::Properties {
              .saved = [](const C& c) { return Variant(c.footNote_); },
              .savedAt = 10,
              .text = [](C& c, const std::string& v) { c.setFootNote(v); }},
+            followFontRow<C>(11),
             {.info = {}, .step = [](C& c) { c.Resize(); }},
         }};
         return table;

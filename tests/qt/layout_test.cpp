@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -107,4 +108,52 @@ TEST(Layout, NothingOverlapsAndNoCaptionIsClipped) {
     const auto back = static_cast<uint32_t>(agencies.control().BackColor());  // 0x00BBGGRR
     EXPECT_EQ(shot.pixelColor(inCaption),
               QColor(int(back & 0xFF), int((back >> 8) & 0xFF), int((back >> 16) & 0xFF)));
+}
+
+// Squeezed by a layout into a window of 300x200, the four controls keep at least their minimum
+// sizes and never overlap. Under a 14 pt application font the text stays at the design's
+// 8.25 pt, or follows the font with FollowFont, the whole control growing with it: nothing
+// clipped, nothing overlapping either way.
+TEST(Layout, ALayoutNeverSqueezesTheControlsTogetherAtAnyFont) {
+    const QFont saved = QApplication::font();
+    QFont large = saved;
+    large.setPointSizeF(14);
+    QApplication::setFont(large);
+    for (bool follow : {false, true}) {
+        SCOPED_TRACE(follow ? "following the font" : "design font");
+        QWidget window;
+        auto* grid = new QGridLayout(&window);
+        auto* statuses = new PolicyStatusWidget(&window);
+        auto* agencies = new AgencySelectionWidget(&window);
+        auto* dates = new DateRangeWidget(&window);
+        auto* range = new RangeSelectorWidget(&window);
+        const std::vector<ControlHost*> all{statuses, agencies, dates, range};
+        for (size_t i = 0; i < all.size(); ++i) {
+            grid->addWidget(all[i], static_cast<int>(i / 2), static_cast<int>(i % 2));
+            all[i]->setProperty("FollowFont", follow);
+        }
+        window.show();
+        window.resize(300, 200);
+        grid->activate();
+        for (ControlHost* a : all) {
+            EXPECT_GE(a->width(), a->minimumSizeHint().width()) << a->metaObject()->className();
+            EXPECT_GE(a->height(), a->minimumSizeHint().height()) << a->metaObject()->className();
+            for (ControlHost* b : all)
+                EXPECT_FALSE(a < b && a->geometry().intersects(b->geometry()))
+                    << a->metaObject()->className() << " overlaps " << b->metaObject()->className();
+            expectTidy(*a, a->metaObject()->className());
+            // (The design's frames may stand a pixel past the control's edge.)
+            for (QWidget* w : a->findChildren<QWidget*>()) {
+                auto* frame = qobject_cast<QGroupBox*>(w->parentWidget());
+                if (frame && !w->objectName().isEmpty() && w->isVisible()) {
+                    EXPECT_TRUE(frame->rect().contains(w->geometry()))
+                        << w->objectName().toStdString() << " leaves its frame";
+                }
+            }
+        }
+        EXPECT_EQ(statuses->childWidget("LstPolicyStatus")->font().pointSizeF(),
+                  follow ? 14.0 : 8.25);
+        EXPECT_NEAR(statuses->fontScale(), follow ? 14 / 8.25 : 1.0, 1e-9);
+    }
+    QApplication::setFont(saved);
 }

@@ -284,10 +284,12 @@ TEST_F(RangeSelectorTest, MaxLengthAndSelectionByIndex) {
 
 TEST_F(RangeSelectorTest, EveryKeySurvivesSaveAndReload) {
     const std::pair<std::string, Variant> keys[] = {
-        {"ControlType", "policyno"}, {"Enabled", false},           {"TextType", int32_t{0}},
-        {"MaxLength", int32_t{7}},   {"ButtonVisible", false},     {"Locked", true},
-        {"Titlecolor", int32_t{1}},  {"Backcolor", int32_t{2}},    {"ForeColor", int32_t{3}},
-        {"Caption", "Branches"},     {"FootNote", "Only branches"}};
+        {"ControlType", "policyno"},   {"Enabled", false},
+        {"TextType", int32_t{0}},      {"MaxLength", int32_t{7}},
+        {"ButtonVisible", false},      {"Locked", true},
+        {"Titlecolor", int32_t{1}},    {"Backcolor", int32_t{2}},
+        {"ForeColor", int32_t{3}},     {"Caption", "Branches"},
+        {"FootNote", "Only branches"}, {"FollowFont", true}};
     MemoryPropertyBag designed;
     for (const auto& [key, value] : keys)
         designed.writeProperty(key == "MaxLength" ? "Maxlength" : key, value, Variant());

@@ -11,6 +11,9 @@
 //                                                screenshot
 //   ryx-demo --print-on-exit                     prints the criteria when the window closes
 //   ryx-demo --report-time-limit SECONDS         how long a report may run (30 seconds)
+//   ryx-demo --dark                              a dark palette, as a dark desktop gives
+//   ryx-demo --font-size POINTS                  the application's font at that size, which
+//                                                the controls follow (FollowFont)
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -21,9 +24,22 @@
 #include <iostream>
 
 #include "demo_window.h"
+#include "ryx/qt/control_host.h"
 #include "scripted_session.h"
 
 namespace {
+
+// Light text on dark grey, as the dark desktop themes paint it.
+QPalette darkPalette() {
+    QPalette p(QColor(53, 53, 53));
+    p.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    p.setColor(QPalette::Text, QColor(240, 240, 240));
+    p.setColor(QPalette::ButtonText, QColor(240, 240, 240));
+    p.setColor(QPalette::Base, QColor(35, 35, 35));
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    return p;
+}
 
 // The offscreen platform warns about what it cannot do for a window; the session needs none of it.
 void quietOffscreenWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -68,7 +84,23 @@ int main(int argc, char** argv) {
     options.addOption({"report-time-limit",
                        "How long a report may run before it is stopped, in seconds (30).",
                        "seconds", "30"});
+    options.addOption({"dark", "A dark palette, as a dark desktop gives."});
+    options.addOption({"font-size",
+                       "The application's font at this size in points, which the controls "
+                       "follow.",
+                       "points"});
     options.process(app);
+    if (options.isSet("dark")) QApplication::setPalette(darkPalette());
+    const double points = options.value("font-size").toDouble();
+    if (options.isSet("font-size")) {
+        if (!(points >= 4 && points <= 72)) {
+            std::cerr << "ryx-demo: --font-size takes points, from 4 to 72\n";
+            return 2;
+        }
+        QFont font = QApplication::font();
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+    }
     bool validLimit = false;
     const double limit = options.value("report-time-limit").toDouble(&validLimit);
     if (!validLimit || !(limit > 0) || limit > 86400) {
@@ -79,6 +111,9 @@ int main(int argc, char** argv) {
     DemoWindow window(options.value("database"));
     window.setReportTimeLimit(std::chrono::milliseconds(std::max(1LL, std::llround(limit * 1000))));
     if (options.isSet("form")) window.loadForm(options.value("form"));
+    if (options.isSet("font-size"))
+        for (ryx::qt::ControlHost* control : window.findChildren<ryx::qt::ControlHost*>())
+            control->setProperty("FollowFont", true);
     window.show();
 
     if (script) return runScriptedSession(window, options.value("screenshot"));

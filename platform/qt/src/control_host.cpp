@@ -120,6 +120,12 @@ void ControlHost::useRecordSourceFactory(RecordSourceFactory factory) {
 }
 
 void ControlHost::setInitialSize(Twips width, Twips height) {
+    d->ownWidth = width;
+    d->ownHeight = height;
+    resizeInTwips(width, height);
+}
+
+void ControlHost::resizeInTwips(Twips width, Twips height) {
     d->widthTwips = width;
     d->heightTwips = height;
     d->applyingSize = true;
@@ -132,19 +138,25 @@ void ControlHost::attachControl(std::unique_ptr<HostedControl> control) {
 }
 
 int ControlHost::toPixels(Twips t) const {
-    return static_cast<int>(std::lround(t * logicalDpiX() / 1440.0));
+    return static_cast<int>(std::lround(t * logicalDpiX() * d->fontScale / 1440.0));
 }
 
 Twips ControlHost::toTwips(int px) const {
-    return static_cast<Twips>(std::round(px * 1440.0 / logicalDpiX()));
+    return static_cast<Twips>(std::round(px * 1440.0 / (logicalDpiX() * d->fontScale)));
 }
 
 QSize ControlHost::sizeHint() const {
     return {toPixels(d->widthTwips), toPixels(d->heightTwips)};
 }
 
+QSize ControlHost::minimumSizeHint() const {
+    const QSize own(toPixels(d->ownWidth), toPixels(d->ownHeight));
+    return minimumSize().isEmpty() ? own : minimumSize();
+}
+
 void ControlHost::propertyChanged(std::string_view name) {
     stateChanged();
+    if (name == "FollowFont") applyFontScale();
     emit propertyChangedNamed(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
 }
 

@@ -2,6 +2,8 @@
 
 #include "host_private.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -25,6 +27,7 @@
 
 #include "child_layout.h"
 #include "factory_record_source.h"
+#include "focus_frame_style.h"
 #include "qt_list_box.h"
 #include "qt_widgets.h"
 #include "ryx/errors.h"
@@ -57,6 +60,8 @@ W& ControlHost::add(const WidgetDesign& design, Args&&... args) {
     if (auto* view = qobject_cast<QAbstractScrollArea*>(w))
         view->viewport()->installEventFilter(this);
     w->setFocusPolicy(ref.focusPolicy());
+    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractItemView*>(w))
+        w->setStyle(focusFrameStyle());
     w->show();
     d->nodes.push_back(std::move(node));
     updateFocusPolicies();

@@ -64,6 +64,9 @@ struct ControlHost::Private {
     bool applyingSize = false;
     Twips widthTwips = 0;
     Twips heightTwips = 0;
+    Twips ownWidth = 0;  // the size the control gave itself, the layout's aside
+    Twips ownHeight = 0;
+    double fontScale = 1.0;
     QObject* mousePressedOn = nullptr;
 };
 

@@ -25,6 +25,7 @@ class RYX_QT_EXPORT AgencySelectionWidget : public ControlWidget<RYXAgencySelect
     ///@{
     Q_PROPERTY(bool Enabled READ controlEnabled WRITE setEnabled NOTIFY EnabledChanged)
     Q_PROPERTY(bool Locked READ locked WRITE setLocked NOTIFY LockedChanged)
+    Q_PROPERTY(bool FollowFont READ followFont WRITE setFollowFont NOTIFY FollowFontChanged)
     Q_PROPERTY(bool CrystalStyle READ crystalStyle WRITE setCrystalStyle NOTIFY CrystalStyleChanged)
     Q_PROPERTY(QColor TitleColor READ titleColor WRITE setTitleColor NOTIFY TitleColorChanged)
     Q_PROPERTY(QColor ForeColor READ foreColor WRITE setForeColor NOTIFY ForeColorChanged)
@@ -121,6 +122,7 @@ class RYX_QT_EXPORT AgencySelectionWidget : public ControlWidget<RYXAgencySelect
     ///@{
     void EnabledChanged();
     void LockedChanged();
+    void FollowFontChanged();
     void CrystalStyleChanged();
     void TitleColorChanged();
     void ForeColorChanged();
@@ -134,6 +136,8 @@ class RYX_QT_EXPORT AgencySelectionWidget : public ControlWidget<RYXAgencySelect
   protected:
     void announceCriterion() override;
     void describeParts() override;
+
+    void fontScaleChanged() override { applyStretch(); }
 
   private:
     void applyStretch();

@@ -129,6 +129,12 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     void accessKeyPressed(int16_t keyChar);
 
     QSize sizeHint() const override;  ///< the control's size in pixels
+    /// The size the control gave itself (its design size, or what it set since), in pixels: no
+    /// layout makes the children overlap. A minimum size set on the widget comes first.
+    QSize minimumSizeHint() const override;
+    /// The pixels of a twip and the size of the text, relative to the design's: the application
+    /// font's size over the design's 8.25 points while the control has FollowFont, else 1.
+    double fontScale() const;
 
   signals:
     /// One signal per event, with the arguments by reference: a handler connected directly
@@ -204,6 +210,9 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     }
     /// Reports a value refused for the property `name`, as writeProperty() does.
     void refuseProperty(const char* name, const QString& message);
+    /// The font scale changed (FollowFont, or the application's font under it): the control
+    /// is placed and sized again; a widget class adds what depends on its pixel size.
+    virtual void fontScaleChanged() {}
     /// Records the state a host sees at the start, announcing nothing: the end of construction.
     void startAnnouncing();
     /// Each widget class: emits its own signals for what changed since the last call.
@@ -260,6 +269,10 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     EventArgs mouseArgs(const QMouseEvent* e) const;
     QPalette inheritedPalette() const;
     void repaintSystemColors();
+    void pairText(QWidget* w);
+    void resizeInTwips(Twips width, Twips height);
+    void applyFontScale();
+    void pairTextWithBackgrounds();
     void scheduleAnnouncement();
     void announce();
     void announceDesignProperties();
@@ -322,6 +335,11 @@ class ControlWidget : public ControlHost {
     bool locked() const { return control_->Locked(); }
     /// Sets Locked.
     void setLocked(bool v) { set("Locked", &C::setLocked, v); }
+    /// The control's FollowFont: its text follows the application's font and its layout grows
+    /// with it (fontScale()).
+    bool followFont() const { return control_->FollowFont(); }
+    /// Sets FollowFont.
+    void setFollowFont(bool v) { set("FollowFont", &C::setFollowFont, v); }
 
   protected:
     /// Calls a setter of the control as the write of the Qt property `name` (writeProperty());

@@ -25,6 +25,7 @@ class RYX_QT_EXPORT PolicyStatusWidget : public ControlWidget<RYXPolicyStatus> {
     Q_PROPERTY(QColor ForeColor READ foreColor WRITE setForeColor NOTIFY ForeColorChanged)
     Q_PROPERTY(bool Enabled READ controlEnabled WRITE setEnabled NOTIFY EnabledChanged)
     Q_PROPERTY(bool Locked READ locked WRITE setLocked NOTIFY LockedChanged)
+    Q_PROPERTY(bool FollowFont READ followFont WRITE setFollowFont NOTIFY FollowFontChanged)
     Q_PROPERTY(bool CrystalStyle READ crystalStyle WRITE setCrystalStyle NOTIFY CrystalStyleChanged)
     Q_PROPERTY(bool Stretch READ stretch WRITE setStretch NOTIFY StretchChanged)
     ///@}
@@ -65,6 +66,7 @@ class RYX_QT_EXPORT PolicyStatusWidget : public ControlWidget<RYXPolicyStatus> {
     void ForeColorChanged();
     void EnabledChanged();
     void LockedChanged();
+    void FollowFontChanged();
     void CrystalStyleChanged();
     void StretchChanged();
     ///@}
@@ -72,6 +74,8 @@ class RYX_QT_EXPORT PolicyStatusWidget : public ControlWidget<RYXPolicyStatus> {
   protected:
     void announceCriterion() override;
     void describeParts() override;
+
+    void fontScaleChanged() override { applyStretch(); }
 
   private:
     void applyStretch();

@@ -33,6 +33,7 @@ class RYX_QT_EXPORT RangeSelectorWidget : public ControlWidget<RYXRangeSelector>
     Q_PROPERTY(
         bool ButtonVisible READ buttonVisible WRITE setButtonVisible NOTIFY ButtonVisibleChanged)
     Q_PROPERTY(bool Locked READ locked WRITE setLocked NOTIFY LockedChanged)
+    Q_PROPERTY(bool FollowFont READ followFont WRITE setFollowFont NOTIFY FollowFontChanged)
     Q_PROPERTY(bool Enabled READ controlEnabled WRITE setEnabled NOTIFY EnabledChanged)
     Q_PROPERTY(RYXRgSelTxtType TextType READ textType WRITE setTextType NOTIFY TextTypeChanged)
     Q_PROPERTY(int MaxLength READ maxLength WRITE setMaxLength NOTIFY MaxLengthChanged)
@@ -103,6 +104,7 @@ class RYX_QT_EXPORT RangeSelectorWidget : public ControlWidget<RYXRangeSelector>
     void ControlTypeChanged();
     void ButtonVisibleChanged();
     void LockedChanged();
+    void FollowFontChanged();
     void EnabledChanged();
     void TextTypeChanged();
     void MaxLengthChanged();

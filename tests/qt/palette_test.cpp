@@ -196,6 +196,11 @@ TEST(Palette, TextAndFocusStandOutUnderEveryPalette) {
             const QRect row = list->visualRect(list->model()->index(0, 0))
                                   .translated(list->viewport()->mapTo(&f.host, QPoint(0, 0)));
             EXPECT_GE(pixelsChanged(before, after, row, kFocusContrast), 2 * row.width());
+            // A picked row's text reads on its highlight.
+            f.host.childList(f.child)->setSelected(0, true);
+            QApplication::processEvents();
+            EXPECT_GE(textContrast(f.host.grab().toImage(), row.adjusted(3, 3, -3, -3)),
+                      kTextContrast);
         }
     }
 }

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "criteria_menu.h"
@@ -91,7 +92,10 @@ QString shown(const Variant& v) {
 
 QLabel* caption(const QString& what) {
     auto* label = new QLabel(what);
-    label->setStyleSheet("color: #555; font-size: 8pt;");
+    // The palette's own text colour, so that it reads under a dark palette too.
+    QFont small = label->font();
+    small.setPointSizeF(std::max(8.0, small.pointSizeF() * 0.9));
+    label->setFont(small);
     return label;
 }
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "ryx/errors.h"
+#include "ryx/qt/contrast.h"
 #include "ryx/qt/control_host.h"
 
 namespace ryx::qt {
@@ -44,14 +45,14 @@ QVariant RowsModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             return QString::fromStdString(rows_.text(row));
+        // A picked row reads at 4.5:1 or better under any palette.
         case Qt::BackgroundRole:
             return rows_.selected(row)
-                       ? QVariant(QApplication::palette().brush(QPalette::Highlight))
+                       ? QVariant(pickedRowColors(QApplication::palette()).background)
                        : QVariant();
         case Qt::ForegroundRole:
-            return rows_.selected(row)
-                       ? QVariant(QApplication::palette().brush(QPalette::HighlightedText))
-                       : QVariant();
+            return rows_.selected(row) ? QVariant(pickedRowColors(QApplication::palette()).text)
+                                       : QVariant();
         case Qt::CheckStateRole:
             return rows_.selected(row) ? Qt::Checked : Qt::Unchecked;
         case Qt::SizeHintRole:

@@ -19,14 +19,16 @@ fi
 
 # An X server on a display it chooses itself (-displayfd), so that runs at the same time never
 # race for a display number; it writes the number once it takes connections. A server that a
-# client then cannot reach is started again (twice at most).
+# client then cannot reach is started again (twice at most). -noreset: a server resets when its
+# last client leaves and refuses connections meanwhile, which a program starting just then
+# would take for no server at all.
 tmp="$(mktemp -d)"
 xvfb=""
 trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
 for attempt in 1 2 3; do
   rm -f "$tmp/display"
   mkfifo "$tmp/display"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
   xvfb=$!
   read -r display <"$tmp/display" || { echo "Xvfb did not start:"; cat "$tmp/xvfb.log"; exit 1; }
   DISPLAY=":$display" xdotool getdisplaygeometry >/dev/null 2>&1 && break

@@ -42,7 +42,7 @@ out="$(mktemp)"
 # time never race for a display number; it writes the number once it takes connections.
 fifo="$(mktemp -u)"
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fifo" 2>"$out.xvfb" &
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$fifo" 2>"$out.xvfb" &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -f "$out" "$out.err" "$out.xvfb" "$fifo"' EXIT
 read -r display <"$fifo" || { echo "Xvfb did not start:"; cat "$out.xvfb"; exit 1; }

@@ -19,7 +19,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-BOUND = 120  # seconds: only a demo that never answers waits this long
+BOUND = int(os.environ.get('RYX_BOUND', '120'))  # seconds: only a demo that never answers waits this long
 S = Atspi.StateType
 failures = []
 
@@ -251,7 +251,8 @@ def main():
                           if k.startswith("object:property-change:accessible-name")
                           and "policies" in name(s)], "the report's count and total told")
         key("ctrl+q")
-        process.wait(timeout=BOUND)
+        if process.wait(timeout=BOUND) != 0:
+            fail("the demo ended with status %d" % process.returncode)
     finally:
         if process.poll() is None:
             process.kill()

@@ -28,8 +28,8 @@ RYX_QT_EXPORT QColor readableOn(const QColor& background, const QColor& preferre
 
 /// A picked row of a list: its background and its text.
 struct RowColors {
-    QColor background;
-    QColor text;
+    QColor background;  ///< the row's background
+    QColor text;        ///< the row's text
 };
 /// The palette's highlight for a picked row, its text black or white when the palette's
 /// highlighted text stands out too little, and the highlight itself darker or lighter when

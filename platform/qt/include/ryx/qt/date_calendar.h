@@ -50,7 +50,10 @@ class RYX_QT_EXPORT DateCalendar : public QCalendarWidget {
     ///@}
 
   protected:
+    /// Closing gives the focus back to the box and lets the control read its dates again.
     void hideEvent(QHideEvent* e) override;
+    /// Closes the pop-up when the range widget's window hides, and tells assistive technology
+    /// of the focused day when the day grid takes the focus.
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:

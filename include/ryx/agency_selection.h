@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <span>
@@ -40,6 +41,32 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     void setDatabaseName(std::string_view name);
     ///@}
 
+    /// FillInBackground: setting DatabaseName at run time starts the fill and returns at once
+    /// where the host runs fills in the background (the Qt widgets do; a headless form when told
+    /// to): the rows show as they are read, with a progress line at the foot of the list
+    /// ("Reading agencies… 1,234,567"), and picks, searches and keys act on the rows shown so
+    /// far and are kept. A second DatabaseName cancels a fill still running. ReturnedText,
+    /// DefaultSetting and every reading of the choice wait for the fill to end and answer for
+    /// the whole table; each source bounds its reading by its own time limit. A fault ends the
+    /// fill with an empty list and reaches the host where the host runs the fill (on Qt, the
+    /// signal databaseError). Saved; False by default, when DatabaseName reads the whole table
+    /// before it returns, as it always has.
+    ///@{
+    bool FillInBackground() const { return fillInBackground_; }
+    void setFillInBackground(bool v);
+    ///@}
+    /// Whether a fill is running, and how many agencies it has read so far; both announced as
+    /// they change ("Filling", "RowsRead").
+    ///@{
+    bool Filling() const { return filling_; }
+    int64_t RowsRead() const { return rowsRead_; }
+    ///@}
+    /// The progress line of a running fill, "Reading agencies… 1,234,567"; empty when none runs.
+    std::string ProgressText() const;
+    /// Waits for a running fill to end, taking its rows as they come; its fault reaches the
+    /// caller as the host's executor gives it. Nothing to do when no fill runs.
+    void finishFill() const;
+
     /// The criterion: "+" for all agencies (or for nothing picked), "-" for the agencies of the
     /// table, else the picked codes, "*" standing for the others: ["*","A1","B2"] with
     /// CrystalStyle True, *A1B2 with it False. A pick the plain syntax cannot write without
@@ -52,7 +79,8 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     std::vector<std::string> criterionCodes() const;
     /// The rows the criterion names while the user picks rows: the list's selected flags, one
     /// byte a row, row 0 being "*   Others". Empty while "All Agencies" or "Your Agencies"
-    /// decides the criterion. Valid until the list or its selection changes.
+    /// decides the criterion. Valid until the list or its selection changes. It never waits for
+    /// a fill: during one, the rows read so far.
     std::span<const uint8_t> pickedRows() const;
 
     /// The choice ReturnedText writes, in no syntax: what a report's query and heading need.
@@ -200,6 +228,10 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     void changed(std::string_view name);
     void applyEnabled(bool v) override;
     void fillList();
+    void takeFillBlock(std::unique_ptr<RecordBlock> block);
+    void fillEnded();
+    void fillFailed();
+    void showProgress();
     Choice::Kind boxChoice() const;
     std::string pickedCodes(const RecordSet& records, std::span<const uint8_t> picked) const;
     Choice choiceOf(std::span<const uint8_t> picked) const;
@@ -222,6 +254,7 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     void focusSearch();
     // The children's places for the layout properties and the control's size.
     void layOut();
+    void placeProgressLine(Twips listTop, Twips listWidth, Twips listHeight);
     Twips listHeight() const;
 
     Frame& fraAgencySelection_;
@@ -234,6 +267,7 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     CommandButton& cmdPickShown_;
     CommandButton& cmdUnpickShown_;
     CheckBox& chkPickedOnly_;
+    Label& lblProgress_;
     RecordSource& DatAgMast_;
     std::unique_ptr<agency::AgencySearch> search_;
     std::vector<std::string> unknown_;
@@ -245,6 +279,10 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     bool crystal_ = true;
     bool showSearch_ = false;
     bool stretch_ = false;
+    bool fillInBackground_ = false;
+    bool filling_ = false;
+    bool listOpen_ = false;  // "*   Others" added: the fill's first block has come
+    int64_t rowsRead_ = 0;
 };
 
 }  // namespace ryx

@@ -19,6 +19,7 @@ namespace ryx {
 
 class PropertyBag;
 class HostedControl;
+class FillExecutor;
 
 /// What a control asks of the host form that holds it: one container per control instance.
 /// It is also the toolkit that builds the control's children from its design; the container
@@ -66,6 +67,9 @@ class RYX_CORE_EXPORT Container {
     virtual MaskedEdit& addMaskedEdit(const WidgetDesign& d) = 0;
     virtual RecordSource& addRecordSource(const DataSourceDesign& d) = 0;
     ///@}
+    /// Where the agency list's fills run in the background; null (the default) where the host
+    /// has no such place, and fills run in place.
+    virtual FillExecutor* fillExecutor() { return nullptr; }
 };
 
 /// What the host delivers to a control. Construction is Initialize.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,6 +47,29 @@ class RYX_CORE_EXPORT RecordSet {
     }
 };
 
+/// Rows a fill has read that are not yet part of the record set; only the source that read them
+/// knows their shape.
+class RYX_CORE_EXPORT RecordBlock {
+  public:
+    virtual ~RecordBlock() = default;
+    virtual size_t recordCount() const = 0;  ///< how many records the block holds
+};
+
+/// The reading part of a fill, made to run on a thread of its own: it opens the database, runs
+/// the query and reads its rows a block at a time. Its blocks go back to the source that made it
+/// (RecordSource::takeBlock) on the control's thread.
+class RYX_CORE_EXPORT RecordFill {
+  public:
+    virtual ~RecordFill() = default;
+    /// The next rows read, or nullptr once every row is read; the first call opens the database
+    /// and runs the query. DataSourceError on failure, as refresh() reports it. Called on one
+    /// thread at a time.
+    virtual std::unique_ptr<RecordBlock> next() = 0;
+    /// Asks a next() running on another thread to end soon (it then ends with an error or the
+    /// rows it has); callable from any thread, any number of times.
+    virtual void cancel() {}
+};
+
 /// A record-set source over a database file, as the agency control's design sets it up.
 class RYX_CORE_EXPORT RecordSource {
   public:
@@ -61,6 +85,18 @@ class RYX_CORE_EXPORT RecordSource {
     virtual void refresh() = 0;
     /// The record set of the last refresh; DataSourceError when none is open.
     virtual RecordSet& recordset() = 0;
+
+    /// The same refresh a block at a time: the record set is closed from here until the fill's
+    /// first block is taken, and each block taken appends its records to it. The fill runs
+    /// anywhere; takeBlock runs on the control's thread. The source must outlive its fill. The
+    /// default reads the whole record set with refresh() as the fill's one block.
+    ///@{
+    virtual std::unique_ptr<RecordFill> startFill();
+    virtual void takeBlock(std::unique_ptr<RecordBlock> block);
+    ///@}
+    /// Closes the record set after a fill that failed: the rows taken so far are dropped. The
+    /// default does nothing, as a refresh that fails opens none.
+    virtual void closeRecords() {}
 };
 
 /// The design of a record-set source: what the control passes to the data-source component.

@@ -130,6 +130,15 @@ inline constexpr WidgetDesign kPickedOnlyBox{.kind = WidgetKind::CheckBox,
                                              .backColor = kFrameBackColor,
                                              .tabIndex = 4};
 
+// The progress line of a fill in the background, over the foot of the list while it runs.
+inline constexpr WidgetDesign kProgressLine{.kind = WidgetKind::Label,
+                                            .name = "lblProgress",
+                                            .left = 195,
+                                            .width = 2325,
+                                            .height = 240,
+                                            .backColor = 0x00E4FEFD};
+inline constexpr std::string_view kProgressCaption = "Reading agencies\xE2\x80\xA6 ";
+
 // Where the design's rows stand, for the layout: the list's run-time height, and the room the
 // search row and the panel under the list take.
 inline constexpr Twips kListTop = 270;

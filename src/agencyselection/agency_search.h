@@ -19,6 +19,9 @@ void foldCase(std::string_view text, char* out);
 // The text folded as above.
 std::string folded(std::string_view text);
 
+// Appends a count with its thousands grouped: 4530 as "4,530".
+void appendGrouped(std::string& text, int64_t n);
+
 // The rows of the agency list that contain a text: row 0 is "*   Others", whose text is
 // searched whole; row i (from 1) is record i - 1, whose code and name are searched apart.
 //

@@ -26,6 +26,7 @@ RYXAgencySelection::RYXAgencySelection(Container& site)
       cmdPickShown_(site.addCommandButton(kPickShownButton)),
       cmdUnpickShown_(site.addCommandButton(kUnpickShownButton)),
       chkPickedOnly_(site.addCheckBox(kPickedOnlyBox)),
+      lblProgress_(site.addLabel(kProgressLine)),
       DatAgMast_(site.addRecordSource(kAgencySource)),
       search_(std::make_unique<AgencySearch>()) {
     LstAgMast_.setHandler([this](Notify what, EventArgs& a) { onList(what, a); });
@@ -41,49 +42,11 @@ RYXAgencySelection::RYXAgencySelection(Container& site)
     // The list is taller than drawn in the design, and the button stands at the frame's right.
     LstAgMast_.setHeight(900);
     cmdDeselect_.setLeft(fraAgencySelection_.width() - cmdDeselect_.width() - 240);
+    lblProgress_.setVisible(false);
+    placeProgressLine(kListTop, kList.width, kListHeight);
 }
 
 RYXAgencySelection::~RYXAgencySelection() = default;
-
-// ---- the agency list -----------------------------------------------------------------------
-
-std::string RYXAgencySelection::DatabaseName() const {
-    return DatAgMast_.databaseName();
-}
-
-// In the designer only the name is kept. At run time the list is refilled from scratch; if the
-// database cannot be read the error reaches the caller and the list stays empty.
-void RYXAgencySelection::setDatabaseName(std::string_view name) {
-    DatAgMast_.setDatabaseName(name);
-    if (!site().userMode() || DatAgMast_.recordSource().empty()) return;
-    fillList();
-}
-
-// Row i (from 1) shows the i-th record of the record set: ReturnedText relies on it to read
-// each picked row's code from the records rather than from the row text. The list asks for an
-// agency row's text when it needs it: the records hold the texts once, and they stay as they
-// are until the next fill, which clears the list before it refreshes them.
-void RYXAgencySelection::fillList() {
-    search_->reset();
-    unknown_.clear();
-    othersShown_ = 1;
-    shown_.clear();
-    filtered_ = false;
-    LstAgMast_.clear();
-    DatAgMast_.refresh();
-    LstAgMast_.addItem(kOthersRow);
-    const RecordSet& records = DatAgMast_.recordset();
-    if (records.recordCount() >= static_cast<size_t>(std::numeric_limits<int32_t>::max()))
-        throw OverflowError("the agency table has more agencies than a list can hold");
-    // The query gives the code, then the name.
-    LstAgMast_.addRows(static_cast<int32_t>(records.recordCount()),
-                       [&records](int32_t record, std::string& row) {
-                           row.assign(records.fieldAt(static_cast<size_t>(record), 0).value_or(""));
-                           row += "  ";
-                           row += records.fieldAt(static_cast<size_t>(record), 1).value_or("");
-                       });
-    applyFilter();
-}
 
 // ---- criterion -----------------------------------------------------------------------------
 
@@ -104,6 +67,7 @@ std::span<const uint8_t> RYXAgencySelection::pickedRows() const {
 }
 
 std::string RYXAgencySelection::ReturnedText() {
+    finishFill();
     switch (boxChoice()) {
         case Choice::Kind::Every:
             return "+";
@@ -162,6 +126,7 @@ std::string RYXAgencySelection::pickedCodes(const RecordSet& records,
 
 // Nothing picked reads as every agency, as "+" does.
 RYXAgencySelection::Choice RYXAgencySelection::choice() const {
+    finishFill();
     if (boxChoice() != Choice::Kind::Picked) {
         Choice box;
         box.kind = boxChoice();
@@ -172,6 +137,7 @@ RYXAgencySelection::Choice RYXAgencySelection::choice() const {
 
 // The rows not picked are named instead, the others keeping their own flag.
 RYXAgencySelection::Choice RYXAgencySelection::choiceAllBut() const {
+    finishFill();
     if (boxChoice() != Choice::Kind::Picked || PickedCount() <= AgencyCount() / 2 ||
         AgencyCount() == 0)
         return choice();
@@ -214,6 +180,7 @@ RYXAgencySelection::Choice RYXAgencySelection::choiceOf(std::span<const uint8_t>
 }
 
 std::vector<std::string> RYXAgencySelection::criterionCodes() const {
+    finishFill();
     // No agency row picked needs no records: a list never filled lists the others or "+".
     const std::span<const uint8_t> rows = pickedRows();
     if (boxChoice() == Choice::Kind::Picked &&
@@ -230,15 +197,18 @@ std::vector<std::string> RYXAgencySelection::criterionCodes() const {
 }
 
 Variant RYXAgencySelection::DefaultSetting() const {
+    finishFill();
     if (chkAgmast_[kAllAgencies]->value() == 1) return Variant("+");
     if (chkAgmast_[kYourAgencies]->value() == 1) return Variant("-");
     if (LstAgMast_.listCount() > 0 && LstAgMast_.selected(0)) return Variant("*");
     return Variant();
 }
 
-// The boxes and the list handler do the work, as if the user had made the choice. "*" before
-// the list is filled has no row to pick and does nothing.
+// The boxes and the list handler do the work, as if the user had made the choice. "*" waits
+// for a fill in the background to give the row; before the list is filled it has no row to pick
+// and does nothing.
 void RYXAgencySelection::setDefaultSetting(const Variant& v) {
+    if (v.holdsText("*") && !listOpen_) finishFill();
     if (v.holdsText("+"))
         chkAgmast_[kAllAgencies]->setValue(1);
     else if (v.holdsText("-"))

@@ -31,6 +31,12 @@ Twips RYXAgencySelection::listHeight() const {
     return std::max(kListHeight, site().height() - around);
 }
 
+// The progress line of a fill lies over the foot of the list, inside its border.
+void RYXAgencySelection::placeProgressLine(Twips listTop, Twips listWidth, Twips listHeight) {
+    lblProgress_.setBounds(kList.left + 15, listTop + listHeight - kProgressLine.height - 15,
+                           listWidth - 30, kProgressLine.height);
+}
+
 // The frame follows the control's width, never narrower than 2820. Without the layout
 // properties heights never change, so a taller control shows its surface below the frame; with
 // them, the rows under the list move down by what the list and the search take more than the
@@ -47,6 +53,7 @@ void RYXAgencySelection::layOut() {
     if (!showSearch_ && !stretch_) {
         fraAgencySelection_.setHeight(kFrameHeight);
         LstAgMast_.setBounds(kList.left, kListTop, width - 360, kListHeight);
+        placeProgressLine(kListTop, width - 360, kListHeight);
         chkAgmast_[kYourAgencies]->setBounds(kYourAgenciesBox.left, kYourAgenciesBox.top,
                                              kYourAgenciesBox.width, kYourAgenciesBox.height);
         chkAgmast_[kAllAgencies]->setBounds(kAllAgenciesBox.left, kAllAgenciesBox.top,
@@ -62,6 +69,7 @@ void RYXAgencySelection::layOut() {
     if (site().height() < frame) site().setSize(width, frame);
     fraAgencySelection_.setHeight(stretch_ ? std::max(frame, site().height()) : frame);
     LstAgMast_.setBounds(kList.left, listTop, width - 360, list);
+    placeProgressLine(listTop, width - 360, list);
     chkAgmast_[kYourAgencies]->setBounds(kYourAgenciesBox.left, kYourAgenciesBox.top + below,
                                          kYourAgenciesBox.width, kYourAgenciesBox.height);
     chkAgmast_[kAllAgencies]->setBounds(kAllAgenciesBox.left, kAllAgenciesBox.top + below,

@@ -11,8 +11,8 @@ struct RYXAgencySelection::Properties {
     using C = RYXAgencySelection;
     using K = PropertyKind;
 
-    static const std::array<Row, 11>& rows() {
-        static const std::array<Row, 11> table{{
+    static const std::array<Row, 12>& rows() {
+        static const std::array<Row, 12> table{{
             {.info = {"Enabled", "Enabled", "Enabled", K::Flag, true},
              .saved = [](const C& c) { return Variant(c.enabled_); },
              .savedAt = 1,
@@ -57,6 +57,10 @@ struct RYXAgencySelection::Properties {
              .savedAt = 8,
              .flag = [](C& c, bool v) { c.setStretch(v); }},
             followFontRow<C>(9),
+            {.info = {"FillInBackground", "FillInBackground", "FillInBackground", K::Flag, false},
+             .saved = [](const C& c) { return Variant(c.fillInBackground_); },
+             .savedAt = 10,
+             .flag = [](C& c, bool v) { c.setFillInBackground(v); }},
             {.info = {"DatabaseName", "", "", K::Text, ""}},
         }};
         return table;

@@ -21,23 +21,6 @@ constexpr std::string_view kUnpickAllShown = "Unpick all shown";
 constexpr std::string_view kShowPickedOnly = "Show picked only";
 constexpr std::string_view kPickPastedCodes = "Pick pasted codes";
 
-// Appends 4530 as "4,530": written from the last digit into a small buffer, as the count line
-// is written again at every click.
-void appendGrouped(std::string& text, int64_t n) {
-    char digits[32];
-    char* at = digits + sizeof digits;
-    uint64_t rest = n < 0 ? static_cast<uint64_t>(-n) : static_cast<uint64_t>(n);
-    int written = 0;
-    do {
-        if (written > 0 && written % 3 == 0) *--at = ',';
-        *--at = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-        ++written;
-    } while (rest > 0);
-    if (n < 0) *--at = '-';
-    text.append(at, static_cast<size_t>(digits + sizeof digits - at));
-}
-
 // A code as the count line names it: a long one cut after ten characters.
 std::string shortCode(const std::string& code) {
     constexpr size_t kMost = 10;

@@ -136,4 +136,8 @@ bool Site::inputReaches(const Node& n) const {
     return true;
 }
 
+FillExecutor* Site::fillExecutor() {
+    return form_.backgroundFills() ? &fills_ : nullptr;
+}
+
 }  // namespace ryx::headless

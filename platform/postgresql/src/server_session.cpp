@@ -73,11 +73,14 @@ Result ServerSession::receive(Clock::time_point deadline) {
 }
 
 // Waits until the server sends something, or the connection ends; ServerFailure at the
-// deadline.
+// deadline, or soon after a cancel.
 void ServerSession::waitForInput(Clock::time_point deadline) {
+    constexpr int kCancelLookMs = 20;
     pollfd socket{PQsocket(connection_), POLLIN, 0};
     if (socket.fd < 0) throw ServerFailure(oneLine(PQerrorMessage(connection_)));
     for (;;) {
+        if (cancelled_ && cancelled_->load(std::memory_order_relaxed))
+            throw ServerFailure("the reading was cancelled");
         int wait = -1;
         if (deadline != Clock::time_point::max()) {
             const auto left =
@@ -85,6 +88,7 @@ void ServerSession::waitForInput(Clock::time_point deadline) {
             if (left <= 0) throw ServerFailure("the time is up", true);
             wait = static_cast<int>(std::min<long long>(left, 60 * 60 * 1000));
         }
+        if (cancelled_ && (wait < 0 || wait > kCancelLookMs)) wait = kCancelLookMs;
         const int ready = poll(&socket, 1, wait);
         if (ready > 0) return;
         if (ready < 0 && errno != EINTR)

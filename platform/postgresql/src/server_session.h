@@ -5,6 +5,7 @@
 
 #include <libpq-fe.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -49,12 +50,16 @@ class ServerSession {
     // none has rows). ServerFailure when a statement fails, the connection drops or `deadline`
     // passes first.
     Result receive(Clock::time_point deadline);
+    // A flag that, once set from any thread, ends the wait for the server within moments as a
+    // ServerFailure; null for none.
+    void watchCancel(const std::atomic<bool>* cancelled) { cancelled_ = cancelled; }
 
   private:
     void waitForInput(Clock::time_point deadline);
     [[noreturn]] void failWith(const PGresult* result);
 
     PGconn* connection_;
+    const std::atomic<bool>* cancelled_ = nullptr;
 };
 
 }  // namespace ryx::postgresql

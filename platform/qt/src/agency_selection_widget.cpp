@@ -34,6 +34,8 @@ AgencySelectionWidget::AgencySelectionWidget(QWidget* parent, bool newInstance)
     connect(this, &ControlHost::propertyChangedNamed, this, [this](const QString& name) {
         if (name == QLatin1String("Stretch") || name == QLatin1String("ShowSearch")) applyStretch();
         if (name == QLatin1String("UnknownCodes")) d->unknownPasted = true;
+        if (name == QLatin1String("RowsRead")) emit fillProgress(control().RowsRead());
+        if (name == QLatin1String("Filling") && !control().Filling()) emit fillFinished();
     });
     applyStretch();
     startAnnouncing();
@@ -57,6 +59,31 @@ bool AgencySelectionWidget::showSearch() const {
 
 void AgencySelectionWidget::setShowSearch(bool v) {
     set("ShowSearch", &RYXAgencySelection::setShowSearch, v);
+}
+
+bool AgencySelectionWidget::fillInBackground() const {
+    return control().FillInBackground();
+}
+
+void AgencySelectionWidget::setFillInBackground(bool v) {
+    set("FillInBackground", &RYXAgencySelection::setFillInBackground, v);
+}
+
+bool AgencySelectionWidget::filling() const {
+    return control().Filling();
+}
+
+qint64 AgencySelectionWidget::rowsRead() const {
+    return control().RowsRead();
+}
+
+void AgencySelectionWidget::finishFill() {
+    ChangeScope scope(*this);
+    control().finishFill();
+}
+
+void AgencySelectionWidget::fillFaulted(const QString& message) {
+    emit databaseError(message);
 }
 
 bool AgencySelectionWidget::stretch() const {
@@ -158,7 +185,9 @@ void AgencySelectionWidget::setDefaultSetting(const QString& setting) {
 // The picked rows are compared as flags, never as codes: a million agencies cost a comparison
 // of a million bytes when something changed, not a criterion text. The syntax shows only in a
 // list of codes.
+// While a fill runs only the counts are told: the choice is read once the fill has ended.
 void AgencySelectionWidget::announceCriterion() {
+    if (control().Filling()) return announceCounts();
     std::string setting = control().DefaultSetting().toString();
     const std::span<const uint8_t> picked = control().pickedRows();
     const bool crystal = control().CrystalStyle();
@@ -171,12 +200,7 @@ void AgencySelectionWidget::announceCriterion() {
     d->crystal = crystal;
     if (selection) emit selectionChanged();
     if (selection || syntax) emit criterionChanged();
-    const std::array<int, 3> counts{control().PickedCount(), control().AgencyCount(),
-                                    control().ShownCount()};
-    if (counts != d->counts) {
-        d->counts = counts;
-        emit countChanged(counts[0], counts[1], counts[2]);
-    }
+    announceCounts();
     if (d->unknownPasted) {
         d->unknownPasted = false;
         QStringList unknown;
@@ -184,6 +208,14 @@ void AgencySelectionWidget::announceCriterion() {
             unknown << QString::fromStdString(code);
         if (!unknown.isEmpty()) emit unknownCodesPasted(unknown);
     }
+}
+
+void AgencySelectionWidget::announceCounts() {
+    const std::array<int, 3> counts{control().PickedCount(), control().AgencyCount(),
+                                    control().ShownCount()};
+    if (counts == d->counts) return;
+    d->counts = counts;
+    emit countChanged(counts[0], counts[1], counts[2]);
 }
 
 void AgencySelectionWidget::describeParts() {

@@ -64,6 +64,8 @@ ControlHost::ControlHost(QWidget* parent) : QWidget(parent), d(std::make_unique<
 ControlHost::~ControlHost() {
     // Focus changes while the widgets go must not reach a host that is half destroyed.
     disconnect(qApp, nullptr, this, nullptr);
+    // A fill still running ends before anything it reads for goes.
+    d->fills.reset();
     // The control goes first: it may still hold its children.
     d->control.reset();
 }
@@ -213,6 +215,27 @@ RecordSource& ControlHost::addRecordSource(const DataSourceDesign& design) {
     d->recordSource = std::make_unique<FactoryRecordSource>(
         design, d->ownFactory ? d->ownFactory : factoryInForce());
     return *d->recordSource;
+}
+
+// The worker posts to this widget's thread; the widget outlives it, as the destructor ends it
+// first. A fault the delivery passes on is the fill's: the agency widget emits it.
+FillExecutor* ControlHost::fillExecutor() {
+    if (!d->fills) {
+        d->fills = std::make_unique<common::ThreadFillExecutor>(
+            [this](std::function<void()> deliver) {
+                QMetaObject::invokeMethod(this, std::move(deliver), Qt::QueuedConnection);
+            },
+            [this](std::exception_ptr fault) {
+                try {
+                    std::rethrow_exception(fault);
+                } catch (const ryx::Error& e) {
+                    fillFaulted(QString::fromUtf8(e.what()));
+                } catch (const std::exception& e) {
+                    fillFaulted(QString::fromUtf8(e.what()));
+                }
+            });
+    }
+    return d->fills.get();
 }
 
 }  // namespace ryx::qt

@@ -37,6 +37,19 @@ void FactoryRecordSource::refresh() {
     source().refresh();
 }
 
+std::unique_ptr<RecordFill> FactoryRecordSource::startFill() {
+    if (std::exchange(replaced_, false)) source_.reset();
+    return source().startFill();
+}
+
+void FactoryRecordSource::takeBlock(std::unique_ptr<RecordBlock> block) {
+    source().takeBlock(std::move(block));
+}
+
+void FactoryRecordSource::closeRecords() {
+    source().closeRecords();
+}
+
 RecordSet& FactoryRecordSource::recordset() {
     return source().recordset();
 }

@@ -30,6 +30,12 @@ class FactoryRecordSource : public RecordSource {
     /// Makes the source anew when the factory was replaced since the last one was made.
     void refresh() override;
     RecordSet& recordset() override;
+    /// The made source's fill, block by block; the source is made anew as for a refresh.
+    ///@{
+    std::unique_ptr<RecordFill> startFill() override;
+    void takeBlock(std::unique_ptr<RecordBlock> block) override;
+    void closeRecords() override;
+    ///@}
 
   private:
     RecordSource& source();

@@ -12,6 +12,7 @@
 #include "host_input.h"
 #include "qt_widgets.h"
 #include "ryx/common/input_router.h"
+#include "ryx/common/thread_fill_executor.h"
 #include "ryx/qt/control_host.h"
 
 namespace ryx::qt {
@@ -46,7 +47,8 @@ struct ControlHost::Private {
     QtKeyboard keyboard;  // the keys this control injects, in router
     std::vector<std::unique_ptr<QtNode>> nodes;
     QtFrameBox* frame = nullptr;
-    std::unique_ptr<RecordSource> recordSource;  // a FactoryRecordSource
+    std::unique_ptr<RecordSource> recordSource;         // a FactoryRecordSource
+    std::unique_ptr<common::ThreadFillExecutor> fills;  // made when first asked for
     RecordSourceFactory ownFactory;
     std::unique_ptr<HostedControl> control;
     bool userMode = true;

@@ -57,6 +57,21 @@ void SnapshotRecordSet::Column::read(size_t first,
     }
 }
 
+// A block read apart keeps its text where it is; only the spare room a growing text left is
+// given back, so that a table read in many blocks takes little more memory than its text.
+void SnapshotRecordSet::Column::adopt(Column&& more, size_t records) {
+    for (Block& block : more.blocks_) {
+        if (block.text.capacity() > block.text.size() + block.text.size() / 4)
+            block.text.shrink_to_fit();
+        block.first += records;
+        block.end += records;
+        blocks_.push_back(std::move(block));
+    }
+    ends_.insert(ends_.end(), more.ends_.begin(), more.ends_.end());
+    more.blocks_.clear();
+    more.ends_.clear();
+}
+
 // The block of a record: the one where the last reading began, or the next, or found by
 // halving, so that reading the records in order never searches.
 size_t SnapshotRecordSet::Column::blockOf(size_t record) const {
@@ -99,6 +114,25 @@ void SnapshotRecordSet::valueAdded() {
         column_ = 0;
         ++records_;
     }
+}
+
+void SnapshotRecordSet::adopt(SnapshotRecordSet&& more) {
+    if (more.columns_.size() != columns_.size() || more.column_ != 0 || column_ != 0)
+        fail("a block of records does not have the columns of the first");
+    for (size_t column = 0; column < columns_.size(); ++column)
+        columns_[column].adopt(std::move(more.columns_[column]), records_);
+    records_ += more.records_;
+    more.records_ = 0;
+}
+
+void SnapshotRecordSet::take(std::unique_ptr<SnapshotRecordSet>& records,
+                             std::unique_ptr<RecordBlock> block) {
+    auto* snapshot = dynamic_cast<SnapshotBlock*>(block.get());
+    if (!snapshot) throw DataSourceError("a fill gave a block this source did not read");
+    if (!records)
+        records = snapshot->release();
+    else
+        records->adopt(std::move(*snapshot->release()));
 }
 
 void SnapshotRecordSet::moveNext() {

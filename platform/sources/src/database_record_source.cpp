@@ -28,6 +28,18 @@ DatabaseRecordSource::DatabaseRecordSource(const DataSourceDesign& design)
 DatabaseRecordSource::~DatabaseRecordSource() = default;
 
 void DatabaseRecordSource::refresh() {
+    std::unique_ptr<RecordFill> fill = startFill();
+    try {
+        while (std::unique_ptr<RecordBlock> block = fill->next())
+            takeBlock(std::move(block));
+    } catch (...) {
+        source_.reset();
+        throw;
+    }
+}
+
+// The engine is chosen here, on the control's thread; its fill reads wherever it runs.
+std::unique_ptr<RecordFill> DatabaseRecordSource::startFill() {
     source_.reset();
     const DataSourceDesign design{name_, connect_, query_};
     std::unique_ptr<RecordSource> source;
@@ -47,8 +59,16 @@ void DatabaseRecordSource::refresh() {
         source = sqlite::makeRecordSource(design);
     }
     source->setDatabaseName(database_);
-    source->refresh();
     source_ = std::move(source);
+    return source_->startFill();
+}
+
+void DatabaseRecordSource::takeBlock(std::unique_ptr<RecordBlock> block) {
+    if (source_) source_->takeBlock(std::move(block));
+}
+
+void DatabaseRecordSource::closeRecords() {
+    source_.reset();
 }
 
 RecordSet& DatabaseRecordSource::recordset() {

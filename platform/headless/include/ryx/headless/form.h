@@ -83,6 +83,13 @@ class RYX_HEADLESS_EXPORT Form : public Keyboard, public Clock {
     ///@{
     bool userMode() const { return userMode_; }
     void setUserMode(bool run) { userMode_ = run; }
+    /// Whether the sites offer their controls a place to fill lists in the background: each
+    /// site's SteppedFills, which runs a fill only as far as the test steps it (or a read waits
+    /// for it). Off by default: every fill runs in place.
+    ///@{
+    bool backgroundFills() const { return backgroundFills_; }
+    void setBackgroundFills(bool v) { backgroundFills_ = v; }
+    ///@}
     ///@}
 
     /// Today's date as the clock gives it; fixed for tests, the system date otherwise.
@@ -203,6 +210,7 @@ class RYX_HEADLESS_EXPORT Form : public Keyboard, public Clock {
     std::vector<Entry> order_;
     Node* focused_ = nullptr;
     bool userMode_ = true;
+    bool backgroundFills_ = false;
     bool insertOn_ = false;
     std::optional<CivilDate> fixedToday_;
     std::optional<common::TypeAhead::Clock::time_point> fixedNow_;

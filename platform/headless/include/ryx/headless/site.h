@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ryx/headless/stepped_fills.h"
 #include "ryx/headless/widgets.h"
 #include "ryx/headless_export.h"
 #include "ryx/host.h"
@@ -66,6 +67,8 @@ class RYX_HEADLESS_EXPORT Site : public Container {
     Image& addImage(const WidgetDesign& d) override;
     MaskedEdit& addMaskedEdit(const WidgetDesign& d) override;
     RecordSource& addRecordSource(const DataSourceDesign& d) override;
+    /// The site's stepped fills while the form runs fills in the background, else none.
+    FillExecutor* fillExecutor() override;
     ///@}
 
     /// \name Read-outs for tests and for the form
@@ -84,6 +87,8 @@ class RYX_HEADLESS_EXPORT Site : public Container {
     /// list shows the records of its own last refresh, so a refresh behind its back would leave
     /// the list on records that are gone. The host sets DatabaseName to read the table again.
     const RecordSource* recordSource() const { return recordSource_.get(); }
+    /// The fills of the control's agency list, stepped by the test (Form::setBackgroundFills).
+    SteppedFills& fills() { return fills_; }
     Node& surface() { return *surface_; }  ///< the control's own surface, around its frame
 
     bool surfaceEnabled() const { return surfaceEnabled_; }  ///< false while Locked
@@ -119,6 +124,7 @@ class RYX_HEADLESS_EXPORT Site : public Container {
     HFrame* frame_ = nullptr;
     std::unique_ptr<Node> surface_;
     std::unique_ptr<RecordSource> recordSource_;
+    SteppedFills fills_;
     std::unique_ptr<HostedControl> control_;
 };
 

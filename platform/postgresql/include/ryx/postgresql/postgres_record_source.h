@@ -55,6 +55,13 @@ class RYX_POSTGRESQL_EXPORT PostgresRecordSource : public RecordSource {
     void refresh() override;
     /// The snapshot of the last refresh; DataSourceError when none is open.
     RecordSet& recordset() override;
+    /// The same reading a block of the cursor at a time; cancelled, the wait for the server
+    /// ends within moments.
+    ///@{
+    std::unique_ptr<RecordFill> startFill() override;
+    void takeBlock(std::unique_ptr<RecordBlock> block) override;
+    void closeRecords() override;
+    ///@}
 
   private:
     std::string connect_, query_, database_;

@@ -36,7 +36,11 @@ class RYX_QT_EXPORT AgencySelectionWidget : public ControlWidget<RYXAgencySelect
         QString DatabaseName READ databaseName WRITE setDatabaseName NOTIFY DatabaseNameChanged)
     Q_PROPERTY(bool ShowSearch READ showSearch WRITE setShowSearch NOTIFY ShowSearchChanged)
     Q_PROPERTY(bool Stretch READ stretch WRITE setStretch NOTIFY StretchChanged)
+    Q_PROPERTY(bool FillInBackground READ fillInBackground WRITE setFillInBackground NOTIFY
+                   FillInBackgroundChanged)
     ///@}
+    /// Whether a fill is running in the background; not saved with a form.
+    Q_PROPERTY(bool filling READ filling NOTIFY fillFinished DESIGNABLE false STORED false)
     /// The search box's text; not saved with a form.
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY countChanged
                    DESIGNABLE false STORED false)
@@ -57,13 +61,30 @@ class RYX_QT_EXPORT AgencySelectionWidget : public ControlWidget<RYXAgencySelect
     QColor buttonBackColor() const;
     void setButtonBackColor(const QColor& c);
     ///@}
-    /// The agency database: an SQLite file or an ODBC connection string. Set at run time, it
-    /// fills the list; a database that cannot be read leaves the list empty and is reported by
-    /// databaseError() (control().setDatabaseName throws the DataSourceError instead).
+    /// The agency database: an SQLite file, a PostgreSQL URI or an ODBC connection string. Set at
+    /// run time, it fills the list; a database that cannot be read leaves the list empty and is
+    /// reported by databaseError() (control().setDatabaseName throws the DataSourceError instead).
     ///@{
     QString databaseName() const;
     void setDatabaseName(const QString& name);
     ///@}
+
+    /// FillInBackground: DatabaseName starts the fill on a worker thread and returns; the
+    /// rows show as they are read, under a progress line, and fillProgress() counts them. A
+    /// second DatabaseName, or the widget's end, cancels a fill still running. returnedText(),
+    /// selectedCodes() and defaultSetting() wait for the fill and answer for the whole table; a
+    /// fault arrives as databaseError() with the list empty (RYXAgencySelection::FillInBackground).
+    ///@{
+    bool fillInBackground() const;
+    void setFillInBackground(bool v);
+    ///@}
+    /// Whether a fill is running, and how many agencies it has read.
+    ///@{
+    bool filling() const;
+    qint64 rowsRead() const;
+    ///@}
+    /// Waits for a running fill to end (its fault, if any, as databaseError()).
+    void finishFill();
 
     /// ShowSearch: the search box, its commands and the count line
     /// (RYXAgencySelection::ShowSearch).
@@ -112,8 +133,13 @@ class RYX_QT_EXPORT AgencySelectionWidget : public ControlWidget<RYXAgencySelect
   signals:
     /// The agencies picked, or the choice of "All Agencies" or "Your Agencies", changed.
     void selectionChanged();
-    /// Setting DatabaseName failed: the error's message, naming the database and the reason.
+    /// Setting DatabaseName failed, or the fill it started in the background: the error's
+    /// message, naming the database and the reason.
     void databaseError(const QString& message);
+    /// A fill in the background has read this many agencies so far: sent with each block.
+    void fillProgress(qint64 rowsRead);
+    /// A fill in the background ended: every row is in the list, or a fault emptied it.
+    void fillFinished();
     /// The count line changed: agencies picked, agencies in the list, agencies shown.
     void countChanged(int picked, int total, int shown);
     /// Codes pasted into the list that no agency of the table has, in the order pasted.
@@ -131,15 +157,18 @@ class RYX_QT_EXPORT AgencySelectionWidget : public ControlWidget<RYXAgencySelect
     void DatabaseNameChanged();
     void ShowSearchChanged();
     void StretchChanged();
+    void FillInBackgroundChanged();
     ///@}
 
   protected:
     void announceCriterion() override;
     void describeParts() override;
+    void fillFaulted(const QString& message) override;
 
     void fontScaleChanged() override { applyStretch(); }
 
   private:
+    void announceCounts();
     void applyStretch();
     // What the widget announced last, behind its public header.
     struct Private;

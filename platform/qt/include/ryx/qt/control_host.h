@@ -84,6 +84,9 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     Image& addImage(const WidgetDesign& d) override;
     MaskedEdit& addMaskedEdit(const WidgetDesign& d) override;
     RecordSource& addRecordSource(const DataSourceDesign& d) override;
+    /// A worker thread for the agency list's fills, its blocks taken on this widget's thread
+    /// through the event queue; made when first asked for, ended with the widget.
+    FillExecutor* fillExecutor() override;
     ///@}
 
     /// The Qt widget of a child, by its design name and index (for tests and hosts).
@@ -213,6 +216,8 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     /// The font scale changed (FollowFont, or the application's font under it): the control
     /// is placed and sized again; a widget class adds what depends on its pixel size.
     virtual void fontScaleChanged() {}
+    /// A fill in the background ended with this fault; the agency widget passes it on.
+    virtual void fillFaulted(const QString& message) { (void)message; }
     /// Records the state a host sees at the start, announcing nothing: the end of construction.
     void startAnnouncing();
     /// Each widget class: emits its own signals for what changed since the last call.

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,6 +34,13 @@ class RYX_RECORDS_EXPORT SnapshotRecordSet : public RecordSet {
     void append(std::string_view text);
     void appendNull();
     ///@}
+    /// Appends the records of `more`, read by the same query, after these: its text moves over
+    /// without being copied. DataSourceError when its columns are not these.
+    void adopt(SnapshotRecordSet&& more);
+    /// Takes a block a fill of snapshots read (a SnapshotBlock) into `records`: the first block
+    /// becomes the record set, each later one is adopted.
+    static void take(std::unique_ptr<SnapshotRecordSet>& records,
+                     std::unique_ptr<RecordBlock> block);
 
     bool eof() const override { return position_ >= records_; }
     bool bof() const override { return records_ == 0; }
@@ -54,6 +62,8 @@ class RYX_RECORDS_EXPORT SnapshotRecordSet : public RecordSet {
         void appendNull();
         // The values of the records from `first` on, as many as `values` holds.
         void read(size_t first, std::span<std::optional<std::string_view>> values) const;
+        // Appends the values of `more` after the `records` values held.
+        void adopt(Column&& more, size_t records);
 
       private:
         static constexpr uint32_t kNull = uint32_t{1} << 31;
@@ -79,6 +89,20 @@ class RYX_RECORDS_EXPORT SnapshotRecordSet : public RecordSet {
     size_t column_ = 0;   // of the record being built
     size_t records_ = 0;  // complete records
     size_t position_ = 0;
+};
+
+/// The rows a fill of a snapshot source has read: the records of one block, to be taken by
+/// SnapshotRecordSet::take.
+class RYX_RECORDS_EXPORT SnapshotBlock final : public RecordBlock {
+  public:
+    explicit SnapshotBlock(std::unique_ptr<SnapshotRecordSet> records)
+        : records_(std::move(records)) {}
+    size_t recordCount() const override { return records_->recordCount(); }
+    /// The records, handed over.
+    std::unique_ptr<SnapshotRecordSet> release() { return std::move(records_); }
+
+  private:
+    std::unique_ptr<SnapshotRecordSet> records_;
 };
 
 }  // namespace ryx::records

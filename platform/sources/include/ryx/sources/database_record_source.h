@@ -35,10 +35,16 @@ class RYX_SOURCES_EXPORT DatabaseRecordSource : public RecordSource {
     void refresh() override;
     /// The snapshot of the last refresh; DataSourceError when none is open.
     RecordSet& recordset() override;
+    /// The chosen source's fill, block by block.
+    ///@{
+    std::unique_ptr<RecordFill> startFill() override;
+    void takeBlock(std::unique_ptr<RecordBlock> block) override;
+    void closeRecords() override;
+    ///@}
 
   private:
     std::string name_, connect_, query_, database_;
-    std::unique_ptr<RecordSource> source_;  // of the last refresh that succeeded
+    std::unique_ptr<RecordSource> source_;  // of the last fill started
 };
 
 /// Creates the record sources of a form's controls; suitable for Form::setRecordSourceFactory

@@ -59,6 +59,13 @@ class RYX_SQLITE_EXPORT SqliteRecordSource : public RecordSource {
     void refresh() override;
     /// The snapshot of the last refresh; DataSourceError when none is open.
     RecordSet& recordset() override;
+    /// The same reading a block at a time: the first block opens the file and runs the query,
+    /// the time limit counting from there to the last block. Cancelled, the query stops at once.
+    ///@{
+    std::unique_ptr<RecordFill> startFill() override;
+    void takeBlock(std::unique_ptr<RecordBlock> block) override;
+    void closeRecords() override;
+    ///@}
 
     const std::string& name() const { return name_; }        ///< the design's name
     const std::string& connect() const { return connect_; }  ///< the design's connect text

@@ -42,6 +42,30 @@ inline void runSql(const std::filesystem::path& file, const std::string& sql) {
     sqlite3_close(db);
 }
 
+// A table of `count` agencies coded `letter`000001 on, named "Agency 1" on, its code indexed as
+// an agency table's key is, so that the rows come in code order without a sort.
+inline std::filesystem::path numberedAgencies(const std::filesystem::path& file, int count,
+                                              char letter) {
+    runSql(file, "CREATE TABLE AgMast (AgencyCd TEXT, Name TEXT);"
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                     std::to_string(count) + ") INSERT INTO AgMast SELECT printf('" +
+                     std::string(1, letter) +
+                     "%06d', i), 'Agency ' || i FROM n;"
+                     "CREATE INDEX AgencyCode ON AgMast (AgencyCd);");
+    return file;
+}
+
+// Overwrites the last `bytes` of a file with junk: in a table built and then indexed, the
+// index's last pages, which hold the highest codes.
+inline void damageTail(const std::filesystem::path& file, size_t bytes) {
+    const auto size = std::filesystem::file_size(file);
+    FILE* f = std::fopen(file.c_str(), "r+b");
+    std::fseek(f, static_cast<long>(size - bytes), SEEK_SET);
+    const std::string junk(bytes, '\xA5');
+    std::fwrite(junk.data(), 1, junk.size(), f);
+    std::fclose(f);
+}
+
 // Runs SQL through the sqlite3 command-line program; false when the program is not installed.
 inline bool runSqliteProgram(const std::filesystem::path& file, const std::string& sql) {
     if (std::system("command -v sqlite3 >/dev/null 2>&1") != 0) return false;

@@ -1,0 +1,130 @@
+// Fills on a real worker thread: the window goes on taking events while the rows come, a second
+// database or the widget's end stops the worker, and a fault arrives as the signal.
+#include <gtest/gtest.h>
+
+#include <QListView>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include "../sqlite/test_database.h"
+#include "qt_fixture.h"
+#include "ryx/qt/widgets.h"
+
+using namespace ryx;
+using namespace ryx::qt;
+
+namespace {
+
+constexpr int kAgencies = 300000;
+constexpr int kOthers = 1500;
+constexpr int kLongWait = 60000;  // only a fill that never ends waits this long
+
+int modelRows(const AgencySelectionWidget& ag) {
+    return qobject_cast<QListView*>(ag.childWidget("LstAgMast"))->model()->rowCount();
+}
+
+QString row(const AgencySelectionWidget& ag, int r) {
+    return qobject_cast<QListView*>(ag.childWidget("LstAgMast"))
+        ->model()
+        ->index(r, 0)
+        .data()
+        .toString();
+}
+
+struct Fixture {
+    Fixture() {
+        agencies = ryx::testing::numberedAgencies(tmp / "agencies.db", kAgencies, 'A');
+        others = ryx::testing::numberedAgencies(tmp / "others.db", kOthers, 'B');
+    }
+    ryx::testing::TempFolder tmp;
+    std::filesystem::path agencies, others;
+};
+
+TEST(BackgroundFillWidget, TheWindowTakesEventsWhileTheRowsComeInOrder) {
+    Fixture f;
+    ryx::testing::QtWindow window;
+    auto& ag = window.addAndShow<AgencySelectionWidget>();
+    ag.setFillInBackground(true);
+    QSignalSpy finished(&ag, &AgencySelectionWidget::fillFinished);
+    QSignalSpy faults(&ag, &AgencySelectionWidget::databaseError);
+    int ticks = 0, ticksAtFirstRows = -1;
+    std::vector<qint64> progress;
+    QObject::connect(&ag, &AgencySelectionWidget::fillProgress, [&](qint64 rows) {
+        if (progress.empty()) ticksAtFirstRows = ticks;
+        progress.push_back(rows);
+    });
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(10);
+
+    ag.setDatabaseName(QString::fromStdString(f.agencies.string()));
+    // The call returns before any row is taken: they come through the event loop.
+    EXPECT_TRUE(ag.filling());
+    EXPECT_EQ(modelRows(ag), 0);
+    ASSERT_TRUE(finished.wait(kLongWait));
+    EXPECT_EQ(faults.count(), 0);
+    EXPECT_FALSE(ag.filling());
+    EXPECT_EQ(modelRows(ag), kAgencies + 1);
+    EXPECT_EQ(row(ag, kAgencies), QString("A300000  Agency 300000"));
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.front(), 1000);
+    EXPECT_EQ(progress.back(), kAgencies);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_GT(ticks, ticksAtFirstRows);  // the timer went on between the first rows and the end
+}
+
+// A read waits for the fill and answers for the whole table; a second database cancels the
+// fill running, and a widget closed in the middle of a fill ends its worker before it goes.
+TEST(BackgroundFillWidget, ReadsWaitAndASecondDatabaseOrTheWidgetsEndStopsTheFill) {
+    Fixture f;
+    {
+        AgencySelectionWidget ag;
+        ag.setFillInBackground(true);
+        ag.setDatabaseName(QString::fromStdString(f.agencies.string()));
+        ag.setDefaultSetting("*");
+        EXPECT_EQ(ag.selectedCodes(), QStringList{"*"});
+        EXPECT_FALSE(ag.filling());
+        EXPECT_EQ(ag.agencyCount(), kAgencies);
+    }
+    {
+        AgencySelectionWidget ag;
+        ag.setFillInBackground(true);
+        QSignalSpy finished(&ag, &AgencySelectionWidget::fillFinished);
+        ag.setDatabaseName(QString::fromStdString(f.agencies.string()));
+        ag.setDatabaseName(QString::fromStdString(f.others.string()));
+        ASSERT_TRUE(finished.wait(kLongWait));
+        QApplication::processEvents();  // nothing of the first fill is still on its way
+        EXPECT_EQ(modelRows(ag), kOthers + 1);
+        EXPECT_EQ(row(ag, kOthers), QString("B001500  Agency 1500"));
+        EXPECT_EQ(finished.count(), 1);
+    }
+    for (int close = 0; close < 3; ++close) {
+        AgencySelectionWidget ag;
+        ag.setFillInBackground(true);
+        ag.setDatabaseName(QString::fromStdString(f.agencies.string()));
+        for (int events = 0; events < close; ++events)
+            QApplication::processEvents();
+    }
+}
+
+TEST(BackgroundFillWidget, AFaultArrivesAsTheSignalWithTheListEmpty) {
+    ryx::testing::TempFolder tmp;
+    const auto damaged = ryx::testing::numberedAgencies(tmp / "damaged.db", 40000, 'A');
+    ryx::testing::damageTail(damaged, 8192);
+    for (const auto& file : {tmp / "missing.db", damaged}) {
+        SCOPED_TRACE(file.string());
+        AgencySelectionWidget ag;
+        ag.setFillInBackground(true);
+        QSignalSpy faults(&ag, &AgencySelectionWidget::databaseError);
+        QSignalSpy finished(&ag, &AgencySelectionWidget::fillFinished);
+        ag.setDatabaseName(QString::fromStdString(file.string()));
+        EXPECT_EQ(faults.count(), 0);
+        ASSERT_TRUE(faults.wait(kLongWait));
+        EXPECT_TRUE(faults.at(0).at(0).toString().contains(QString::fromStdString(file.string())));
+        EXPECT_EQ(finished.count(), 1);
+        EXPECT_EQ(modelRows(ag), 0);
+        EXPECT_FALSE(ag.filling());
+    }
+}
+
+}  // namespace

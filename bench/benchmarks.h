@@ -70,6 +70,13 @@ void registerOthersServerBenchmarks(const std::filesystem::path& others,
                                     std::vector<Pair>& pairs);
 void stopReportServerBenchmarks();
 
+// Fills in the background on the Qt agency widget from the biggest table with the code indexed,
+// from the file and from the server where the server benchmarks run; a no-op without Qt.
+void registerBackgroundFillBenchmarks(const AgencyTables& tables, std::vector<Pair>& pairs);
+// The native (libpq) text of the server's copy of the table of `rows` rows, without a time
+// limit; empty where there is none.
+std::string nativeServerSource(size_t rows);
+
 // The memory rows of the biggest table on the server.
 void addServerMemoryRows(const std::string& self, std::vector<RatioRow>& rows);
 void stopServer();

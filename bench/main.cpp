@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     registerQtBenchmarks(tables, pairs);
     registerQtPasteBenchmarks(pairs);
     registerServerBenchmarks(tables, pairs);
+    registerBackgroundFillBenchmarks(tables, pairs);
     registerCriteriaBenchmarks(tables, pairs);
     MedianCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);

@@ -5,5 +5,6 @@ namespace ryx::bench {
 
 void registerQtBenchmarks(const AgencyTables&, std::vector<Pair>&) {}
 void registerQtPasteBenchmarks(std::vector<Pair>&) {}
+void registerBackgroundFillBenchmarks(const AgencyTables&, std::vector<Pair>&) {}
 
 }  // namespace ryx::bench

@@ -6,6 +6,9 @@ namespace ryx::bench {
 void registerServerBenchmarks(const AgencyTables&, std::vector<Pair>&) {}
 void addServerMemoryRows(const std::string&, std::vector<RatioRow>&) {}
 void stopServer() {}
+std::string nativeServerSource(size_t) {
+    return {};
+}
 void registerReportServerBenchmarks(const std::filesystem::path&, const RYXAgencySelection&,
                                     const std::vector<std::string>&, size_t, std::vector<Pair>&) {}
 void registerOthersServerBenchmarks(const std::filesystem::path&, const RYXAgencySelection&,

@@ -190,6 +190,12 @@ void registerServerBenchmarks(const AgencyTables& tables, std::vector<Pair>& pai
     }
 }
 
+std::string nativeServerSource(size_t rows) {
+    const auto table = serverTables.find(rows);
+    if (table == serverTables.end()) return {};
+    return libpqConnection(table->second.database) + " options='-c statement_timeout=0'";
+}
+
 void addServerMemoryRows(const std::string& self, std::vector<RatioRow>& rows) {
     if (serverTables.empty()) return;
     const auto& [count, table] = *serverTables.rbegin();

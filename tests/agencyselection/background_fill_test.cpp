@@ -13,7 +13,7 @@ using namespace ryx::headless;
 
 namespace {
 
-// Three blocks and the end: 1,000 rows, 32,768 rows, the rest.
+// Four blocks and the end: 1,000 rows, 16,384 rows twice, the rest.
 constexpr int kAgencies = 40000;
 constexpr int kOthers = 1500;
 
@@ -99,15 +99,18 @@ TEST(BackgroundFill, AnythingDoneAtAnyMomentOfAFillEndsAsAfterAFillInPlace) {
     const struct {
         Act what;
         int firstMoment;  // a click needs the row it clicks
-    } acts[] = {{Act::PickFirstAgency, 1}, {Act::Search, 0},       {Act::ReadChoice, 0},
-                {Act::ReadSetting, 0},     {Act::OtherDatabase, 0}};
+    } acts[] = {{Act::PickFirstAgency, 1},
+                {Act::Search, 0},
+                {Act::ReadChoice, 0},
+                {Act::ReadSetting, 0},
+                {Act::OtherDatabase, 0}};
     for (const auto& a : acts) {
         Screen inPlace(false);
         inPlace.ag.setDatabaseName(agencies.string());
         act(inPlace, a.what, other);
         const Outcome expected = outcome(inPlace);
-        // Moment m: after m blocks (the fourth step delivers the end).
-        for (int moment = a.firstMoment; moment <= 4; ++moment) {
+        // Moment m: after m blocks (the fifth step delivers the end).
+        for (int moment = a.firstMoment; moment <= 5; ++moment) {
             SCOPED_TRACE("act " + std::to_string(static_cast<int>(a.what)) + " after " +
                          std::to_string(moment) + " steps");
             Screen stepped(true);
@@ -120,7 +123,7 @@ TEST(BackgroundFill, AnythingDoneAtAnyMomentOfAFillEndsAsAfterAFillInPlace) {
             EXPECT_FALSE(stepped.ag.Filling());
             EXPECT_EQ(outcome(stepped), expected);
             if (a.what == Act::OtherDatabase)
-                EXPECT_EQ(stepped.site.fills().cancelled(), moment < 4 ? 1 : 0);
+                EXPECT_EQ(stepped.site.fills().cancelled(), moment < 5 ? 1 : 0);
         }
     }
 }
@@ -134,7 +137,7 @@ TEST(BackgroundFill, RowsComeBlockByBlockUnderAProgressLine) {
     s.ag.setDatabaseName(agencies.string());
     EXPECT_TRUE(s.ag.Filling());
     EXPECT_TRUE(progress.isVisible());
-    const int afterStep[] = {1000, 33768, kAgencies};
+    const int afterStep[] = {1000, 17384, 33768, kAgencies};
     for (int rows : afterStep) {
         s.site.fills().step();
         EXPECT_EQ(s.list.listCount(), rows + 1);

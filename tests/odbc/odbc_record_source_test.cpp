@@ -10,9 +10,11 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <memory>
 #include <span>
+#include <thread>
 
 #include "../sqlite/test_database.h"
 #include "form_fixture.h"
@@ -406,6 +408,47 @@ TEST(NativeSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTi
          "invalid connection option \"colour\"", 3},
     };
     expectEachReported(faults);
+}
+
+// In the background the native source gives the cursor's blocks as they come and ends as a fill
+// in place ends; a fill waiting on a slow server stops within moments when cancelled (its query
+// would sleep 30 s, its statement_timeout a minute).
+TEST(NativeSource, FillsInTheBackgroundBlockByBlockAndStopsWhenCancelled) {
+    AgencyForm inPlace, stepped;
+    stepped.form.setBackgroundFills(true);
+    stepped.control->setFillInBackground(true);
+    inPlace.control->setDatabaseName(server().keywordText("agencies"));
+    stepped.control->setDatabaseName(server().keywordText("agencies"));
+    auto& fills = stepped.form.site("ag").fills();
+    for (int rows : {1000, 4520}) {
+        ASSERT_TRUE(fills.step());
+        EXPECT_EQ(stepped.list->listCount(), rows + 1);
+    }
+    stepped.form.clickRow(*stepped.list, 2);
+    inPlace.form.clickRow(*inPlace.list, 2);
+    EXPECT_EQ(stepped.criteria(), inPlace.criteria());  // waits for the end
+    EXPECT_FALSE(fills.running());
+    EXPECT_EQ(stepped.rows(), inPlace.rows());
+
+    sources::DatabaseRecordSource source(
+        {"DatAgMast", "", "select AgencyCd,Name from AgMast order by AgencyCd"});
+    source.setDatabaseName(
+        server().keywordText("slow", "user=postgres options='-c statement_timeout=60s'"));
+    std::unique_ptr<RecordFill> fill = source.startFill();
+    std::promise<std::string> ended;
+    std::thread reader([&] {
+        try {
+            fill->next();
+            ended.set_value("rows");
+        } catch (const DataSourceError& e) {
+            ended.set_value(e.what());
+        }
+    });
+    fill->cancel();
+    auto result = ended.get_future();
+    EXPECT_EQ(result.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    reader.join();
+    EXPECT_TRUE(rt::mentions(result.get(), {"the reading was cancelled"}));
 }
 
 // Codes come in byte order, as from an SQLite file, whatever the database's collation, for each

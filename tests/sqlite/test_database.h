@@ -46,12 +46,13 @@ inline void runSql(const std::filesystem::path& file, const std::string& sql) {
 // an agency table's key is, so that the rows come in code order without a sort.
 inline std::filesystem::path numberedAgencies(const std::filesystem::path& file, int count,
                                               char letter) {
-    runSql(file, "CREATE TABLE AgMast (AgencyCd TEXT, Name TEXT);"
-                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                     std::to_string(count) + ") INSERT INTO AgMast SELECT printf('" +
-                     std::string(1, letter) +
-                     "%06d', i), 'Agency ' || i FROM n;"
-                     "CREATE INDEX AgencyCode ON AgMast (AgencyCd);");
+    runSql(file,
+           "CREATE TABLE AgMast (AgencyCd TEXT, Name TEXT);"
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+               std::to_string(count) + ") INSERT INTO AgMast SELECT printf('" +
+               std::string(1, letter) +
+               "%06d', i), 'Agency ' || i FROM n;"
+               "CREATE INDEX AgencyCode ON AgMast (AgencyCd);");
     return file;
 }
 

@@ -1,8 +1,10 @@
 #include "ryx/common/thread_fill_executor.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <utility>
 
 namespace ryx::common {
 
@@ -23,6 +25,7 @@ struct ThreadFillExecutor::Run {
     std::condition_variable arrived;
     std::deque<Item> items;
     bool cancelled = false;  // under the lock
+    bool posted = false;     // under the lock: a call to take what has come is on its way
     bool ended = false;      // the end or the error delivered; the control's thread only
 };
 
@@ -54,16 +57,41 @@ void ThreadFillExecutor::work(const std::shared_ptr<Run>& run) {
             item.error = std::current_exception();
         }
         end = !item.block;
+        bool post = false;
         {
             std::lock_guard<std::mutex> hold(run->lock);
             if (run->cancelled) return;
             run->items.push_back(std::move(item));
+            post = !std::exchange(run->posted, true);
         }
         run->arrived.notify_all();
-        run->post([weak = std::weak_ptr<Run>(run)] {
-            if (const std::shared_ptr<Run> live = weak.lock()) deliverNext(live, false);
-        });
+        if (post) postTaking(run);
     }
+}
+
+// Asks the control's thread to take what has come.
+void ThreadFillExecutor::postTaking(const std::shared_ptr<Run>& run) {
+    run->post([weak = std::weak_ptr<Run>(run)] {
+        if (const std::shared_ptr<Run> live = weak.lock()) takeForAWhile(live);
+    });
+}
+
+// Takes the blocks that have come for a few milliseconds at most, then lets the event loop
+// run (a repaint, a key, a timer) before it takes the rest: a reader faster than the list never
+// holds the window for longer than that.
+void ThreadFillExecutor::takeForAWhile(const std::shared_ptr<Run>& run) {
+    constexpr auto kWhile = std::chrono::milliseconds(8);
+    const auto until = std::chrono::steady_clock::now() + kWhile;
+    while (deliverNext(run, false) && std::chrono::steady_clock::now() < until) {
+    }
+    {
+        std::lock_guard<std::mutex> hold(run->lock);
+        if (run->cancelled || run->items.empty() || run->ended) {
+            run->posted = false;
+            return;
+        }
+    }
+    postTaking(run);
 }
 
 // Delivers the oldest item read, one at a time so that a read made from inside a delivery

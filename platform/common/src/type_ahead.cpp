@@ -148,7 +148,6 @@ int32_t TypeAhead::firstRowStartingWith(const ListRows& rows, std::string_view p
     return search.extend(rows, prefix);
 }
 
-
 // While a filter hides rows, the row found must be one shown: the first shown row from it on
 // that starts with the typed text, else the first such row shown anywhere.
 int32_t TypeAhead::key(const ListRows& rows, char32_t c, Clock::time_point at) {

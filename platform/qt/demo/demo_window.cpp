@@ -160,6 +160,8 @@ DemoWindow::DemoWindow(const QString& databasePath, QWidget* parent) : QMainWind
             [this](const QString& message) { statusBar()->showMessage(message); });
     dateRange_->setDateStyle(DateRangeWidget::RYXDtRgFinancialYear);
     rangeSelector_->setControlType("policyno");
+    // A big table or a slow server fills the list while the window goes on working.
+    agencies_->setFillInBackground(true);
     agencies_->setDatabaseName(databasePath);
 
     // The panel follows whatever changes what a report would receive, however it changes.
@@ -378,11 +380,13 @@ DemoWindow::ReportQuery DemoWindow::reportQuery() {
 }
 
 // The report reads SQLite files: the agency list's file, or the sample file when the list
-// comes from a server through ODBC.
+// comes from a server, through ODBC or libpq.
 QString DemoWindow::reportDatabase() const {
-    const QString name = agencies_->databaseName();
-    if (records::ConnectionString::namesOdbcSource(name.toStdString())) return RYX_SAMPLE_DATABASE;
-    return name;
+    const std::string name = agencies_->databaseName().toStdString();
+    if (records::ConnectionString::namesOdbcSource(name) ||
+        records::ConnectionString::namesPostgresSource(name))
+        return RYX_SAMPLE_DATABASE;
+    return agencies_->databaseName();
 }
 
 void DemoWindow::showReport() {

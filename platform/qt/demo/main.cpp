@@ -1,9 +1,11 @@
 // ryx-demo: the demo report-selection screen.
 //
-//   ryx-demo [--database NAME] [--form FILE]     opens the screen; NAME is an SQLite file or
-//                                                an ODBC connection string. The report reads
-//                                                the policies of an SQLite NAME, and of the
-//                                                sample file when NAME goes to ODBC
+//   ryx-demo [--database NAME] [--form FILE]     opens the screen; NAME is an SQLite file, a
+//                                                PostgreSQL URI or libpq text, or an ODBC
+//                                                connection string, read in the background
+//                                                under a progress line. The report reads the
+//                                                policies of an SQLite NAME, and of the
+//                                                sample file when NAME names a server
 //   ryx-demo --script [--screenshot FILE.png]    a short scripted session (offscreen when
 //                                                there is no display): prints each control's
 //                                                criterion, runs the report, writes it to
@@ -72,8 +74,9 @@ int main(int argc, char** argv) {
     options.setApplicationDescription("The RYXReport demo report-selection screen");
     options.addHelpOption();
     options.addOption({"database",
-                       "The agency database: an SQLite file, or an ODBC connection string "
-                       "(Driver=...;... or DSN=...).",
+                       "The agency database: an SQLite file, a PostgreSQL URI "
+                       "(postgresql://...) or libpq text (dbname=...), or an ODBC connection "
+                       "string (Driver=...;... or DSN=...).",
                        "name", RYX_SAMPLE_DATABASE});
     options.addOption({"form", "A form file to load at start.", "file"});
     options.addOption(

@@ -1,5 +1,6 @@
 #include "ryx/qt/agency_selection_widget.h"
 
+#include <QListView>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -35,7 +36,11 @@ AgencySelectionWidget::AgencySelectionWidget(QWidget* parent, bool newInstance)
         if (name == QLatin1String("Stretch") || name == QLatin1String("ShowSearch")) applyStretch();
         if (name == QLatin1String("UnknownCodes")) d->unknownPasted = true;
         if (name == QLatin1String("RowsRead")) emit fillProgress(control().RowsRead());
-        if (name == QLatin1String("Filling") && !control().Filling()) emit fillFinished();
+        if (name == QLatin1String("Filling") && !control().Filling()) {
+            layOutListAtOnce(true);
+            emit fillFinished();
+        }
+        if (name == QLatin1String("RowsRead")) layOutListAtOnce(false);
     });
     applyStretch();
     startAnnouncing();
@@ -80,6 +85,18 @@ qint64 AgencySelectionWidget::rowsRead() const {
 void AgencySelectionWidget::finishFill() {
     ChangeScope scope(*this);
     control().finishFill();
+}
+
+// While rows arrive the view lays the list out a batch of rows at a time between events: laid
+// out whole at every block, a long list would hold the window longer at each one. Once the
+// fill has ended it is laid out whole again, as every list is.
+void AgencySelectionWidget::layOutListAtOnce(bool atOnce) {
+    constexpr int kLayoutBatch = 20000;
+    auto* view = qobject_cast<QListView*>(childWidget("LstAgMast"));
+    const auto mode = atOnce ? QListView::SinglePass : QListView::Batched;
+    if (!view || view->layoutMode() == mode) return;
+    view->setBatchSize(kLayoutBatch);
+    view->setLayoutMode(mode);
 }
 
 void AgencySelectionWidget::fillFaulted(const QString& message) {

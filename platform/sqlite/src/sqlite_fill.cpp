@@ -19,7 +19,7 @@ namespace {
 // large enough that handing them over hardly counts, small enough that taking one into the
 // list is no pause a user sees.
 constexpr size_t kFirstBlockRows = 1000;
-constexpr size_t kBlockRows = 32768;
+constexpr size_t kBlockRows = 16384;
 
 // How long a refresh waits for another program's write to end before it reports the file
 // as locked. Long enough for an ordinary commit, short enough not to freeze the form.

@@ -61,11 +61,9 @@ class RYX_COMMON_EXPORT ListRows {
     ///@{
     /// Shows only `rows`, in row order with none twice (each in range).
     void show(std::vector<int32_t> rows);
-    void showAll();  ///< shows every row again
+    void showAll();                              ///< shows every row again
     bool filtered() const { return filtered_; }  ///< whether a filter hides rows
-    int32_t shownCount() const {
-        return filtered_ ? static_cast<int32_t>(shown_.size()) : count();
-    }
+    int32_t shownCount() const { return filtered_ ? static_cast<int32_t>(shown_.size()) : count(); }
     /// The row at a position among those shown (in range).
     int32_t shownRow(int32_t position) const {
         return filtered_ ? shown_[static_cast<size_t>(position)] : position;

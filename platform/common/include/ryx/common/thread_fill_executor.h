@@ -42,6 +42,8 @@ class RYX_COMMON_EXPORT ThreadFillExecutor final : public FillExecutor {
     struct Run;
     static void work(const std::shared_ptr<Run>& run);
     static bool deliverNext(const std::shared_ptr<Run>& run, bool wait);
+    static void postTaking(const std::shared_ptr<Run>& run);
+    static void takeForAWhile(const std::shared_ptr<Run>& run);
 
     Post post_;
     Failed failed_;

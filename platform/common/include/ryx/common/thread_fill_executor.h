@@ -23,6 +23,8 @@ class RYX_COMMON_EXPORT ThreadFillExecutor final : public FillExecutor {
     /// control passes it on.
     using Failed = std::function<void(std::exception_ptr)>;
 
+    /// An executor that asks `post` to run the deliveries on the control's thread and tells
+    /// `failed` of the faults they raise.
     ThreadFillExecutor(Post post, Failed failed);
     /// Cancels a fill still running and waits for its worker to end.
     ~ThreadFillExecutor() override;

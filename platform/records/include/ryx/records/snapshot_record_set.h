@@ -95,6 +95,7 @@ class RYX_RECORDS_EXPORT SnapshotRecordSet : public RecordSet {
 /// SnapshotRecordSet::take.
 class RYX_RECORDS_EXPORT SnapshotBlock final : public RecordBlock {
   public:
+    /// A block of the records a fill read.
     explicit SnapshotBlock(std::unique_ptr<SnapshotRecordSet> records)
         : records_(std::move(records)) {}
     size_t recordCount() const override { return records_->recordCount(); }

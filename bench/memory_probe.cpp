@@ -2,6 +2,7 @@
 // before the fill, then the high-water mark after it.
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -33,7 +34,12 @@ void resetPeak() {
 
 void fillAgency(const char* file) {
     headless::Form form;
-    form.setRecordSourceFactory(sqlite::makeRecordSource);
+    // No time limit: ten million rows may take longer than a fill is given by default.
+    form.setRecordSourceFactory([](const DataSourceDesign& design) {
+        auto source = std::make_unique<sqlite::SqliteRecordSource>(design);
+        source->setFillTimeLimit(std::chrono::hours(1));
+        return source;
+    });
     auto& control = form.add<RYXAgencySelection>("ag", 2820, 1740);
     const size_t before = statusBytes("VmRSS:");
     resetPeak();

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -152,7 +153,8 @@ void registerServerBenchmarks(const AgencyTables& tables, std::vector<Pair>& pai
     std::vector<const AgencyTable*> big;
     for (const AgencyTable& t : tables.all())
         if (!t.covering && t.rows >= kSmallestServerTable) big.push_back(&t);
-    if (big.empty()) return;
+    // RYX_BENCH_NO_SERVER: a run of the file's and the list's figures alone.
+    if (big.empty() || std::getenv("RYX_BENCH_NO_SERVER")) return;
     benchServer();
     for (const AgencyTable* t : big) {
         const std::string database = "agencies_" + std::to_string(t->rows);
@@ -201,8 +203,8 @@ void addServerMemoryRows(const std::string& self, std::vector<RatioRow>& rows) {
     const auto& [count, table] = *serverTables.rbegin();
     const std::string& database = table.database;
     const double raw = static_cast<double>(table.rawBytes);
-    const double odbc =
-        static_cast<double>(measureFillMemory(self, server->connectionString(database), "server"));
+    const double odbc = static_cast<double>(
+        measureFillMemory(self, server->connectionString(database) + ";QueryTimeout=0", "server"));
     const double libpq =
         static_cast<double>(measureFillMemory(self, libpqConnection(database), "libpq"));
     rows.push_back({"Memory " + rowsText(count) + " from PostgreSQL / raw bytes", odbc / 1e6,

@@ -4,6 +4,7 @@
 # on two cores once built. The fills from a database server run on a PostgreSQL server that
 # the run starts in a temporary folder and stops at its end.
 #   scripts/bench.sh [--rows=1000,100000,1000000] [Google Benchmark flags]
+# RYX_BENCH_NO_SERVER=1 leaves the server out (no copy of the tables, no server rows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

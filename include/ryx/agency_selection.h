@@ -55,8 +55,8 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     bool FillInBackground() const { return fillInBackground_; }
     void setFillInBackground(bool v);
     ///@}
-    /// Whether a fill is running, and how many agencies it has read so far; both announced as
-    /// they change ("Filling", "RowsRead").
+    /// Whether a fill is running, and how many agencies it has read so far; announced as they
+    /// change ("Filling"; "RowsRead" for a fill in the background).
     ///@{
     bool Filling() const { return filling_; }
     int64_t RowsRead() const { return rowsRead_; }
@@ -232,6 +232,7 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     void fillEnded();
     void fillFailed();
     void showProgress();
+    bool inBackground() const;  // fills run in the background: asked for, and offered
     Choice::Kind boxChoice() const;
     std::string pickedCodes(const RecordSet& records, std::span<const uint8_t> picked) const;
     Choice choiceOf(std::span<const uint8_t> picked) const;

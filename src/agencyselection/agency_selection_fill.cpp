@@ -56,7 +56,7 @@ void RYXAgencySelection::fillList() {
     } catch (...) {
         delivery.failed(std::current_exception());
     }
-    if (executor && fillInBackground_) return executor->start(std::move(fill), std::move(delivery));
+    if (inBackground()) return executor->start(std::move(fill), std::move(delivery));
     std::unique_ptr<RecordBlock> block;
     do {
         try {
@@ -106,7 +106,7 @@ void RYXAgencySelection::takeFillBlock(std::unique_ptr<RecordBlock> block) {
         updateCount();
     }
     showProgress();
-    notifyChanged("RowsRead");
+    if (inBackground()) notifyChanged("RowsRead");
 }
 
 void RYXAgencySelection::fillEnded() {
@@ -143,9 +143,13 @@ std::string RYXAgencySelection::ProgressText() const {
     return text;
 }
 
+bool RYXAgencySelection::inBackground() const {
+    return fillInBackground_ && site().fillExecutor();
+}
+
 // Only a fill in the background shows its progress: one in place ends before anything repaints.
 void RYXAgencySelection::showProgress() {
-    const bool shown = filling_ && fillInBackground_ && site().fillExecutor();
+    const bool shown = filling_ && inBackground();
     if (shown) lblProgress_.setCaption(ProgressText());
     lblProgress_.setVisible(shown);
 }

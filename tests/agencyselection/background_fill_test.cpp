@@ -122,8 +122,9 @@ TEST(BackgroundFill, AnythingDoneAtAnyMomentOfAFillEndsAsAfterAFillInPlace) {
             stepped.site.fills().finish();
             EXPECT_FALSE(stepped.ag.Filling());
             EXPECT_EQ(outcome(stepped), expected);
-            if (a.what == Act::OtherDatabase)
+            if (a.what == Act::OtherDatabase) {
                 EXPECT_EQ(stepped.site.fills().cancelled(), moment < 5 ? 1 : 0);
+            }
         }
     }
 }

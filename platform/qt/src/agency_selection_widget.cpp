@@ -35,12 +35,11 @@ AgencySelectionWidget::AgencySelectionWidget(QWidget* parent, bool newInstance)
     connect(this, &ControlHost::propertyChangedNamed, this, [this](const QString& name) {
         if (name == QLatin1String("Stretch") || name == QLatin1String("ShowSearch")) applyStretch();
         if (name == QLatin1String("UnknownCodes")) d->unknownPasted = true;
-        if (name == QLatin1String("RowsRead")) emit fillProgress(control().RowsRead());
-        if (name == QLatin1String("Filling") && !control().Filling()) {
-            layOutListAtOnce(true);
-            emit fillFinished();
+        if (name == QLatin1String("Filling") && !control().Filling()) emit fillFinished();
+        if (name == QLatin1String("RowsRead")) {  // told only of a fill in the background
+            layOutListInBatches();
+            emit fillProgress(control().RowsRead());
         }
-        if (name == QLatin1String("RowsRead")) layOutListAtOnce(false);
     });
     applyStretch();
     startAnnouncing();
@@ -87,16 +86,16 @@ void AgencySelectionWidget::finishFill() {
     control().finishFill();
 }
 
-// While rows arrive the view lays the list out a batch of rows at a time between events: laid
-// out whole at every block, a long list would hold the window longer at each one. Once the
-// fill has ended it is laid out whole again, as every list is.
-void AgencySelectionWidget::layOutListAtOnce(bool atOnce) {
+// Once rows arrive in the background, the view lays the list out a batch of rows at a time
+// between events: laid out whole at every block, and once more at the end, a long list would
+// hold the window for longer each time (most of a second for ten million rows). A list shorter
+// than a batch is still laid out at once.
+void AgencySelectionWidget::layOutListInBatches() {
     constexpr int kLayoutBatch = 20000;
     auto* view = qobject_cast<QListView*>(childWidget("LstAgMast"));
-    const auto mode = atOnce ? QListView::SinglePass : QListView::Batched;
-    if (!view || view->layoutMode() == mode) return;
+    if (!view || view->layoutMode() == QListView::Batched) return;
     view->setBatchSize(kLayoutBatch);
-    view->setLayoutMode(mode);
+    view->setLayoutMode(QListView::Batched);
 }
 
 void AgencySelectionWidget::fillFaulted(const QString& message) {

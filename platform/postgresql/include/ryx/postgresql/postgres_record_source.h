@@ -19,6 +19,13 @@
 /// server that no longer answers. 0 waits as long as it takes. The connect text of the design
 /// (";pwd=...") gives the password when the text has none of its own. No message shows a
 /// password: it reads "password=***", or "clerk:***@" in a URI.
+///
+/// A refresh connects, runs the query and takes the snapshot, positioned on its first record. It
+/// fails with a DataSourceError naming the database (passwords masked) and the reason of libpq
+/// or the server when the text cannot be read, the server cannot be reached or refuses the
+/// login, the query fails or runs out of time, or the server stops in the middle of the reading;
+/// a failed refresh leaves no record set open. A fill reads the same a block of the cursor at a
+/// time; cancelled, its wait for the server ends within moments.
 #pragma once
 
 #include <memory>
@@ -26,46 +33,24 @@
 #include <string_view>
 
 #include "ryx/postgresql_export.h"
-#include "ryx/records.h"
-
-namespace ryx::records {
-class SnapshotRecordSet;
-}
+#include "ryx/records/snapshot_record_source.h"
 
 /// The agency table read from PostgreSQL through libpq.
 namespace ryx::postgresql {
 
 /// The agency table's record source on a PostgreSQL server.
-class RYX_POSTGRESQL_EXPORT PostgresRecordSource : public RecordSource {
+class RYX_POSTGRESQL_EXPORT PostgresRecordSource : public records::SnapshotRecordSource {
   public:
     /// A source of the design's query and connect text, with no database named yet.
     explicit PostgresRecordSource(const DataSourceDesign& design);
     ~PostgresRecordSource() override;
-    PostgresRecordSource(const PostgresRecordSource&) = delete;
-    PostgresRecordSource& operator=(const PostgresRecordSource&) = delete;
 
-    void setDatabaseName(std::string_view name) override { database_ = name; }
-    std::string databaseName() const override { return database_; }
-    std::string recordSource() const override { return query_; }
-    /// Connects, runs the query and takes the snapshot, positioned on its first record.
-    /// DataSourceError naming the database (passwords masked) and the reason of libpq or the
-    /// server when the text cannot be read, the server cannot be reached or refuses the login,
-    /// the query fails or runs out of time, or the server stops in the middle of the reading. A
-    /// failed refresh leaves no record set open.
-    void refresh() override;
-    /// The snapshot of the last refresh; DataSourceError when none is open.
-    RecordSet& recordset() override;
-    /// The same reading a block of the cursor at a time; cancelled, the wait for the server
-    /// ends within moments.
-    ///@{
-    std::unique_ptr<RecordFill> startFill() override;
-    void takeBlock(std::unique_ptr<RecordBlock> block) override;
-    void closeRecords() override;
-    ///@}
+  protected:
+    /// A fill of the server's table, a block of the cursor at a time.
+    std::unique_ptr<RecordFill> makeFill() override;
 
   private:
-    std::string connect_, query_, database_;
-    std::unique_ptr<records::SnapshotRecordSet> records_;
+    std::string connect_;
 };
 
 /// Creates the record sources of a form's controls on PostgreSQL; suitable for

@@ -170,7 +170,7 @@ class RYX_QT_EXPORT AgencySelectionWidget : public ControlWidget<RYXAgencySelect
   private:
     void announceCounts();
     void applyStretch();
-    void layOutListAtOnce(bool atOnce);
+    void layOutListInBatches();
     // What the widget announced last, behind its public header.
     struct Private;
     std::unique_ptr<Private> d;

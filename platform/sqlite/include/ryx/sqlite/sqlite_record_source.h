@@ -17,6 +17,15 @@
 ///
 /// A refresh is bounded in time: a query that runs longer than the fill time limit (a view over
 /// an endless recursive query, say) is stopped and reported as a DataSourceError.
+///
+/// A refresh opens the file, runs the query and takes the snapshot, positioned on its first
+/// record. It fails with a DataSourceError naming the file and SQLite's reason when the file
+/// cannot be opened or read (missing, not a database, no such table or column, locked by a
+/// writer), when it is no regular file (a pipe or a device, refused before anything waits on
+/// it), when the query runs past the fill time limit, or when its records do not fit in memory;
+/// a failed refresh leaves no record set open. The name is a file name, never a URI nor SQLite's
+/// in-memory database: ":memory:" is the file of that name. A fill reads the same a block at a
+/// time, the time limit counting from its first block; cancelled, its query stops at once.
 #pragma once
 
 #include <chrono>
@@ -24,12 +33,8 @@
 #include <string>
 #include <string_view>
 
-#include "ryx/records.h"
+#include "ryx/records/snapshot_record_source.h"
 #include "ryx/sqlite_export.h"
-
-namespace ryx::records {
-class SnapshotRecordSet;
-}
 
 /// The agency table read from an SQLite file.
 namespace ryx::sqlite {
@@ -38,34 +43,11 @@ namespace ryx::sqlite {
 inline constexpr std::chrono::milliseconds kDefaultFillTimeLimit{5000};
 
 /// The agency table's record source over an SQLite file.
-class RYX_SQLITE_EXPORT SqliteRecordSource : public RecordSource {
+class RYX_SQLITE_EXPORT SqliteRecordSource : public records::SnapshotRecordSource {
   public:
     /// A source of the design's query, with no database named yet.
     explicit SqliteRecordSource(const DataSourceDesign& design);
     ~SqliteRecordSource() override;
-    SqliteRecordSource(const SqliteRecordSource&) = delete;
-    SqliteRecordSource& operator=(const SqliteRecordSource&) = delete;
-
-    void setDatabaseName(std::string_view name) override { database_ = name; }
-    std::string databaseName() const override { return database_; }
-    std::string recordSource() const override { return query_; }
-    /// Opens the file, runs the query and takes the snapshot, positioned on its first record.
-    /// DataSourceError naming the file and SQLite's reason when the file cannot be opened or
-    /// read (missing, not a database, no such table or column, locked by a writer), when it is
-    /// no regular file (a pipe or a device, refused before anything waits on it), when the
-    /// query runs past the fill time limit, or when its records do not fit in memory. A failed
-    /// refresh leaves no record set open. The name is a file name, never a URI nor SQLite's
-    /// in-memory database: ":memory:" is the file of that name.
-    void refresh() override;
-    /// The snapshot of the last refresh; DataSourceError when none is open.
-    RecordSet& recordset() override;
-    /// The same reading a block at a time: the first block opens the file and runs the query,
-    /// the time limit counting from there to the last block. Cancelled, the query stops at once.
-    ///@{
-    std::unique_ptr<RecordFill> startFill() override;
-    void takeBlock(std::unique_ptr<RecordBlock> block) override;
-    void closeRecords() override;
-    ///@}
 
     const std::string& name() const { return name_; }        ///< the design's name
     const std::string& connect() const { return connect_; }  ///< the design's connect text
@@ -77,10 +59,13 @@ class RYX_SQLITE_EXPORT SqliteRecordSource : public RecordSource {
     void setFillTimeLimit(std::chrono::milliseconds limit) { fillTimeLimit_ = limit; }
     ///@}
 
+  protected:
+    /// A fill of the file, a block of the query's rows at a time.
+    std::unique_ptr<RecordFill> makeFill() override;
+
   private:
-    std::string name_, connect_, query_, database_;
+    std::string name_, connect_;
     std::chrono::milliseconds fillTimeLimit_ = kDefaultFillTimeLimit;
-    std::unique_ptr<records::SnapshotRecordSet> records_;
 };
 
 /// Creates the record sources of a form's controls over SQLite files, with the default fill

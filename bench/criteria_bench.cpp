@@ -40,14 +40,14 @@ using criteria::Dialect;
 
 constexpr size_t kPickedAgencies = 100000;
 
-// An agency control on a headless form over a database. Its fill of a million agencies is the
-// benchmarks' setup, not their figure: it may take longer than the default limit on a busy
-// machine.
+// An agency control on a headless form over a database. Its fill of up to ten million agencies
+// is the benchmarks' setup, not their figure: it may take longer than the default limit on a
+// busy machine.
 struct AgencyForm {
     explicit AgencyForm(const std::filesystem::path& database) {
         form.setRecordSourceFactory([](const DataSourceDesign& design) {
             auto source = std::make_unique<sqlite::SqliteRecordSource>(design);
-            source->setFillTimeLimit(std::chrono::minutes(1));
+            source->setFillTimeLimit(std::chrono::minutes(10));
             return source;
         });
         control = &form.add<RYXAgencySelection>("ag", 2820, 1740);

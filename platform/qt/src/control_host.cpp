@@ -222,9 +222,7 @@ RecordSource& ControlHost::addRecordSource(const DataSourceDesign& design) {
 FillExecutor* ControlHost::fillExecutor() {
     if (!d->fills) {
         d->fills = std::make_unique<common::ThreadFillExecutor>(
-            [this](std::function<void()> deliver) {
-                QMetaObject::invokeMethod(this, std::move(deliver), Qt::QueuedConnection);
-            },
+            [this](std::function<void()> deliver) { postToOwnThread(std::move(deliver)); },
             [this](std::exception_ptr fault) {
                 try {
                     std::rethrow_exception(fault);
@@ -236,6 +234,27 @@ FillExecutor* ControlHost::fillExecutor() {
             });
     }
     return d->fills.get();
+}
+
+// Queues `run` under the widget's own lock and asks the event loop, by the slot's name, to run
+// what is queued: the queued call carries no object the worker made, so whatever passes from
+// the worker to this thread passes through that lock.
+void ControlHost::postToOwnThread(std::function<void()> run) {
+    {
+        std::lock_guard<std::mutex> hold(d->postedLock);
+        d->posted.push_back(std::move(run));
+    }
+    QMetaObject::invokeMethod(this, "runPosted", Qt::QueuedConnection);
+}
+
+void ControlHost::runPosted() {
+    std::vector<std::function<void()>> runs;
+    {
+        std::lock_guard<std::mutex> hold(d->postedLock);
+        runs.swap(d->posted);
+    }
+    for (const std::function<void()>& run : runs)
+        run();
 }
 
 }  // namespace ryx::qt

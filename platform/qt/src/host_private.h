@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "host_input.h"
@@ -49,6 +50,10 @@ struct ControlHost::Private {
     QtFrameBox* frame = nullptr;
     std::unique_ptr<RecordSource> recordSource;         // a FactoryRecordSource
     std::unique_ptr<common::ThreadFillExecutor> fills;  // made when first asked for
+    // What the fill's worker asks this widget's thread to run, handed over under a lock of
+    // the project's own: the event that says it has come carries nothing.
+    std::mutex postedLock;
+    std::vector<std::function<void()>> posted;  // under postedLock
     RecordSourceFactory ownFactory;
     std::unique_ptr<HostedControl> control;
     bool userMode = true;

@@ -262,6 +262,8 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     QWidget* parentFor(const WidgetDesign& d);
     QtNode* nodeOf(QObject* o) const;
     static QString noSuchEnumerator(const char* name, const QMetaEnum& e, int v);
+    void postToOwnThread(std::function<void()> run);
+    Q_INVOKABLE void runPosted();
     bool filterKey(QtNode& n, QKeyEvent* e);
     void typeText(QtNode& n, const QString& text, bool fromClipboard = false);
     void showEditMenu(QtNode& n, QPoint at);

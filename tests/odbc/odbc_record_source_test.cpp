@@ -485,6 +485,27 @@ TEST(NativeSource, ReadsCodesInByteOrderWhateverTheCollation) {
         source->setDatabaseName(server().keywordText("collated"));
         EXPECT_EQ(readAll(*source), c.rows);
     }
+
+    // A C.UTF-8 database orders by code point, which is byte order in UTF-8: its query runs
+    // without a collation of its own, so an index can serve it.
+    server().sql("postgres",
+                 "CREATE DATABASE codepoints TEMPLATE template0 ENCODING 'UTF8' "
+                 "LOCALE_PROVIDER libc LOCALE 'C.UTF-8';");
+    server().sql("codepoints",
+                 "CREATE TABLE AgMast (AgencyCd text, Name text);"
+                 "INSERT INTO AgMast VALUES ('\xef\xbd\x9a', NULL), ('z', NULL), "
+                 "('\xf0\x9d\x84\x9e', NULL), ('\xc3\xa9', NULL), ('Z', NULL);");
+    auto source =
+        sources::makeRecordSource({.name = "DatAgMast",
+                                   .connect = "",
+                                   .recordSource = "select * from AgMast order by AgencyCd"});
+    source->setDatabaseName(server().keywordText("codepoints"));
+    const std::vector<AgencyRow> byCodePoint = {{"Z", std::nullopt},
+                                                {"z", std::nullopt},
+                                                {"\xc3\xa9", std::nullopt},
+                                                {"\xef\xbd\x9a", std::nullopt},
+                                                {"\xf0\x9d\x84\x9e", std::nullopt}};
+    EXPECT_EQ(readAll(*source), byCodePoint);
 }
 
 }  // namespace

@@ -43,9 +43,12 @@ void append(SnapshotRecordSet& records, const PGresult* block) {
 
 // Whether the database's own collation compares text byte by byte already: its query is then
 // run as it is, so that an index on the codes serves its order (an explicit COLLATE "C" is
-// another collation to the planner, and would sort the whole table first).
+// another collation to the planner, and would sort the whole table first). C and POSIX compare
+// bytes; C.UTF-8 compares code points, which in UTF-8 is the same order.
 bool databaseSortsByByte(ServerSession& session, ServerSession::Clock::time_point deadline) {
-    std::string sql = "SELECT datcollate IN ('C', 'POSIX')";
+    std::string sql =
+        "SELECT (datcollate IN ('C', 'POSIX') OR (encoding = pg_char_to_encoding('UTF8') AND "
+        "datcollate IN ('C.UTF-8', 'C.utf8')))";
     if (session.serverVersion() >= 150000) sql += " AND datlocprovider = 'c'";
     session.send(sql + " FROM pg_database WHERE datname = current_database()");
     const Result answer = session.receive(deadline);

@@ -6,6 +6,7 @@
 
 #include "form_fixture.h"
 #include "ryx/errors.h"
+#include "ryx/records/snapshot_record_set.h"
 #include "ryx/sqlite/sqlite_record_source.h"
 #include "test_database.h"
 
@@ -79,3 +80,38 @@ TEST(SnapshotReading, BatchesAndSingleFieldsMatchTheCursor) {
 }
 
 }  // namespace
+
+// A column of short values, nulls and empty texts fills its blocks by count, not by bytes; a
+// block read apart and adopted goes on from the last record: each value reads back as written.
+TEST(SnapshotReading, ShortValuesAcrossBlocksOfManyRecordsAndAdoptedOnes) {
+    auto name = [](size_t r) -> std::optional<std::string> {
+        if (r % 3 == 0) return std::nullopt;
+        return r % 3 == 1 ? std::string() : std::to_string(r % 10);
+    };
+    auto fill = [&](records::SnapshotRecordSet& set, size_t from, size_t to) {
+        for (size_t r = from; r < to; ++r) {
+            set.append(std::to_string(r));
+            if (const auto n = name(r))
+                set.append(*n);
+            else
+                set.appendNull();
+        }
+    };
+    constexpr size_t kFirst = 600000, kAll = kFirst + 70000;
+    records::SnapshotRecordSet records({"AgencyCd", "Name"}, "test");
+    fill(records, 0, kFirst);
+    records::SnapshotRecordSet more({"AgencyCd", "Name"}, "test");
+    fill(more, kFirst, kAll);
+    records.adopt(std::move(more));
+    ASSERT_EQ(records.recordCount(), kAll);
+
+    std::array<std::optional<std::string_view>, 5> batch;
+    for (size_t first : {size_t{0}, size_t{262142}, size_t{524286}, kFirst - 2, kAll - 5}) {
+        ASSERT_EQ(records.readField(0, first, batch), 5u);
+        for (size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(batch[i], std::to_string(first + i)) << first + i;
+        records.readField(1, first, batch);
+        for (size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(batch[i], name(first + i)) << first + i;
+    }
+}

@@ -11,43 +11,50 @@ namespace {
 // Large enough that a million agencies fill a few dozen blocks, small enough that the spare
 // room of the last one hardly counts. A longer value has a block of its own.
 constexpr size_t kBlockBytes = size_t{1} << 20;
+// A megabyte of value ends: a column of short or null values fills its blocks by count.
+constexpr size_t kBlockValues = size_t{1} << 18;
 
 }  // namespace
 
 // ---- one column --------------------------------------------------------------------------
 
 void SnapshotRecordSet::Column::append(std::string_view text) {
-    std::string& block = blockFor(text.size()).text;
-    block += text;
-    ends_.push_back(static_cast<uint32_t>(block.size()));
+    Block& block = blockFor(text.size());
+    block.text += text;
+    block.ends.push_back(static_cast<uint32_t>(block.text.size()));
 }
 
 void SnapshotRecordSet::Column::appendNull() {
-    ends_.push_back(static_cast<uint32_t>(blockFor(0).text.size()) | kNull);
+    Block& block = blockFor(0);
+    block.ends.push_back(static_cast<uint32_t>(block.text.size()) | kNull);
+}
+
+size_t SnapshotRecordSet::Column::values() const {
+    return blocks_.empty() ? 0 : blocks_.back().end();
 }
 
 // The block that takes a value of `length` bytes: the last one while the value fits in it, or
-// while it is empty; it counts the value as its own.
+// while it is empty, and while it holds fewer values than a block takes.
 SnapshotRecordSet::Column::Block& SnapshotRecordSet::Column::blockFor(size_t length) {
-    if (blocks_.empty() ||
+    if (blocks_.empty() || blocks_.back().ends.size() >= kBlockValues ||
         (!blocks_.back().text.empty() && blocks_.back().text.size() + length > kBlockBytes)) {
-        Block next{{}, ends_.size(), ends_.size()};
+        Block next{{}, {}, values()};
         // After the first block the records are many: take each block's room at once.
         if (!blocks_.empty()) next.text.reserve(std::max(kBlockBytes, length));
         blocks_.push_back(std::move(next));
     }
-    ++blocks_.back().end;
     return blocks_.back();
 }
 
 void SnapshotRecordSet::Column::read(size_t first,
                                      std::span<std::optional<std::string_view>> values) const {
     const size_t last = first + values.size();
-    for (size_t block = blockOf(first), record = first; record < last; ++block) {
-        const char* text = blocks_[block].text.data();
-        uint32_t begin = record == blocks_[block].first ? 0 : ends_[record - 1] & ~kNull;
-        for (const size_t stop = std::min(blocks_[block].end, last); record < stop; ++record) {
-            const uint32_t end = ends_[record];
+    for (size_t index = blockOf(first), record = first; record < last; ++index) {
+        const Block& block = blocks_[index];
+        const char* text = block.text.data();
+        uint32_t begin = record == block.first ? 0 : block.ends[record - block.first - 1] & ~kNull;
+        for (const size_t stop = std::min(block.end(), last); record < stop; ++record) {
+            const uint32_t end = block.ends[record - block.first];
             if (end & kNull)
                 values[record - first].reset();
             else
@@ -57,19 +64,20 @@ void SnapshotRecordSet::Column::read(size_t first,
     }
 }
 
-// A block read apart keeps its text where it is; only the spare room a growing text left is
-// given back, so that a table read in many blocks takes little more memory than its text.
+// A block read apart keeps its text and its ends where they are, so that taking it costs the
+// same however many records came before; only the spare room a growing block left is given
+// back, so that a table read in many blocks takes little more memory than its text.
 void SnapshotRecordSet::Column::adopt(Column&& more, size_t records) {
+    auto trim = [](auto& grown) {
+        if (grown.capacity() > grown.size() + grown.size() / 4) grown.shrink_to_fit();
+    };
     for (Block& block : more.blocks_) {
-        if (block.text.capacity() > block.text.size() + block.text.size() / 4)
-            block.text.shrink_to_fit();
+        trim(block.text);
+        trim(block.ends);
         block.first += records;
-        block.end += records;
         blocks_.push_back(std::move(block));
     }
-    ends_.insert(ends_.end(), more.ends_.begin(), more.ends_.end());
     more.blocks_.clear();
-    more.ends_.clear();
 }
 
 // The block of a record: the one where the last reading began, or the next, or found by
@@ -77,7 +85,7 @@ void SnapshotRecordSet::Column::adopt(Column&& more, size_t records) {
 size_t SnapshotRecordSet::Column::blockOf(size_t record) const {
     auto holds = [&](size_t block) {
         return block < blocks_.size() && record >= blocks_[block].first &&
-               record < blocks_[block].end;
+               record < blocks_[block].end();
     };
     if (!holds(lastBlock_) && !holds(++lastBlock_)) {
         const auto after = std::upper_bound(blocks_.begin(), blocks_.end(), record,

@@ -2,11 +2,11 @@
 /// The rows of one query kept in memory, with a cursor over them: the record set that every
 /// agency record source fills.
 ///
-/// Each column keeps its values end to end in blocks of text of about a megabyte, with the end
-/// of each value within its block, its top bit marking a null value. A million agencies take a
-/// few dozen allocations and little more memory than their text; the text is never copied to a
-/// larger buffer as it grows; and reading one column down all the records, as the criterion
-/// text reads the codes, goes through that column's bytes alone.
+/// Each column keeps its values end to end in blocks of text of about a megabyte, each block with
+/// the end of each of its values, their top bit marking a null value. A million agencies take a
+/// few dozen allocations and little more memory than their text; no buffer that grows with the
+/// whole table is ever copied to a larger one; and reading one column down all the records, as the
+/// criterion text reads the codes, goes through that column's bytes alone.
 #pragma once
 
 #include <cstddef>
@@ -69,14 +69,16 @@ class RYX_RECORDS_EXPORT SnapshotRecordSet : public RecordSet {
         static constexpr uint32_t kNull = uint32_t{1} << 31;
         struct Block {
             std::string text;
-            size_t first, end;  // the records whose values it holds
+            std::vector<uint32_t> ends;  // where each value ends in text, or'ed with kNull
+            size_t first;                // the record of its first value
+            size_t end() const { return first + ends.size(); }
         };
+        size_t values() const;
         Block& blockFor(size_t length);
         size_t blockOf(size_t record) const;
 
         std::string name_;
         std::vector<Block> blocks_;
-        std::vector<uint32_t> ends_;    // where each value ends in its block, or'ed with kNull
         mutable size_t lastBlock_ = 0;  // where the last reading began
     };
 

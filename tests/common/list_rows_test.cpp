@@ -86,5 +86,29 @@ TEST(ListRows, SettingARangeReportsAChange) {
     }
 }
 
+// Picks made while rows keep coming stay where they were as the flags grow past their room,
+// wherever they fall (the first and last row of a page of flags, a row alone in its page), and
+// the rows added after them come unpicked.
+TEST(ListRows, PicksStayAsRowsComeInBlocks) {
+    ListRows rows;
+    auto numbered = [](int32_t i, std::string& text) { text = std::to_string(i); };
+    const std::vector<int32_t> picked = {0, 4095, 4096, 9000, 12287, 20000};
+    int32_t next = 0;
+    for (int32_t block : {1000, 16384, 16384, 16384, 16384}) {
+        rows.add(block, numbered);
+        for (; next < static_cast<int32_t>(picked.size()) &&
+               picked[static_cast<size_t>(next)] < rows.count();
+             ++next)
+            rows.setSelected(picked[static_cast<size_t>(next)], picked[static_cast<size_t>(next)],
+                             true);
+    }
+    ASSERT_EQ(rows.count(), 66536);
+    std::vector<int32_t> set;
+    for (int32_t r = 0; r < rows.count(); ++r)
+        if (rows.selected(r)) set.push_back(r);
+    EXPECT_EQ(set, picked);
+    EXPECT_EQ(rows.selectedCount(), 6);
+}
+
 }  // namespace
 }  // namespace ryx::common

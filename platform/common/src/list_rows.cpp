@@ -45,7 +45,7 @@ void ListRows::add(std::string_view text) {
     owned_.emplace_back(text);
     follow(owned_.back());
     ++runs_.back().count;
-    flags_.push_back(0);
+    flags_.append(1);
     ++revision_;
 }
 
@@ -54,16 +54,13 @@ void ListRows::add(int32_t rows, ListBox::RowText text) {
     if (rows > std::numeric_limits<int32_t>::max() - count())
         throw OverflowError("a list holds at most 2147483647 rows");
     // The texts are asked for once here, to know whether the rows keep their order; the list
-    // keeps none of them. Rows added a block at a time grow the flags by doubling, not by
-    // a copy of them all at every block.
-    const size_t needed = flags_.size() + static_cast<size_t>(rows);
-    if (needed > flags_.capacity()) flags_.reserve(std::max(needed, 2 * flags_.capacity()));
+    // keeps none of them.
     std::string row;
     for (int32_t i = 0; i < rows; ++i) {
         row.clear();
         text(i, row);
         follow(row);
-        flags_.push_back(0);
+        flags_.append(1);
     }
     runs_.push_back({count() - rows, rows, 0, std::move(text)});
     ++revision_;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ryx/common/row_flags.h"
 #include "ryx/common_export.h"
 #include "ryx/widgets.h"
 
@@ -91,7 +92,7 @@ class RYX_COMMON_EXPORT ListRows {
 
     std::vector<Run> runs_;
     std::vector<std::string> owned_;
-    std::vector<uint8_t> flags_;
+    RowFlags flags_;
     std::vector<OrderBreak> breaks_;
     std::vector<int32_t> shown_;
     int32_t selected_ = 0;

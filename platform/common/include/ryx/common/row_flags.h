@@ -20,8 +20,11 @@ class RYX_COMMON_EXPORT RowFlags {
     ~RowFlags();
     RowFlags(const RowFlags&) = delete;
     RowFlags& operator=(const RowFlags&) = delete;
+    /// Takes the flags of `other`, which is left empty.
+    ///@{
     RowFlags(RowFlags&& other) noexcept;
     RowFlags& operator=(RowFlags&& other) noexcept;
+    ///@}
 
     size_t size() const { return size_; }  ///< how many rows
     uint8_t* data() { return data_; }      ///< the first row's flag

@@ -26,11 +26,11 @@ class RYX_COMMON_EXPORT RowFlags {
     RowFlags& operator=(RowFlags&& other) noexcept;
     ///@}
 
-    size_t size() const { return size_; }  ///< how many rows
-    uint8_t* data() { return data_; }      ///< the first row's flag
-    const uint8_t* data() const { return data_; }
-    uint8_t& operator[](size_t row) { return data_[row]; }
-    uint8_t operator[](size_t row) const { return data_[row]; }
+    size_t size() const { return size_; }                        ///< how many rows
+    uint8_t* data() { return data_; }                            ///< the first row's flag
+    const uint8_t* data() const { return data_; }                ///< the first row's flag
+    uint8_t& operator[](size_t row) { return data_[row]; }       ///< the flag of a row in range
+    uint8_t operator[](size_t row) const { return data_[row]; }  ///< the flag of a row in range
     operator std::span<const uint8_t>() const { return {data_, size_}; }  ///< every flag
 
     /// Appends `count` rows, not selected.

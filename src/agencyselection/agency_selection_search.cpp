@@ -16,9 +16,6 @@ constexpr int16_t kKeyV = 'V';
 constexpr std::string_view kDot = " \xC2\xB7 ";  // a middle dot between the parts of the line
 constexpr size_t kUnknownShown = 2;
 
-constexpr std::string_view kPickAllShown = "Pick all shown";
-constexpr std::string_view kUnpickAllShown = "Unpick all shown";
-constexpr std::string_view kShowPickedOnly = "Show picked only";
 constexpr std::string_view kPickPastedCodes = "Pick pasted codes";
 
 // A code as the count line names it: a long one cut after ten characters.

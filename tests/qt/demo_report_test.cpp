@@ -1,13 +1,15 @@
 // The demo screen's report runs off the screen's thread: a Policies view that never ends stops
 // at the time limit with a message naming it, Cancel stops it, and meanwhile the window goes on
-// with its timers, its input and its painting.
+// with its timers, its input and its painting. An export goes only where a report may go.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <chrono>
+#include <set>
 
 #include "../sqlite/test_database.h"
 #include "demo_window.h"
@@ -135,4 +137,40 @@ TEST(DemoReport, TheFirstReportOnTheSampleFileListsPolicies) {
     ASSERT_TRUE(finished.wait(120000));
     ASSERT_TRUE(window.report()) << window.statusBar()->currentMessage().toStdString();
     EXPECT_GT(window.report()->rows.size(), 100u) << window.report()->countAndTotal();
+}
+
+// The clerk exports the report over the very file it was read from, or to a name that links to
+// it: each export is refused and the file stays as it was. An export to a new name, and again
+// over it, writes it and leaves no other file behind.
+TEST(DemoReport, AnExportNeverReplacesTheDatabaseNorWritesThroughALink) {
+    ryx::testing::TempFolder tmp;
+    const auto db = tmp / "office.db";
+    ryx::testing::runSql(db, ryx::testing::agencyTable({{"A1", "Alpha"}}) +
+                                 "CREATE TABLE Policies AS SELECT 1 AS PolicyNo, 'I' AS StatusCd, "
+                                 "'A1' AS AgencyCd, '2001-05-15' AS Commenced, 1.5 AS Premium;");
+    std::filesystem::create_symlink("office.db", tmp / "link.pdf");
+    Screen screen(db);
+    QSignalSpy finished(screen.window.get(), &DemoWindow::reportFinished);
+    screen.window->runReportAction().trigger();
+    ASSERT_TRUE(finished.wait(120000));
+    ASSERT_TRUE(screen.window->report()) << screen.status().toStdString();
+    const auto path = [&](const char* name) {
+        return QString::fromStdString((tmp / name).string());
+    };
+    const auto contents = [&](const char* name) {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray database = contents("office.db");
+    EXPECT_THROW(screen.window->exportCsv(path("office.db")), ryx::Error);
+    EXPECT_THROW(screen.window->exportPdf(path("link.pdf")), ryx::Error);
+    EXPECT_EQ(contents("office.db"), database);
+    EXPECT_TRUE(std::filesystem::is_symlink(tmp / "link.pdf"));
+    screen.window->exportCsv(path("out.csv"));
+    screen.window->exportCsv(path("out.csv"));
+    EXPECT_TRUE(contents("out.csv").startsWith("PolicyNo,StatusCd")) << contents("out.csv").data();
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(tmp.path()))
+        files.insert(entry.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"link.pdf", "office.db", "out.csv"}));
 }

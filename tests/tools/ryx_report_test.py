@@ -6,10 +6,15 @@
 For each saved set of examples/criteria: the report that `ryx-report run` writes lists the
 policies that `ryx-report sql`'s condition, run by the sqlite3 shell with its parameters bound,
 selects; for the set of the demo's scripted session, the count line and the CSV are the demo's
-own. A set that cannot be used is a message and exit status 1, and changes no file."""
+own. A set that cannot be used is a message and exit status 1, and changes no file; so is an
+output that is not a regular file, that is a file the run reads or another output."""
 import csv
+import hashlib
 import json
 import os
+import shutil
+import socket
+import stat
 import subprocess
 import sys
 import tempfile
@@ -108,6 +113,109 @@ with tempfile.TemporaryDirectory() as folder:
         check(f"{args[0]} {args[-1]}: no output", result.stdout == "", result.stdout)
     check("no file written", not os.path.exists(os.path.join(folder, "none.pdf")))
     check("an earlier CSV kept", open(kept).read() == "earlier report\n")
+
+
+def folder_state(folder):
+    """What each entry of a folder is: its kind and mode, and its bytes or where it links."""
+    state = {}
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        info = os.lstat(path)
+        what = (stat.S_IFMT(info.st_mode), stat.S_IMODE(info.st_mode), info.st_ino)
+        if stat.S_ISREG(info.st_mode):
+            what += (hashlib.sha256(open(path, "rb").read()).hexdigest(),)
+        elif stat.S_ISLNK(info.st_mode):
+            what += (os.readlink(path),)
+        state[name] = what
+    return state
+
+
+# Outputs the runner refuses, each in a folder of its own: one line on stderr naming the output
+# and why, status 1, and every file of the folder as it was (the device, the FIFO and the links
+# included), with no temporary file left. A FIFO is refused without being opened, so the run
+# cannot hang on it.
+def output_folder(folder):
+    """The database, the set, an earlier PDF and a file of each kind an output may name."""
+    def at(name):
+        return os.path.join(folder, name)
+    shutil.copy(database, at("office.db"))
+    shutil.copy(os.path.join(examples, "session.json"), at("set.json"))
+    with open(at("keep.pdf"), "wb") as f:
+        f.write(b"%PDF- an earlier report\n")
+    os.mkdir(at("folder"))
+    os.mkfifo(at("fifo"))
+    os.symlink("office.db", at("link-to-db"))
+    os.symlink("missing.csv", at("dangling"))
+    os.link(at("office.db"), at("hard-link-to-db"))
+    listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    listener.bind(at("socket"))
+    try:  # a private device node like /dev/null: only where the tests may make one (root)
+        os.mknod(at("null"), stat.S_IFCHR | 0o666, os.makedev(1, 3))
+    except PermissionError:
+        pass
+    return listener
+
+
+def refused(csv_out, pdf_out, says, db="office.db", criteria="set.json"):
+    return ["--criteria", criteria, "--database", db, "--csv", csv_out, "--pdf", pdf_out], says
+
+
+for what, (args, says) in [
+    ("a character device", refused("null", "new.pdf", ["null", "character device"])),
+    ("a FIFO", refused("fifo", "new.pdf", ["fifo", "FIFO"])),
+    ("a socket", refused("new.csv", "socket", ["socket", "socket"])),
+    ("a folder before a file it would replace", refused("folder", "keep.pdf",
+                                                         ["folder", "folder"])),
+    ("a link to the database", refused("link-to-db", "new.pdf", ["link-to-db", "link"])),
+    ("a link to nothing", refused("dangling", "new.pdf", ["dangling", "link"])),
+    ("the database", refused("office.db", "new.pdf", ["office.db", "database"])),
+    ("the database as the PDF", refused("new.csv", "office.db", ["office.db", "database"])),
+    ("the database named through a link", refused("office.db", "new.pdf",
+                                                   ["office.db", "database"], "link-to-db")),
+    ("a hard link to the database", refused("hard-link-to-db", "new.pdf",
+                                             ["hard-link-to-db", "database"])),
+    ("the criteria set", refused("set.json", "new.pdf", ["set.json", "criteria set"])),
+    ("the other output", refused("new.csv", "folder/../new.csv", ["new.csv", "--csv"])),
+    ("the other output, a file already", refused("keep.pdf", "keep.pdf", ["keep.pdf", "--csv"])),
+]:
+    with tempfile.TemporaryDirectory() as folder:
+        listener = output_folder(folder)
+        if what == "a character device" and not os.path.exists(os.path.join(folder, "null")):
+            print("note: no device node made here (not root); that case is left out")
+            continue
+        before = folder_state(folder)
+        result = run(ryx_report, "run", *args, cwd=folder)
+        listener.close()
+        check(f"output {what}: status 1", result.returncode == 1, result.returncode)
+        check(f"output {what}: one line on stderr", len(result.stderr.splitlines()) == 1,
+              result.stderr)
+        for word in says:
+            check(f"output {what}: the message says {word!r}", word in result.stderr,
+                  result.stderr)
+        check(f"output {what}: nothing printed", result.stdout == "", result.stdout)
+        after = folder_state(folder)
+        check(f"output {what}: every file as it was", after == before,
+              sorted(k for k in set(before) | set(after) if before.get(k) != after.get(k)))
+
+# What the runner replaces: a regular file, which keeps its mode; a new file takes the mode a
+# new file gets; a folder reached through a link is the folder itself.
+with tempfile.TemporaryDirectory() as folder:
+    output_folder(folder).close()
+    os.chmod(os.path.join(folder, "keep.pdf"), 0o640)
+    os.symlink("folder", os.path.join(folder, "link-to-folder"))
+    result = run(ryx_report, "run", "--criteria", "set.json", "--database", "office.db",
+                 "--csv", "link-to-folder/new.csv", "--pdf", "keep.pdf", cwd=folder)
+    check("outputs written: status 0", result.returncode == 0, result.stderr)
+    pdf = os.path.join(folder, "keep.pdf")
+    check("the PDF replaced", open(pdf, "rb").read(8) == b"%PDF-1.4")
+    check("the PDF keeps its mode", stat.S_IMODE(os.lstat(pdf).st_mode) == 0o640,
+          oct(os.lstat(pdf).st_mode))
+    mask = os.umask(0)
+    os.umask(mask)
+    modes = {name: stat.S_IMODE(os.lstat(os.path.join(folder, "folder", name)).st_mode)
+             for name in os.listdir(os.path.join(folder, "folder"))}
+    check("the new CSV alone, with a new file's mode", modes == {"new.csv": 0o666 & ~mask},
+          modes)
 
 for failure in failures:
     print("FAILED:", failure)

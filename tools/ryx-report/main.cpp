@@ -8,7 +8,13 @@
 //
 // What it prints goes to standard output in one piece once everything is done; a fault is one
 // line on standard error and exit status 1 (2 for a command line it does not understand), and
-// no file it would have written is changed.
+// no file it would have written is changed. `run` checks its outputs before it reads anything:
+// each may be a regular file, which it replaces, or a name not taken yet in a folder it may
+// write; a folder, a device, a FIFO, a socket or a symbolic link is refused, and so is the
+// database, the criteria set or the other output under any name. The CSV and the PDF are
+// written beside their names and renamed into place together once both are complete; only a
+// rename of the PDF failing just after the CSV's leaves the new CSV beside the earlier PDF (each
+// whole), and the message says so.
 #include <QGuiApplication>
 #include <cstdio>
 #include <iostream>
@@ -18,6 +24,7 @@
 #include <string>
 
 #include "criteria_screen.h"
+#include "report_outputs.h"
 #include "run_command.h"
 #include "ryx/errors.h"
 #include "sql_command.h"
@@ -90,6 +97,9 @@ std::string sqlCommand(int argc, char** argv) {
 std::string runCommand(int argc, char** argv) {
     const auto o = options(argc, argv, {"criteria", "database", "today", "csv", "pdf"},
                            {"criteria", "database", "csv", "pdf"});
+    ReportOutputs outputs(
+        {{"--csv", o.at("csv")}, {"--pdf", o.at("pdf")}},
+        {{"the database", o.at("database")}, {"the criteria set", o.at("criteria")}});
     // The PDF is laid out with the fonts of a display, which the offscreen platform gives.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
@@ -97,7 +107,7 @@ std::string runCommand(int argc, char** argv) {
     const CriteriaScreen screen(ryx::criteria::readCriteriaSetFile(o.at("criteria")),
                                 o.at("database"), today(o));
     warnMissing(screen);
-    return runReport(screen, o.at("database"), o.at("csv"), o.at("pdf"));
+    return runReport(screen, o.at("database"), outputs);
 }
 
 }  // namespace

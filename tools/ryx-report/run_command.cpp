@@ -9,7 +9,7 @@
 using namespace ryx;
 
 std::string runReport(const CriteriaScreen& screen, const std::string& database,
-                      const std::string& csv, const std::string& pdf) {
+                      ReportOutputs& outputs) {
     if (records::ConnectionString::namesOdbcSource(database))
         throw InvalidValueError("the report reads the policies of an SQLite file, and " + database +
                                 " names an ODBC source");
@@ -18,10 +18,12 @@ std::string runReport(const CriteriaScreen& screen, const std::string& database,
                                     screen.only<RYXDateRange>("RYXDateRange"),
                                     screen.only<RYXRangeSelector>("RYXRangeSelector"));
     const PolicyReport report = PolicyReport::run(database, query.where, std::move(query.heading));
-    writePdf(report, QString::fromStdString(pdf));
-    writeCsv(report, QString::fromStdString(csv));
+    writeCsv(report, outputs, 0);
+    writePdf(report, outputs, 1);
+    outputs.commit();
     std::string out;
     for (const std::string& line : report.heading)
         out += line + "\n";
-    return out + report.countAndTotal() + "\nCSV: " + csv + "\nPDF: " + pdf + "\n";
+    return out + report.countAndTotal() + "\nCSV: " + outputs.outputs()[0].path +
+           "\nPDF: " + outputs.outputs()[1].path + "\n";
 }

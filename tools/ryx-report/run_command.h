@@ -4,8 +4,10 @@
 #include <string>
 
 #include "criteria_screen.h"
+#include "report_outputs.h"
 
-// Runs the report on the SQLite file `database` and writes the CSV and the PDF, each whole or
-// not at all; returns the lines to print: the heading, the count and total, the files.
+// Runs the report on the SQLite file `database` and writes the CSV and the PDF, the outputs 0
+// and 1 of `outputs`, putting both in place once both are complete; returns the lines to print:
+// the heading, the count and total, the files.
 std::string runReport(const CriteriaScreen& screen, const std::string& database,
-                      const std::string& csv, const std::string& pdf);
+                      ReportOutputs& outputs);

@@ -1,27 +1,36 @@
 #include "report_export.h"
 
+#include <QFile>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QTextStream>
+#include <functional>
 
 #include "report_model.h"
+#include "report_outputs.h"
 #include "ryx/errors.h"
 
 namespace {
 
-[[noreturn]] void cannotWrite(const QString& path, const QString& why) {
-    throw ryx::Error("cannot write the report to " + path.toStdString() + ": " + why.toStdString());
+// Output `i` of `outputs` as `write` writes it into the output's temporary file.
+void writeInto(ReportOutputs& outputs, size_t i, const std::function<void(QIODevice&)>& write) {
+    const ReportOutputs::Output& output = outputs.outputs().at(i);
+    QFile file;
+    if (file.open(outputs.temporary(i), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+        write(file);
+        if (file.flush() && file.error() == QFileDevice::NoError) return;
+    }
+    throw ryx::Error("cannot write " + output.name + " " + output.path + ": " +
+                     file.errorString().toStdString());
 }
 
-QSaveFile& openForWriting(QSaveFile& file) {
-    if (!file.open(QIODevice::WriteOnly)) cannotWrite(file.fileName(), file.errorString());
-    return file;
-}
-
-void commit(QSaveFile& file) {
-    if (!file.commit()) cannotWrite(file.fileName(), file.errorString());
+// The one file `path`, by the rules of ReportOutputs, never in place of the report's database.
+void writeFile(const PolicyReport& report, const QString& path, const std::string& name,
+               void (*write)(const PolicyReport&, ReportOutputs&, size_t)) {
+    ReportOutputs outputs({{name, path.toStdString()}}, {{"the database", report.database}});
+    write(report, outputs, 0);
+    outputs.commit();
 }
 
 QString decimal(int64_t paise) {
@@ -78,23 +87,22 @@ QString csvText(const QString& text) {
     return "\"" + QString(formula ? "'" : "") + cell + "\"";
 }
 
-void writeCsv(const PolicyReport& report, const QString& path) {
-    QSaveFile file(path);
-    QTextStream out(&openForWriting(file));
-    out.setEncoding(QStringConverter::Utf8);
-    out << "PolicyNo,StatusCd,AgencyCd,Commenced,Premium\r\n";
-    for (const PolicyRow& row : report.rows)
-        out << row.number << ',' << csvText(qstr(row.status)) << ','
-            << csvText(row.agency ? qstr(*row.agency) : QString()) << ','
-            << csvText(qstr(row.commenced)) << ',' << decimal(row.premiumPaise) << "\r\n";
-    out.flush();
-    commit(file);
+void writeCsv(const PolicyReport& report, ReportOutputs& outputs, size_t i) {
+    writeInto(outputs, i, [&](QIODevice& file) {
+        QTextStream out(&file);
+        out.setEncoding(QStringConverter::Utf8);
+        out << "PolicyNo,StatusCd,AgencyCd,Commenced,Premium\r\n";
+        for (const PolicyRow& row : report.rows)
+            out << row.number << ',' << csvText(qstr(row.status)) << ','
+                << csvText(row.agency ? qstr(*row.agency) : QString()) << ','
+                << csvText(qstr(row.commenced)) << ',' << decimal(row.premiumPaise) << "\r\n";
+        out.flush();
+    });
 }
 
-void writePdf(const PolicyReport& report, const QString& path) {
-    QSaveFile file(path);
-    {
-        QPdfWriter pdf(&openForWriting(file));
+void writePdf(const PolicyReport& report, ReportOutputs& outputs, size_t i) {
+    writeInto(outputs, i, [&](QIODevice& file) {
+        QPdfWriter pdf(&file);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         pdf.setTitle("Policies");
@@ -102,6 +110,13 @@ void writePdf(const PolicyReport& report, const QString& path) {
         QTextDocument document;
         document.setHtml(pdfDocument(report));
         document.print(&pdf);
-    }
-    commit(file);
+    });
+}
+
+void writeCsv(const PolicyReport& report, const QString& path) {
+    writeFile(report, path, "the CSV file", writeCsv);
+}
+
+void writePdf(const PolicyReport& report, const QString& path) {
+    writeFile(report, path, "the PDF file", writePdf);
 }

@@ -1,17 +1,27 @@
 // A report written to a file: every row as CSV for a spreadsheet, or a PDF to print with the
-// heading, the count and total and the first rows. Each file is written whole or not at all:
-// a failed export leaves an earlier file of that name as it was. A file that cannot be written
-// is a ryx::Error naming it.
+// heading, the count and total and the first rows. Files are put in place by ReportOutputs:
+// whole or not at all, only where a regular file or nothing stands, never in place of the
+// database the report read; a failed export leaves an earlier file of that name as it was. A
+// file that cannot be written is a ryx::Error naming it.
 #pragma once
 
 #include <QString>
+#include <cstddef>
 
 #include "policy_report.h"
+
+class ReportOutputs;
 
 // The PDF lists this many rows at most, and says so when the report has more.
 inline constexpr size_t kPdfRows = 500;
 
 // A line of column headings, then a line per policy: numbers as they are, texts in quotes.
+// Written into the temporary file of output `i`, which `outputs.commit()` puts in place.
+void writeCsv(const PolicyReport& report, ReportOutputs& outputs, size_t i);
+// The PDF, written the same way.
+void writePdf(const PolicyReport& report, ReportOutputs& outputs, size_t i);
+
+// The CSV or the PDF as the one file `path`, put in place at once.
 void writeCsv(const PolicyReport& report, const QString& path);
 void writePdf(const PolicyReport& report, const QString& path);
 

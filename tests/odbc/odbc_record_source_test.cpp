@@ -444,6 +444,13 @@ TEST(NativeSource, FillsInTheBackgroundBlockByBlockAndStopsWhenCancelled) {
             ended.set_value(e.what());
         }
     });
+    // Cancelled once the server runs the query (a connection attempt cancelled is another test).
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (server().query("slow",
+                          "SELECT count(*) FROM pg_stat_activity WHERE datname = 'slow' AND "
+                          "pid <> pg_backend_pid() AND query ~* 'declare'") != "1\n" &&
+           std::chrono::steady_clock::now() < end) {
+    }
     fill->cancel();
     auto result = ended.get_future();
     EXPECT_EQ(result.wait_for(std::chrono::seconds(20)), std::future_status::ready);

@@ -18,6 +18,9 @@ using records::ConnectionString;
 // As the ODBC source waits: long enough for a server across a slow network, short enough that
 // a form whose server does not answer comes back to the clerk with a reason.
 constexpr const char* kDefaultConnectSeconds = "5";
+// libpq waits at least this long for a limit of one second: a second rounded down could end the
+// wait at once.
+constexpr std::chrono::seconds kShortestConnectLimit{2};
 constexpr std::chrono::milliseconds kDefaultStatementTimeout{5000};
 
 std::string withoutTrailingBlanks(std::string text) {
@@ -67,6 +70,22 @@ std::chrono::milliseconds parseTime(const std::string& text) {
     return std::chrono::milliseconds(static_cast<long long>(ms));
 }
 
+// connect_timeout as libpq reads it: a whole number of seconds, blanks around it allowed; none
+// or below one waits as long as it takes.
+std::chrono::seconds parseSeconds(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\n\v\f\r");
+    const size_t last = text.find_last_not_of(" \t\n\v\f\r");
+    long long seconds = 0;
+    const char* begin = text.data() + (first == std::string::npos ? text.size() : first);
+    const char* end = text.data() + (last == std::string::npos ? text.size() : last + 1);
+    if (begin < end && *begin == '+') ++begin;
+    const auto [stop, error] = std::from_chars(begin, end, seconds);
+    if (begin == end || error != std::errc() || stop != end || seconds > INT_MAX)
+        throw DataSourceError("connect_timeout \"" + text + "\" is no number of seconds");
+    if (seconds <= 0) return std::chrono::seconds(0);
+    return std::max(std::chrono::seconds(seconds), kShortestConnectLimit);
+}
+
 // libpq's reason for text it cannot read quotes the part it stumbled on, which may be part of
 // a password ("invalid percent-encoded token: "s3cr%zz""): a quoted part that the name as
 // shown does not hold is hidden.
@@ -110,8 +129,13 @@ ConnectSettings::ConnectSettings(std::string_view databaseName, std::string_view
             // A design whose connect text is no connection string gives no password.
         }
     }
-    if (!get("connect_timeout") && !std::getenv("PGCONNECT_TIMEOUT"))
-        set("connect_timeout", kDefaultConnectSeconds);
+    // libpq itself keeps no connect_timeout for a connection made without blocking: the source
+    // keeps it, for the whole connection, every host of a list together.
+    const char* connectEnvironment = std::getenv("PGCONNECT_TIMEOUT");
+    if (get("connect_timeout").value_or("").empty())
+        set("connect_timeout", connectEnvironment && *connectEnvironment ? connectEnvironment
+                                                                         : kDefaultConnectSeconds);
+    connectTimeout_ = parseSeconds(*get("connect_timeout"));
     // Every value arrives as UTF-8, whatever the host's environment asks of libpq.
     set("client_encoding", "UTF8");
     if (!get("application_name")) set("fallback_application_name", "RYXReport");

@@ -11,9 +11,6 @@ namespace {
 using records::ConnectionString;
 using records::SnapshotRecordSet;
 
-using records::ConnectionString;
-using records::SnapshotRecordSet;
-
 // Rows a block of the cursor: enough that the round trips hardly count, few enough that libpq's
 // copy of a block stays small beside the snapshot. The first block is smaller, so that the
 // list shows its first rows at once.
@@ -107,8 +104,7 @@ void PostgresFill::begin() {
     } catch (const DataSourceError& e) {
         throw failure("connect to", e.what());
     }
-    session_ = std::make_unique<ServerSession>(*settings_);
-    session_->watchCancel(&cancelled_);
+    session_ = std::make_unique<ServerSession>(*settings_, &cancelled_);
     const auto limit = settings_->statementTimeout();
     deadline_ = limit.count() > 0 ? ServerSession::Clock::now() + limit
                                   : ServerSession::Clock::time_point::max();

@@ -30,13 +30,34 @@ constexpr std::string_view kQueryCanceled = "57014";
 
 }  // namespace
 
-ServerSession::ServerSession(const ConnectSettings& settings)
-    : connection_(PQconnectdbParams(settings.keywords(), settings.values(), 0)) {
-    if (!connection_) throw ServerFailure("libpq has no memory for a connection");
-    if (PQstatus(connection_) != CONNECTION_OK) {
-        const std::string reason = oneLine(PQerrorMessage(connection_));
+ServerSession::ServerSession(const ConnectSettings& settings, const std::atomic<bool>* cancelled)
+    : cancelled_(cancelled) {
+    try {
+        connect(settings);
+    } catch (...) {
         PQfinish(connection_);
-        throw ServerFailure(reason);
+        throw;
+    }
+}
+
+// libpq moves on to the next address and the next host of a list inside PQconnectPoll when one
+// refuses or fails; its connect_timeout holds only for a connection made blocking, so the limit
+// is kept here, once for the whole connection. A host that takes the connection and never
+// answers holds it to the limit.
+void ServerSession::connect(const ConnectSettings& settings) {
+    const auto limit = settings.connectTimeout();
+    const Clock::time_point deadline =
+        limit.count() > 0 ? Clock::now() + limit : Clock::time_point::max();
+    const ServerFailure timeUp("timeout expired: no connection within " +
+                               std::to_string(limit.count()) + " s (connect_timeout)");
+    connection_ = PQconnectStartParams(settings.keywords(), settings.values(), 0);
+    if (!connection_) throw ServerFailure("libpq has no memory for a connection");
+    for (PostgresPollingStatusType state = PGRES_POLLING_WRITING;;) {
+        if (PQstatus(connection_) == CONNECTION_BAD || state == PGRES_POLLING_FAILED)
+            throw ServerFailure(oneLine(PQerrorMessage(connection_)));
+        if (state == PGRES_POLLING_OK) return;
+        waitFor(state == PGRES_POLLING_READING ? POLLIN : POLLOUT, deadline, timeUp);
+        state = PQconnectPoll(connection_);
     }
 }
 
@@ -53,7 +74,7 @@ Result ServerSession::receive(Clock::time_point deadline) {
     Result rows;
     for (;;) {
         while (PQisBusy(connection_)) {
-            waitForInput(deadline);
+            waitFor(POLLIN, deadline, ServerFailure("the time is up", true));
             if (!PQconsumeInput(connection_))
                 throw ServerFailure(oneLine(PQerrorMessage(connection_)));
         }
@@ -72,20 +93,22 @@ Result ServerSession::receive(Clock::time_point deadline) {
     }
 }
 
-// Waits until the server sends something, or the connection ends; ServerFailure at the
-// deadline, or soon after a cancel.
-void ServerSession::waitForInput(Clock::time_point deadline) {
+// Every wait for the socket looks at the cancel flag this often, as a clerk would notice.
+void ServerSession::waitFor(short events, Clock::time_point deadline, const ServerFailure& timeUp) {
     constexpr int kCancelLookMs = 20;
-    pollfd socket{PQsocket(connection_), POLLIN, 0};
+    // The socket changes when libpq moves on to another host.
+    pollfd socket{PQsocket(connection_), events, 0};
     if (socket.fd < 0) throw ServerFailure(oneLine(PQerrorMessage(connection_)));
     for (;;) {
         if (cancelled_ && cancelled_->load(std::memory_order_relaxed))
-            throw ServerFailure("the reading was cancelled");
+            throw ServerFailure(PQstatus(connection_) == CONNECTION_OK
+                                    ? "the reading was cancelled"
+                                    : "the connection was cancelled");
         int wait = -1;
         if (deadline != Clock::time_point::max()) {
             const auto left =
                 std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0) throw ServerFailure("the time is up", true);
+            if (left <= 0) throw timeUp;
             wait = static_cast<int>(std::min<long long>(left, 60 * 60 * 1000));
         }
         if (cancelled_ && (wait < 0 || wait > kCancelLookMs)) wait = kCancelLookMs;

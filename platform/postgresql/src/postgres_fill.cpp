@@ -1,5 +1,8 @@
 #include "postgres_fill.h"
 
+#include <new>
+#include <stdexcept>
+
 #include "byte_order_query.h"
 #include "ryx/errors.h"
 #include "ryx/records/connection_string.h"
@@ -86,11 +89,23 @@ std::unique_ptr<RecordBlock> PostgresFill::next() {
                                      settings_->statementTimeoutText() +
                                      " (statement_timeout) and were stopped");
         throw failure(doing, settings_->scrubbed(e.what()));
+    } catch (const std::bad_alloc&) {
+        throw outOfMemory();
+    } catch (const std::length_error&) {
+        throw outOfMemory();
     } catch (...) {
         done_ = true;
         session_.reset();
         throw;
     }
+}
+
+// The block being copied has gone with the unwinding already, and the connection goes now; the
+// blocks taken before go with the fill's error.
+DataSourceError PostgresFill::outOfMemory() {
+    done_ = true;
+    session_.reset();
+    return failure("read", "its records do not fit in memory");
 }
 
 // Connects, and sends the transaction, the cursor and its first block in one round trip.

@@ -19,12 +19,17 @@ namespace rt = ryx::testing;
 
 namespace {
 
+// A Unix socket, by key=value text and by URI, and a host name, which the source looks up off
+// the connecting thread.
 TEST(NativeConnect, ACancelEndsAnAttemptThatOnlyTheCancelCouldEnd) {
-    for (const bool uri : {false, true}) {
-        rt::SilentServer silent;
+    for (const int form : {0, 1, 2}) {
+        rt::SilentServer silent(form == 2 ? rt::SilentServer::Over::Loopback
+                                          : rt::SilentServer::Over::UnixSocket);
         const std::string name =
-            uri ? "postgresql://clerk@/a?host=" + silent.folder() + "&connect_timeout=0"
-                : "host=" + silent.folder() + " dbname=a user=clerk connect_timeout=0";
+            form == 0   ? "host=" + silent.folder() + " dbname=a user=clerk connect_timeout=0"
+            : form == 1 ? "postgresql://clerk@/a?host=" + silent.folder() + "&connect_timeout=0"
+                        : "postgresql://clerk@localhost:" + std::to_string(silent.port()) +
+                              "/a?connect_timeout=0";
         SCOPED_TRACE(name);
         sources::DatabaseRecordSource source({"DatAgMast", "", "select AgencyCd,Name from AgMast"});
         source.setDatabaseName(name);

@@ -1,11 +1,13 @@
 // A server that takes connections and never answers them: a Unix socket listening in a new
 // temporary folder under the name PostgreSQL gives its socket (".s.PGSQL.5432"), so that
-// "host=<folder>" reaches it. A test learns from it when a connection has arrived (the signal to
-// cancel on), whether the client has closed it, and how many connections each such server saw.
-// Should a connection it took still be open after a minute, it hangs up itself, so that a client
-// that cannot be cancelled fails the test instead of hanging it.
+// "host=<folder>" reaches it; or a TCP port of its own on 127.0.0.1. A test learns from it when a
+// connection has arrived (the signal to cancel on), whether the client has closed it, and how many
+// connections each such server saw. Should a connection it took still be open after a minute, it
+// hangs up itself, so that a client that cannot be cancelled fails the test instead of hanging it.
 #pragma once
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -27,11 +29,27 @@ class SilentServer {
   public:
     static constexpr std::chrono::seconds kSafety{60};  // only a fault waits this long
 
-    SilentServer() {
+    enum class Over { UnixSocket, Loopback };
+
+    explicit SilentServer(Over over = Over::UnixSocket) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "ryx-silent-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
         folder_ = pattern;
+        if (over == Over::Loopback) {
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            socklen_t length = sizeof address;
+            listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+            if (listener_ < 0 ||
+                ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+                ::listen(listener_, 8) != 0 ||
+                ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+                throw std::runtime_error("cannot listen on 127.0.0.1");
+            port_ = ntohs(address.sin_port);
+            return;
+        }
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         const std::string path = (folder_ / ".s.PGSQL.5432").string();
@@ -58,7 +76,8 @@ class SilentServer {
     SilentServer(const SilentServer&) = delete;
     SilentServer& operator=(const SilentServer&) = delete;
 
-    std::string folder() const { return folder_.string(); }
+    std::string folder() const { return folder_.string(); }  // of the Unix socket
+    int port() const { return port_; }                       // on 127.0.0.1
 
     // Waits for a connection and takes it, saying nothing; false when none came.
     bool takeConnection() {
@@ -101,7 +120,7 @@ class SilentServer {
 
   private:
     std::filesystem::path folder_;
-    int listener_ = -1, taken_ = -1;
+    int listener_ = -1, taken_ = -1, port_ = 0;
     std::thread safety_;
     std::mutex lock_;
     std::condition_variable ended_;

@@ -121,7 +121,7 @@ ConnectSettings::ConnectSettings(std::string_view databaseName, std::string_view
     PQconninfoFree(parsed);
 
     // The design's connect text (";pwd=...") gives the password when the host's text has none.
-    if (!get("password")) {
+    if (!value("password")) {
         try {
             if (auto password = ConnectionString(designConnect).password())
                 set("password", *password);
@@ -132,16 +132,16 @@ ConnectSettings::ConnectSettings(std::string_view databaseName, std::string_view
     // libpq itself keeps no connect_timeout for a connection made without blocking: the source
     // keeps it, for the whole connection, every host of a list together.
     const char* connectEnvironment = std::getenv("PGCONNECT_TIMEOUT");
-    if (get("connect_timeout").value_or("").empty())
+    if (value("connect_timeout").value_or("").empty())
         set("connect_timeout", connectEnvironment && *connectEnvironment ? connectEnvironment
                                                                          : kDefaultConnectSeconds);
-    connectTimeout_ = parseSeconds(*get("connect_timeout"));
+    connectTimeout_ = parseSeconds(*value("connect_timeout"));
     // Every value arrives as UTF-8, whatever the host's environment asks of libpq.
     set("client_encoding", "UTF8");
-    if (!get("application_name")) set("fallback_application_name", "RYXReport");
+    if (!value("application_name")) set("fallback_application_name", "RYXReport");
 
     const char* environment = std::getenv("PGOPTIONS");
-    std::string options = get("options").value_or(environment ? environment : "");
+    std::string options = value("options").value_or(environment ? environment : "");
     if (const std::optional<std::string> given = statementTimeoutIn(options)) {
         statementTimeout_ = parseTime(*given);
     } else {
@@ -150,7 +150,19 @@ ConnectSettings::ConnectSettings(std::string_view databaseName, std::string_view
                    std::to_string(statementTimeout_.count());
     }
     set("options", options);
+    point();
+}
 
+ConnectSettings ConnectSettings::with(std::string_view keyword, std::string value) const {
+    ConnectSettings changed(*this);
+    changed.set(keyword, std::move(value));
+    changed.point();
+    return changed;
+}
+
+void ConnectSettings::point() {
+    keywordPointers_.clear();
+    valuePointers_.clear();
     for (size_t i = 0; i < keywords_.size(); ++i) {
         keywordPointers_.push_back(keywords_[i].c_str());
         valuePointers_.push_back(values_[i].c_str());
@@ -169,7 +181,7 @@ void ConnectSettings::set(std::string_view keyword, std::string value) {
     values_.push_back(std::move(value));
 }
 
-std::optional<std::string> ConnectSettings::get(std::string_view keyword) const {
+std::optional<std::string> ConnectSettings::value(std::string_view keyword) const {
     const auto at = std::find(keywords_.begin(), keywords_.end(), keyword);
     if (at == keywords_.end()) return std::nullopt;
     return values_[static_cast<size_t>(at - keywords_.begin())];
@@ -183,7 +195,7 @@ std::string ConnectSettings::statementTimeoutText() const {
 // A password of a few characters would mask ordinary words of the message; the longer ones
 // a server could repeat are the ones worth hiding.
 std::string ConnectSettings::scrubbed(std::string message) const {
-    const std::optional<std::string> password = get("password");
+    const std::optional<std::string> password = value("password");
     if (!password || password->size() < 4) return message;
     for (size_t at = message.find(*password); at != std::string::npos;
          at = message.find(*password, at + 3))

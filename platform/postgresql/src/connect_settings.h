@@ -33,9 +33,14 @@ class ConnectSettings {
     // A message of libpq or the server with the password, should it repeat one, as "***".
     std::string scrubbed(std::string message) const;
 
+    // The value of a keyword as the connection is to be made with it; nothing when it is unset.
+    std::optional<std::string> value(std::string_view keyword) const;
+    // The same settings with `keyword` set to `value`.
+    ConnectSettings with(std::string_view keyword, std::string value) const;
+
   private:
     void set(std::string_view keyword, std::string value);
-    std::optional<std::string> get(std::string_view keyword) const;
+    void point();  // the pointers of keywords() and values() to the texts held
 
     std::vector<std::string> keywords_, values_;
     std::vector<const char*> keywordPointers_, valuePointers_;

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "host_lookup.h"
+
 namespace ryx::postgresql {
 namespace {
 
@@ -42,19 +44,28 @@ ServerSession::ServerSession(const ConnectSettings& settings, const std::atomic<
 
 // libpq moves on to the next address and the next host of a list inside PQconnectPoll when one
 // refuses or fails; its connect_timeout holds only for a connection made blocking, so the limit
-// is kept here, once for the whole connection. A host that takes the connection and never
-// answers holds it to the limit.
+// is kept here, once for the whole connection, the lookups of the host names included. A host
+// that takes the connection and never answers holds it to the limit.
 void ServerSession::connect(const ConnectSettings& settings) {
     const auto limit = settings.connectTimeout();
     const Clock::time_point deadline =
         limit.count() > 0 ? Clock::now() + limit : Clock::time_point::max();
     const ServerFailure timeUp("timeout expired: no connection within " +
                                std::to_string(limit.count()) + " s (connect_timeout)");
-    connection_ = PQconnectStartParams(settings.keywords(), settings.values(), 0);
+    std::string failures;  // of the host names that could not be looked up
+    const std::optional<HostList> hosts = lookUpHostNames(
+        {settings.value("host"), settings.value("hostaddr"), settings.value("port")}, deadline,
+        cancelled_, timeUp, failures);
+    const ConnectSettings connecting = hosts ? settings.with("host", *hosts->host)
+                                                   .with("hostaddr", *hosts->hostaddr)
+                                                   .with("port", hosts->port.value_or(""))
+                                             : settings;
+    connection_ = PQconnectStartParams(connecting.keywords(), connecting.values(), 0);
     if (!connection_) throw ServerFailure("libpq has no memory for a connection");
     for (PostgresPollingStatusType state = PGRES_POLLING_WRITING;;) {
         if (PQstatus(connection_) == CONNECTION_BAD || state == PGRES_POLLING_FAILED)
-            throw ServerFailure(oneLine(PQerrorMessage(connection_)));
+            throw ServerFailure(failures + (failures.empty() ? "" : " ") +
+                                oneLine(PQerrorMessage(connection_)));
         if (state == PGRES_POLLING_OK) return;
         waitFor(state == PGRES_POLLING_READING ? POLLIN : POLLOUT, deadline, timeUp);
         state = PQconnectPoll(connection_);

@@ -393,6 +393,8 @@ TEST(NativeSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTi
         {"host not answering", "host=" + dir + "/mute dbname=a user=clerk connect_timeout=2",
          "timeout expired", 4.5, [&] { mute = std::make_unique<MuteServer>(dir + "/mute"); },
          [&] { mute.reset(); }},
+        {"connect timeout no number", server().keywordText("agencies", "connect_timeout=soon"),
+         "connect_timeout \"soon\" is no number of seconds", 3},
         {"timeout no time", server().keywordText("agencies", "options='-cstatement_timeout=soon'"),
          "statement_timeout \"soon\" is no time", 3},
         {"timeout in an unknown unit",

@@ -153,6 +153,19 @@ ConnectSettings::ConnectSettings(std::string_view databaseName, std::string_view
     point();
 }
 
+ConnectSettings::ConnectSettings(const ConnectSettings& other)
+    : keywords_(other.keywords_),
+      values_(other.values_),
+      connectTimeout_(other.connectTimeout_),
+      statementTimeout_(other.statementTimeout_) {
+    point();
+}
+
+ConnectSettings& ConnectSettings::operator=(const ConnectSettings& other) {
+    if (this != &other) *this = ConnectSettings(other);
+    return *this;
+}
+
 ConnectSettings ConnectSettings::with(std::string_view keyword, std::string value) const {
     ConnectSettings changed(*this);
     changed.set(keyword, std::move(value));

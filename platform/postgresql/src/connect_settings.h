@@ -17,6 +17,11 @@ class ConnectSettings {
     // seconds or its statement_timeout (in options='-c statement_timeout=...') is no time; the
     // message never shows a password.
     ConnectSettings(std::string_view databaseName, std::string_view designConnect);
+    // A copy points at its own texts; a move keeps the texts where they are.
+    ConnectSettings(const ConnectSettings& other);
+    ConnectSettings& operator=(const ConnectSettings& other);
+    ConnectSettings(ConnectSettings&&) = default;
+    ConnectSettings& operator=(ConnectSettings&&) = default;
 
     // The keywords and values for PQconnectStartParams, each list ended by a null pointer; valid
     // while the settings live.

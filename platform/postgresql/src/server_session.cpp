@@ -56,10 +56,12 @@ void ServerSession::connect(const ConnectSettings& settings) {
     const std::optional<HostList> hosts = lookUpHostNames(
         {settings.value("host"), settings.value("hostaddr"), settings.value("port")}, deadline,
         cancelled_, timeUp, failures);
-    const ConnectSettings connecting = hosts ? settings.with("host", *hosts->host)
-                                                   .with("hostaddr", *hosts->hostaddr)
-                                                   .with("port", hosts->port.value_or(""))
-                                             : settings;
+    std::optional<ConnectSettings> byAddress;
+    if (hosts)
+        byAddress = settings.with("host", *hosts->host)
+                        .with("hostaddr", *hosts->hostaddr)
+                        .with("port", hosts->port.value_or(""));
+    const ConnectSettings& connecting = byAddress ? *byAddress : settings;
     connection_ = PQconnectStartParams(connecting.keywords(), connecting.values(), 0);
     if (!connection_) throw ServerFailure("libpq has no memory for a connection");
     for (PostgresPollingStatusType state = PGRES_POLLING_WRITING;;) {

@@ -106,8 +106,13 @@ TEST(ConnectionString, NamesPostgresSourcesAndShowsThemWithoutPasswords) {
         {"postgresql:/clerk:pa/ss@db1/office", false, "postgresql:/clerk:***@db1/office"},
         {"x://clerk:s3cr3t@db1", false, "x://clerk:***@db1"},
         {"C:/office/agencies.db", false, "C:/office/agencies.db"},
+        {std::string("postgresql://clerk:s3\0cr3t@db1/office", 37), true,
+         "postgresql://clerk:***\\0..."},
         {"host=H dbname=office password\v=s3cr3t user=clerk", true,
          "host=H dbname=office password\v=*** user=clerk"},
+        {"host=H dbname=office = password\t=s3cr3t", true, "host=H dbname=office = password\t=***"},
+        {"postgres://db1/office;pqopt={password='s3 cr3t'}", true,
+         "postgres://db1/office;pqopt={password=***}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,6 +134,13 @@ TEST(ConnectionString, KeepsWhatItDoesNotChangeAndRefusesWhatNoDriverCouldRead) 
 
     for (const char* bad : {"Driver=x;stray", "Driver={x", "Driver={x}y;Uid=u"})
         EXPECT_THROW(ConnectionString{bad}, ryx::DataSourceError) << bad;
+    // The key a message names is shown as a name is.
+    try {
+        ConnectionString("postgres://clerk:s3cr3t/x@/db?{PWD={q");
+        ADD_FAILURE() << "no error";
+    } catch (const ryx::DataSourceError& e) {
+        EXPECT_EQ(std::string(e.what()).find("s3cr3t"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

@@ -47,6 +47,11 @@ TEST(ShownPassword, NoMessageShowsAPasswordLibpqReadsOrOneOfAUri) {
          {"s3cr%33t-pw", "s3cr3t-pw"},
          {"clerk:***@/agencies", dir}},
         {"postgres://clerk:s3cr@3t-pw@/agencies?" + at, {"s3cr", "3t-pw"}, {dir, "agencies"}},
+        // libpq reads a user part with a "/" as a host and a port, and quotes the port it
+        // cannot read.
+        {"postgresql://clerk:s3cr3t-pw/@/agencies?host=" + dir,
+         {"s3cr3t-pw"},
+         {"clerk:***@/agencies", "for connection option \"port\""}},
         // Mistyped schemes are file names to the sources, shown as the clerk typed them.
         {"Postgresql://clerk:s3cr3t-pw@/agencies?" + at,
          {"s3cr3t-pw"},
@@ -61,6 +66,11 @@ TEST(ShownPassword, NoMessageShowsAPasswordLibpqReadsOrOneOfAUri) {
         {"postgresql://clerk@/agencies?" + at + "?password=s3cr3t-pw",
          {"s3cr3t-pw"},
          {dir, "/agencies"}},
+        // libpq reads this as a URI whose host holds the rest; to the ODBC source it is
+        // malformed.
+        {"postgres://:s3cr3t-pw@inst ;pqopt={password='s3cr3t-pw'} ;DRIVER={RYX Missing}",
+         {"s3cr3t-pw"},
+         {"RYX Missing", "attribute 1 has no \"=\""}},
     };
     // libpq reads any white space between a key and its "=".
     for (const char* blank : {"\n", "\r", "\v", "\f", " \t "})

@@ -7,6 +7,7 @@
 #include "ryx/errors.h"
 #include "ryx/records/connection_string.h"
 #include "ryx/records/snapshot_record_set.h"
+#include "shown_name.h"
 
 namespace ryx::postgresql {
 namespace {
@@ -67,9 +68,10 @@ PostgresFill::~PostgresFill() = default;
 
 DataSourceError PostgresFill::failure(std::string_view doing, std::string_view reason) const {
     // The reason may repeat parts of the text as libpq read it: it ends where a password would
-    // begin.
-    return DataSourceError("cannot " + std::string(doing) + " the agency database \"" + shown_ +
-                           "\": " + ConnectionString::cutAtPassword(reason));
+    // begin, and no part of the text the name as shown hides is quoted.
+    return DataSourceError(
+        "cannot " + std::string(doing) + " the agency database \"" + shown_ +
+        "\": " + hideHiddenParts(ConnectionString::cutAtPassword(reason), database_, shown_));
 }
 
 std::unique_ptr<RecordBlock> PostgresFill::next() {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "ryx/records/connection_string.h"
+
 namespace ryx::postgresql {
 namespace {
 
@@ -39,7 +41,64 @@ std::string quoted(std::string_view value) {
     return text + "'";
 }
 
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string percentDecoded(std::string_view text) {
+    std::string decoded;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
+            hexValue(text[i + 2]) >= 0) {
+            decoded += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+            i += 2;
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
+}
+
 }  // namespace
+
+// A quoted value may hold quotes of its own ("could not translate host name "a"b" to address"):
+// every text between two quotes is looked at, not only between a quote and the next.
+std::string hideHiddenParts(std::string reason, std::string_view name,
+                            std::string_view shown) noexcept {
+    try {
+        constexpr size_t kMostQuotes = 64;
+        const std::string decoded = percentDecoded(name);
+        std::vector<size_t> quotes;
+        for (size_t at = reason.find('"'); at != std::string::npos && quotes.size() < kMostQuotes;
+             at = reason.find('"', at + 1))
+            quotes.push_back(at);
+        std::vector<bool> hidden(reason.size(), false);
+        for (size_t a = 0; a < quotes.size(); ++a) {
+            for (size_t b = a + 1; b < quotes.size(); ++b) {
+                const std::string part = reason.substr(quotes[a] + 1, quotes[b] - quotes[a] - 1);
+                const bool fromName = name.find(part) != std::string_view::npos ||
+                                      decoded.find(part) != std::string::npos;
+                if (part.empty() || !fromName || shown.find(part) != std::string_view::npos)
+                    continue;
+                for (size_t i = quotes[a] + 1; i < quotes[b]; ++i)
+                    hidden[i] = true;
+            }
+        }
+        std::string shownReason;
+        for (size_t i = 0; i < reason.size(); ++i) {
+            if (!hidden[i])
+                shownReason += reason[i];
+            else if (i == 0 || !hidden[i - 1])
+                shownReason += "***";
+        }
+        return shownReason;
+    } catch (...) {
+        return "(a reason that cannot be shown)";
+    }
+}
 
 // What the masking of the records layer shows is read again by libpq: each secret it then finds
 // must be "***". Should the masking have missed one (a text libpq reads otherwise than the
@@ -64,7 +123,9 @@ std::string shownAsLibpqReadsIt(std::string_view name, std::string shown) noexce
             if (!settings.empty()) settings += ' ';
             settings += std::string(o->keyword) + "=" + (isSecret(*o) ? "***" : quoted(o->val));
         }
-        return settings;
+        // A setting's value may hold a password of another kind ("pqopt={password=...}" read
+        // as part of a host name).
+        return records::ConnectionString::maskPasswords(settings);
     } catch (...) {
         return "(a connection text that cannot be shown)";
     }

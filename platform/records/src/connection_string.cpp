@@ -194,35 +194,64 @@ std::string maskUri(std::string_view uri, size_t authority) {
     return shown;
 }
 
-// libpq's key=value text with the value of every password key shown as "***": a value ends at
-// white space unless it is quoted ('...'); a backslash takes the next character into the value,
-// and a quote never closed runs to the end.
+// Past a value of libpq's key=value text that starts at `at`: quoted ('...'), to its closing
+// quote, or to the next white space; a backslash takes the next character into the value, and a
+// quote never closed runs to the end.
+size_t pastKeywordValue(std::string_view text, size_t at) {
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    const bool quoted = at < text.size() && text[at] == '\'';
+    for (at += quoted ? 1 : 0; at < text.size(); ++at) {
+        if (text[at] == '\\') {
+            ++at;
+        } else if (quoted ? text[at] == '\'' : isBlank(text[at])) {
+            return quoted ? at + 1 : at;
+        }
+    }
+    return text.size();
+}
+
+// Whether a key other than a password's, then "=", starts at `at`.
+bool otherKeyAt(std::string_view text, size_t at) {
+    size_t end = at;
+    while (end < text.size() && isKeyChar(text[end]))
+        ++end;
+    if (end == at || isPasswordKey(text.substr(at, end - at))) return false;
+    while (end < text.size() && isBlank(text[end]))
+        ++end;
+    return end < text.size() && text[end] == '=';
+}
+
+// Past a password's value: libpq's value, and any words after it up to the next key of another
+// setting, which may be the rest of a password that libpq would not read as one.
+size_t pastPassword(std::string_view text, size_t at) {
+    for (at = pastKeywordValue(text, at);;) {
+        size_t next = at;
+        while (next < text.size() && isBlank(text[next]))
+            ++next;
+        if (next == text.size() || otherKeyAt(text, next)) return at;
+        at = pastKeywordValue(text, next + (text[next] == '=' ? 1 : 0));
+    }
+}
+
+// libpq's key=value text with the value of every password key shown as "***": a key at the
+// start or after any character that is no part of a key (generously: "options=password=...",
+// ";pwd=..." too), white space before its "=" allowed, as libpq allows it.
 std::string maskKeywordText(std::string_view text) {
     std::string shown;
+    bool keyMayStart = true;
     for (size_t at = 0; at < text.size();) {
-        if (isBlank(text[at])) {
-            shown += text[at++];
-            continue;
+        if (keyMayStart) {
+            if (const size_t equals = keyEquals(text, at); equals != std::string_view::npos) {
+                shown.append(text.substr(at, equals + 1 - at)).append("***");
+                at = pastPassword(text, equals + 1);
+                keyMayStart = false;
+                continue;
+            }
         }
-        const size_t equals = text.find('=', at);
-        size_t end = equals == std::string_view::npos ? text.size() : equals + 1;
-        while (end < text.size() && isBlank(text[end]))
-            ++end;
-        const size_t value = end;
-        if (end < text.size() && text[end] == '\'') {
-            for (++end; end < text.size() && text[end] != '\''; ++end)
-                end += text[end] == '\\' ? 1 : 0;
-            end = std::min(end + 1, text.size());
-        } else {
-            for (; end < text.size() && !isBlank(text[end]); ++end)
-                end += text[end] == '\\' ? 1 : 0;
-            end = std::min(end, text.size());
-        }
-        const bool secret =
-            equals != std::string_view::npos && isPasswordKey(text.substr(at, equals - at));
-        shown += secret ? std::string(text.substr(at, value - at)) + "***"
-                        : std::string(text.substr(at, end - at));
-        at = end;
+        const char c = text[at++];
+        shown += c;
+        keyMayStart = !isKeyChar(c);
     }
     return shown;
 }
@@ -281,10 +310,12 @@ ConnectionString ConnectionString::parse(std::string_view text, bool lenient) {
                 }
             }
             if (!closed && !lenient)
-                malformed("the value of \"" + a.key + "\" opens a brace that is never closed");
+                malformed("the value of \"" + describe(a.key) +
+                          "\" opens a brace that is never closed");
             at = std::min(text.find(';', i), text.size());
             if (closed && !trimmed(text.substr(i, at - i)).empty() && !lenient)
-                malformed("the value of \"" + a.key + "\" goes on after its closing brace");
+                malformed("the value of \"" + describe(a.key) +
+                          "\" goes on after its closing brace");
         } else {
             at = std::min(text.find(';', valueStart), text.size());
             a.value = trimmed(text.substr(valueStart, at - valueStart));
@@ -311,13 +342,22 @@ bool ConnectionString::namesPostgresSource(std::string_view name) {
 // that looks like a URI has its user part's password masked, whatever its scheme: a mistyped
 // scheme makes a file name of it, but shows what the clerk typed.
 std::string ConnectionString::describe(std::string_view name) {
-    if (const size_t nul = name.find('\0'); nul != std::string_view::npos)
+    if (const size_t nul = name.find('\0'); nul != std::string_view::npos) {
+        // A zero byte inside a URI's password: the password's start is hidden too.
+        const size_t authority = afterScheme(name);
+        const size_t userEnd =
+            authority == std::string_view::npos ? authority : userPartEnd(name, authority);
+        const size_t colon =
+            userEnd == std::string_view::npos ? userEnd : name.find(':', authority);
+        if (colon < userEnd && nul > colon && nul < userEnd)
+            return describe(name.substr(0, colon + 1)) + "***\\0...";
         return describe(name.substr(0, nul)) + "\\0...";
+    }
     std::string shown;
     if (namesOdbcSource(name))
         shown = parse(name, true).masked();
     else if (const size_t authority = afterScheme(name); authority != std::string_view::npos)
-        shown = maskUri(name, authority);
+        shown = maskPasswords(maskUri(name, authority));  // and any key=value inside it
     else if (namesPostgresSource(name))
         shown = maskKeywordText(name);
     else

@@ -367,8 +367,8 @@ void RYXRangeSelector::boxKeyPress(int16_t index, EventArgs& args) {
     TextBox& field = *RYXT_[index];
     // With the Insert toggle on, a typed character replaces the one after the caret. Backspace
     // and the other control keys keep their own meaning.
-    if (!shared::isControlKey(args.KeyAscii) &&
-        site().keyboard().keyState(vk::Insert) != 0 && field.selLength() == 0)
+    if (!shared::isControlKey(args.KeyAscii) && site().keyboard().keyState(vk::Insert) != 0 &&
+        field.selLength() == 0)
         field.setSelLength(1);
     if (!enterMovesFocus(args.KeyAscii)) filterKey(args.KeyAscii);
     relay(Notify::KeyPress, args, Variant(index));

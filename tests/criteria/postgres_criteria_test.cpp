@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "criteria_fixture.h"
+#include "form_fixture.h"
 #include "postgres_cluster.h"
 #include "ryx/criteria/criterion.h"
 #include "ryx/sources/database_record_source.h"
@@ -395,6 +396,40 @@ TEST(PostgresCriteria, RunnersConditionsSelectTheSameRowsInPsqlAsInSqlite) {
         EXPECT_EQ(psqlRows(server), expected);
     }
     sqlite3_close(db);
+}
+
+// The runner's report of each example set, its policies read from the sample file, from the
+// server through libpq and through ODBC, and from the file through ODBC (the agency list from
+// the same place): the same CSV,
+// each query written in the engine's own dialect.
+TEST(PostgresCriteria, RunnersReportOnTheServerListsTheRowsOfTheFile) {
+    reportDatabase();
+    const TempFolder folder;
+    const std::pair<const char*, std::string> engines[] = {
+        {"sqlite", RYX_SAMPLE_DATABASE},
+        {"postgresql", cluster().uri("report")},
+        {"postgresql", cluster().connectionString("report")},
+        {"sqlite", "Driver=SQLite3;Database=" RYX_SAMPLE_DATABASE ";NoCreat=1"}};
+    for (const auto& [set, today] :
+         {std::pair{"session.json", "2002-03-01"}, {"last-month.json", "2002-01-15"}}) {
+        std::vector<std::string> csv;
+        for (const auto& [dialect, name] : engines) {
+            SCOPED_TRACE(std::string(set) + " on " + name);
+            const std::string out = (folder / "out.csv").string();
+            const std::string manifest = (folder / "run.json").string();
+            const std::string command = std::string(RYX_REPORT_TOOL) + " run --criteria " +
+                                        RYX_EXAMPLE_SETS + set + " --today " + today +
+                                        " --database '" + name + "' --csv " + out + " --manifest " +
+                                        manifest + " >/dev/null";
+            ASSERT_EQ(std::system(command.c_str()), 0) << command;
+            csv.push_back(contents(out.c_str()));
+            EXPECT_EQ(nlohmann::json::parse(contents(manifest.c_str()))["query"]["dialect"],
+                      dialect);
+        }
+        EXPECT_GT(std::count(csv[0].begin(), csv[0].end(), '\n'), 10);
+        for (size_t i = 1; i < csv.size(); ++i)
+            EXPECT_EQ(csv[i], csv[0]) << engines[i].second;
+    }
 }
 
 }  // namespace

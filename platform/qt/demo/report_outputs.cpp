@@ -154,7 +154,7 @@ int ReportOutputs::temporary(size_t i) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string path = temporaryName(output.path, random);
         // Made new, never opened: O_EXCL fails on anything, a link included, already there.
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) fail(output, "cannot make a temporary file beside it: ", errno);
         staged = {std::move(path), fd};

@@ -49,9 +49,9 @@ class ReportOutputs {
 
     const std::vector<Output>& outputs() const { return outputs_; }
 
-    // The open descriptor of output `i`'s temporary file, made on the first call; the caller
-    // writes the whole output into it and leaves it open. A ryx::Error naming the output when
-    // the file cannot be made.
+    // The open descriptor of output `i`'s temporary file, made on the first call, for reading and
+    // writing (a checksum reads back what was written); the caller writes the whole output into
+    // it and leaves it open. A ryx::Error naming the output when the file cannot be made.
     int temporary(size_t i);
 
     // Flushes every temporary to disk and renames each onto its output: every output must have

@@ -47,7 +47,8 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     /// ("Reading agencies… 1,234,567"), and picks, searches and keys act on the rows shown so
     /// far and are kept. A second DatabaseName cancels a fill still running. ReturnedText,
     /// DefaultSetting and every reading of the choice wait for the fill to end and answer for
-    /// the whole table; each source bounds its reading by its own time limit. A fault ends the
+    /// the whole table, and so does every pick by code (pickCodes, a paste, setDefaultSetting, a
+    /// criteria set); each source bounds its reading by its own time limit. A fault ends the
     /// fill with an empty list and reaches the host where the host runs the fill (on Qt, the
     /// signal databaseError). Saved; False by default, when DatabaseName reads the whole table
     /// before it returns, as it always has.
@@ -118,7 +119,8 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     Choice choiceAllBut() const;
 
     /// "+", "-", "*" when "*   Others" is picked, else Empty. Setting "+", "-" or "*" makes
-    /// that choice again; any other value does nothing.
+    /// that choice again, over the whole table once a running fill has ended; any other value
+    /// does nothing.
     ///@{
     Variant DefaultSetting() const;
     void setDefaultSetting(const Variant& v);
@@ -193,7 +195,8 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     ///@}
     /// Picks every agency whose code `codes` lists, separated by new lines, commas, semicolons,
     /// tabs or spaces ("*" for the others); returns the codes listed that no agency has, which
-    /// UnknownCodes() keeps and the count line shows. A code listed twice counts once.
+    /// UnknownCodes() keeps and the count line shows. A code listed twice counts once. A fill
+    /// still running is finished first: the codes are looked up in the whole table.
     std::vector<std::string> pickCodes(std::string_view codes);
     /// The codes of the last paste that no agency of the table has; empty after a new fill or
     /// Deselect All.

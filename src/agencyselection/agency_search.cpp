@@ -7,41 +7,13 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "text_fold.h"
+
 namespace ryx::agency {
 namespace {
 
 constexpr std::string_view kOthersRow = "*   Others";
 constexpr size_t kBatch = 256;
-
-constexpr std::array<char, 128> kAsciiLower = [] {
-    std::array<char, 128> lower{};
-    for (int c = 0; c < 128; ++c)
-        lower[static_cast<size_t>(c)] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-    return lower;
-}();
-
-// The lower case of a letter written in two bytes of UTF-8 (U+0080 to U+07FF), itself for any
-// other character. The dotted capital I keeps its case: its lower case is no single letter.
-char32_t lowerTwoByte(char32_t c) {
-    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3AB && c != 0x3A2) ||
-        (c >= 0x410 && c <= 0x42F))
-        return c + 0x20;
-    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
-    if (c == 0x178) return 0xFF;
-    const bool evenUpper = (c >= 0x100 && c <= 0x137 && c != 0x130) || (c >= 0x14A && c <= 0x177);
-    const bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-    if ((evenUpper && c % 2 == 0) || (oddUpper && c % 2 == 1)) return c + 1;
-    return c;
-}
-
-// A text folded into a batch, with a zero byte after it: a text typed into a search box holds
-// no zero byte, so no match runs from one code or name into the next.
-void appendFolded(std::string& batch, std::string_view text) {
-    const size_t at = batch.size();
-    batch.resize(at + text.size() + 1);
-    foldCase(text, batch.data() + at);
-    batch[at + text.size()] = '\0';
-}
 
 // Looks for `text` in batches of rows: their codes and names folded one after another, and one
 // search through the whole batch, so that a row costs its bytes rather than a call each.
@@ -58,10 +30,10 @@ class BatchScan {
         starts_[count_] = batch_.size();
         rows_[count_++] = row;
         if (row == 0) {
-            appendFolded(batch_, kOthersRow);
+            appendFolded(kOthersRow);
         } else {
-            appendFolded(batch_, code.value_or(std::string_view()));
-            appendFolded(batch_, name.value_or(std::string_view()));
+            appendFolded(code.value_or(std::string_view()));
+            appendFolded(name.value_or(std::string_view()));
         }
         if (count_ == kBatch) search();
     }
@@ -104,7 +76,15 @@ class BatchScan {
     }
 
   private:
+    // A text folded into the batch, with a zero byte after it: no folded text holds a zero
+    // byte, so no match runs from one code or name into the next.
+    void appendFolded(std::string_view text) {
+        fold_.append(batch_, text);
+        batch_ += '\0';
+    }
+
     const RecordSet& records_;
+    TextFold fold_;
     std::string_view text_;
     std::vector<int32_t>& found_;
     std::string batch_;
@@ -121,32 +101,6 @@ bool isSeparator(char c) {
 
 }  // namespace
 
-void foldCase(std::string_view text, char* out) {
-    const size_t n = text.size();
-    for (size_t i = 0; i < n;) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            out[i++] = kAsciiLower[c];
-            continue;
-        }
-        const auto next = i + 1 < n ? static_cast<unsigned char>(text[i + 1]) : 0;
-        if (c >= 0xC2 && c <= 0xDF && (next & 0xC0) == 0x80) {
-            const char32_t lower = lowerTwoByte(((c & 0x1Fu) << 6) | (next & 0x3Fu));
-            out[i] = static_cast<char>(0xC0 | (lower >> 6));
-            out[i + 1] = static_cast<char>(0x80 | (lower & 0x3F));
-            i += 2;
-            continue;
-        }
-        out[i++] = static_cast<char>(c);
-    }
-}
-
-std::string folded(std::string_view text) {
-    std::string out(text.size(), '\0');
-    foldCase(text, out.data());
-    return out;
-}
-
 void AgencySearch::reset() {
     text_.clear();
     rows_.clear();
@@ -155,7 +109,6 @@ void AgencySearch::reset() {
 
 const std::vector<int32_t>& AgencySearch::find(const RecordSet& records, std::string_view text) {
     std::string wanted = folded(text);
-    wanted.erase(std::remove(wanted.begin(), wanted.end(), '\0'), wanted.end());
     const bool narrows = found_ && !text_.empty() && wanted.find(text_) != std::string::npos;
     text_ = std::move(wanted);
     found_ = true;

@@ -1,6 +1,6 @@
 /// \file
-/// Finding the agencies whose code or name contains a text, letters compared without regard to
-/// case, and the codes of a pasted list among the agencies.
+/// Finding the agencies whose code or name contains a text, both folded as TextFold folds them,
+/// and the codes of a pasted list among the agencies.
 #pragma once
 
 #include <cstdint>
@@ -12,13 +12,6 @@
 
 namespace ryx::agency {
 
-// Writes `text` with its letters in lower case into `out`, which holds as many bytes: ASCII
-// letters, and the two-byte UTF-8 letters of Latin-1, Latin Extended-A, Greek and Cyrillic,
-// whose lower case takes two bytes too, so the folded text is as long as the text.
-void foldCase(std::string_view text, char* out);
-// The text folded as above.
-std::string folded(std::string_view text);
-
 // Appends a count with its thousands grouped: 4530 as "4,530".
 void appendGrouped(std::string& text, int64_t n);
 
@@ -29,7 +22,8 @@ void appendGrouped(std::string& text, int64_t n);
 // either end) is looked for among them only, so each letter costs less than the one before.
 class AgencySearch {
   public:
-    // The rows, in order, that contain `text` (folded); every row for an empty text.
+    // The rows, in order, whose code or name folded contains `text` folded; every row for an
+    // empty text.
     const std::vector<int32_t>& find(const RecordSet& records, std::string_view text);
     // Forgets the rows found: the records changed.
     void reset();

@@ -204,11 +204,11 @@ Variant RYXAgencySelection::DefaultSetting() const {
     return Variant();
 }
 
-// The boxes and the list handler do the work, as if the user had made the choice. "*" waits
-// for a fill in the background to give the row; before the list is filled it has no row to pick
-// and does nothing.
+// The boxes and the list handler do the work, as if the user had made the choice. A choice
+// waits for a fill in the background to end, so that it covers every row of the table as it
+// does after a fill in place; before the list is filled "*" has no row to pick and does nothing.
 void RYXAgencySelection::setDefaultSetting(const Variant& v) {
-    if (v.holdsText("*") && !listOpen_) finishFill();
+    if (v.holdsText("+") || v.holdsText("-") || v.holdsText("*")) finishFill();
     if (v.holdsText("+"))
         chkAgmast_[kAllAgencies]->setValue(1);
     else if (v.holdsText("-"))

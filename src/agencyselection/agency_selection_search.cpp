@@ -177,8 +177,11 @@ void RYXAgencySelection::setShownPicked(bool v) {
         LstAgMast_.setSelectedRange(0, rows - 1, v);
 }
 
-// Without a list there is no agency for any code: every code listed is unknown.
+// A fill still running is finished first, so that every code is looked up in the whole table
+// (a code of a block not yet read is no unknown code). Without a list there is no agency for
+// any code: every code listed is unknown.
 std::vector<std::string> RYXAgencySelection::pickCodes(std::string_view codes) {
+    finishFill();
     PastedCodes found =
         findPastedCodes(LstAgMast_.listCount() > 0 ? &DatAgMast_.recordset() : nullptr, codes);
     unknown_ = std::move(found.unknown);

@@ -294,6 +294,40 @@ TEST_F(AgencySelectionTest, KeysMouseAndAccessKeys) {
     EXPECT_EQ(form.focused(), button);
 }
 
+// The current row is always a row shown: a search that hides it leaves none current, and Space
+// then picks the first row shown, never the hidden row.
+TEST_F(AgencySelectionTest, SpaceActsOnlyOnARowShown) {
+    ag->setShowSearch(true);
+    ag->setDatabaseName(db.string());
+    auto& box = site->child<HTextBox>("txtSearch");
+    const struct {
+        const char* search;
+        bool down;  // into the list by Down from the box, else by a focus move
+        Rows picked;
+        int current;
+    } cases[] = {
+        {"beta", true, {1, 2}, 2},  // A1 hidden: Space picks B2, the first row shown
+        {"beta", false, {1, 2}, 2},
+        {"alp", true, {}, 1},     // A1 still shown and current: Space unpicks it
+        {"zzz", false, {1}, -1},  // no row shown: Space does nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.search) + (c.down ? " then Down" : " then a focus move"));
+        ag->setSearchText("");
+        act({kDeselect, 1});  // A1 "Alpha" picked and current
+        form.setFocus(box);
+        form.type(c.search);
+        if (c.down)
+            form.press(vk::Down);
+        else
+            form.setFocus(*list);
+        ASSERT_EQ(form.focused(), list);
+        form.press(vk::Space);
+        EXPECT_EQ(selected(), c.picked);
+        EXPECT_EQ(list->listIndex(), c.current);
+    }
+}
+
 TEST_F(AgencySelectionTest, LockedTakesNoInputAndDisabledGreysEveryChild) {
     ag->setDatabaseName(db.string());
     ag->setLocked(true);

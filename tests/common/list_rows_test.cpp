@@ -110,5 +110,33 @@ TEST(ListRows, PicksStayAsRowsComeInBlocks) {
     EXPECT_EQ(rows.selectedCount(), 6);
 }
 
+// The current row is a row shown or none, whatever changes the rows shown.
+TEST(ListRows, TheCurrentRowIsAlwaysARowShown) {
+    ListRows rows;
+    rows.add(5, [](int32_t i, std::string& text) { text = std::to_string(i); });
+    const struct {
+        int32_t current;             // made current first
+        std::vector<int32_t> shown;  // then the filter; empty: every row shown
+        int32_t after;
+    } cases[] = {{3, {1, 3}, 3}, {2, {1, 3}, -1}, {-1, {1, 3}, -1}, {4, {}, 4}};
+    for (const auto& c : cases) {
+        rows.showAll();
+        rows.setCurrent(c.current);
+        if (c.shown.empty())
+            rows.showAll();
+        else
+            rows.show(c.shown);
+        EXPECT_EQ(rows.current(), c.after);
+    }
+    rows.show({1, 3});
+    EXPECT_TRUE(rows.setCurrent(1));
+    EXPECT_TRUE(rows.setCurrent(2));  // a hidden row leaves none current
+    EXPECT_EQ(rows.current(), -1);
+    EXPECT_FALSE(rows.setCurrent(-1));
+    rows.setCurrent(3);
+    rows.clear();
+    EXPECT_EQ(rows.current(), -1);
+}
+
 }  // namespace
 }  // namespace ryx::common

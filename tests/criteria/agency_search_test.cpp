@@ -248,6 +248,105 @@ TEST(AgencySearch, RandomSearchesPicksAndPastesKeepTheCriterionExact) {
     EXPECT_GT(pickedOnly, 20);
 }
 
+// Letters of every script found from either case and from any canonically equivalent spelling;
+// letters that differ in an accent or a script do not find each other, and no search text
+// reaches across the zero byte the search separates codes and names with.
+TEST(AgencySearch, LettersFindTheirOtherCasesAndSpellingsInEveryScript) {
+    const struct {
+        std::string a, b;
+        bool find;  // each finds the other
+    } pairs[] = {
+        {"\u0386", "\u03AC", true},  // Greek capitals with tonos and their small letters
+        {"\u0388", "\u03AD", true},
+        {"\u0389", "\u03AE", true},
+        {"\u038A", "\u03AF", true},
+        {"\u038C", "\u03CC", true},
+        {"\u038E", "\u03CD", true},
+        {"\u038F", "\u03CE", true},
+        {"\u0391\u0301", "\u03AC", true},                                // decomposed tonos
+        {"\u039F\u0394\u039F\u03A3", "\u03BF\u03B4\u03BF\u03C2", true},  // final sigma
+        {"Stra\u00DFe", "STRASSE", true},                                // sharp s, its capital, ss
+        {"\u1E9E", "ss", true},
+        {"\u017F", "S", true},                        // long s
+        {"K\u0131rm\u0131z\u0131", "KIRMIZI", true},  // dotless i and I
+        {"\u0130stanbul", "istanbul", true},          // dotted capital I
+        {"\u00B5", "\u039C", true},                   // micro sign, Greek mu
+        {"\u00B5", "\u03BC", true},
+        {"Mu\u0308ller", "M\u00DCLLER", true},  // u and a combining diaeresis is \u00DC
+        {"u\u0308", "\u00FC", true},
+        {"E\u0323\u0302", "\u1EC7", true},  // marks in either order
+        {"e\u0302\u0323", "\u1EC6", true},
+        {"\u212B", "\u00E5", true},  // angstrom sign, ohm sign, kelvin sign
+        {"\u2126", "\u03C9", true},
+        {"\u212A", "k", true},
+        {"\u1FB3", "\u0391\u0399", true},  // ypogegrammeni folds to iota
+        {"\u0401\u0416\u0490\u04C1", "\u0451\u0436\u0491\u04C2", true},  // Cyrillic
+        {"\u0531", "\u0561", true},  // Armenian, Georgian, Cherokee, Deseret
+        {"\u1C90", "\u10D0", true},
+        {"\u13A0", "\uAB70", true},
+        {"\U00010400", "\U00010428", true},
+        {"\u01C4", "\u01C6", true},  // dz with caron, in three cases
+        {"\u01C5", "\u01C6", true},
+        {"\uFF21", "\uFF41", true},              // fullwidth
+        {"\uD55C", "\u1112\u1161\u11AB", true},  // a Hangul syllable and its letters
+        {"u", "\u00FC", false},                  // accents count
+        {"\u03B1", "\u03AC", false},
+        {"\u00DF", "\u03B2", false},
+        {"a", "\u03B1", false},  // scripts count
+        {"e", "\u0435", false},
+        {"\u03C3", "\u03BF", false},
+    };
+    // Each pair's texts are the names of two agencies of their own, beside a zero byte in a code
+    // and in a name, bytes that are no UTF-8, and a code and name a search could only join
+    // across the separator.
+    std::vector<Agency> agencies;
+    auto add = [&](std::string code, std::string name) {
+        agencies.push_back({std::move(code), std::move(name)});
+    };
+    for (size_t i = 0; i < std::size(pairs); ++i) {
+        const std::string code = "P" + std::to_string(1000 + i);
+        add(code + "a", pairs[i].a);
+        add(code + "b", pairs[i].b);
+    }
+    add("Q1", "x\0y"s);
+    add("Q2\0"s, "plain");
+    add("Q3", "\xC0\x80 \xFF");
+    add("Q4ab", "cd");
+    TempFolder folder;
+    const SearchDatabase data(folder / "search.db", agencies);
+    headless::Form form;
+    form.setRecordSourceFactory(sqlite::makeRecordSource);
+    auto& ag = form.add<RYXAgencySelection>("ag", 2820, 1740);
+    ag.setShowSearch(true);
+    ag.setDatabaseName((folder / "search.db").string());
+    auto& list = form.site("ag").child<headless::HListBox>("LstAgMast");
+    auto shownFor = [&](const std::string& search) {
+        ag.setSearchText(search);
+        std::vector<std::string> codes;
+        for (int32_t row : list.shownRows())
+            codes.push_back(row == 0 ? "*" : agencies[static_cast<size_t>(row - 1)].code);
+        return codes;
+    };
+    auto finds = [&](const std::string& search, const std::string& code) {
+        const auto codes = shownFor(search);
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
+    };
+    for (size_t i = 0; i < std::size(pairs); ++i) {
+        SCOPED_TRACE("pair " + std::to_string(i) + ": \"" + pairs[i].a + "\", \"" + pairs[i].b +
+                     "\"");
+        const std::string code = "P" + std::to_string(1000 + i);
+        EXPECT_TRUE(finds(pairs[i].a, code + "a"));
+        EXPECT_EQ(finds(pairs[i].a, code + "b"), pairs[i].find);
+        EXPECT_EQ(finds(pairs[i].b, code + "a"), pairs[i].find);
+    }
+    // A zero byte finds the texts that hold one, and nothing finds a way across the separator.
+    EXPECT_EQ(shownFor("\0"s), (std::vector<std::string>{"Q1", "Q2\0"s}));
+    EXPECT_EQ(shownFor("x\0y"s), std::vector<std::string>{"Q1"});
+    EXPECT_EQ(shownFor("\xFF"), std::vector<std::string>{"Q3"});
+    EXPECT_EQ(shownFor("b\0c"s), std::vector<std::string>{});
+    EXPECT_EQ(shownFor("2\0p"s), std::vector<std::string>{});
+}
+
 // The count line, the commands' keys and the layout they need, on a list of every agency.
 TEST(AgencySearch, CountLineCommandsAndLayout) {
     const std::vector<Agency> agencies = sampleAgencies();

@@ -180,6 +180,28 @@ TEST(PostgresCriteria, AnAgencyListReadThroughLibpqGivesTheSameConditions) {
     }
 }
 
+// Codes picked after the first block read through libpq in the background are looked up in the
+// whole table: the pick waits for the fill.
+TEST(PostgresCriteria, CodesPickedDuringAFillThroughLibpqCoverTheWholeTable) {
+    reportDatabase();
+    ReportScreen file;
+    const auto& fileList = file.form.site("AgencySelection1").child<HListBox>("LstAgMast");
+    const auto codeOf = [&](int32_t row) { return fileList.list(row).substr(0, 6); };
+    const int32_t rows = fileList.listCount();
+    const std::string codes = codeOf(1) + " " + codeOf(rows - 1) + " NOPE";
+    headless::Form form;
+    form.setRecordSourceFactory(sources::makeRecordSource);
+    form.setBackgroundFills(true);
+    auto& ag = form.add<RYXAgencySelection>("ag", 2820, 1740);
+    ag.setFillInBackground(true);
+    ag.setDatabaseName(cluster().uri("report"));
+    ASSERT_TRUE(form.site("ag").fills().step());
+    ASSERT_LT(form.site("ag").child<HListBox>("LstAgMast").listCount(), rows);
+    EXPECT_EQ(ag.pickCodes(codes), std::vector<std::string>{"NOPE"});
+    EXPECT_EQ(ag.criterionCodes(), (std::vector<std::string>{codeOf(1), codeOf(rows - 1)}));
+    EXPECT_EQ(ag.AgencyCount(), rows - 1);
+}
+
 // What a PostgreSQL text holds: UTF-8 without a zero byte.
 bool serverHolds(std::string_view code) {
     return code.find('\0') == std::string_view::npos && invalidUtf8At(code) == std::string::npos;

@@ -111,6 +111,32 @@ TEST(AgencySearchWidget, KeysAndButtonsSearchPickAndPaste) {
     EXPECT_EQ(ag.pickedCount(), kc84 + 1);  // and JP6287, hidden, still picked
 }
 
+// A search that hides the current row leaves none current: Space in the list then picks the
+// first row shown, and the row clicked before, now hidden, keeps its pick.
+TEST(AgencySearchWidget, SpaceNeverChangesARowTheSearchHides) {
+    ryx::testing::QtWindow window;
+    auto& ag = window.addAndShow<AgencySelectionWidget>();
+    ag.setShowSearch(true);
+    ag.setDatabaseName(RYX_SAMPLE_DATABASE);
+    QListView* view = listOf(ag);
+    QWidget* box = ag.childWidget("txtSearch");
+    const QString first = shownTexts(ag).at(1), last = shownTexts(ag).last();
+    const QString firstCode = first.section(' ', 0, 0), lastCode = last.section(' ', 0, 0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(1, 0)).center());
+    ASSERT_EQ(ag.selectedCodes(), QStringList{firstCode});
+
+    QTest::keyClick(view, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(box, lastCode);
+    ASSERT_FALSE(shownTexts(ag).contains(first));
+    QTest::keyClick(box, Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), view);
+    EXPECT_FALSE(view->currentIndex().isValid());
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_EQ(ag.selectedCodes(), QStringList({firstCode, lastCode}));
+    EXPECT_EQ(view->currentIndex().data().toString(), shownTexts(ag).first());
+}
+
 // In a layout, a stretched control takes the room its window gives and its list the most of it.
 TEST(AgencySearchWidget, StretchGrowsTheListWithItsWindow) {
     QWidget window;

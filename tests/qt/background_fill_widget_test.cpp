@@ -2,6 +2,7 @@
 // database or the widget's end stops the worker, and a fault arrives as the signal.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QListView>
 #include <QSignalSpy>
 #include <QTimer>
@@ -104,6 +105,39 @@ TEST(BackgroundFillWidget, ReadsWaitAndASecondDatabaseOrTheWidgetsEndStopsTheFil
         ag.setDatabaseName(QString::fromStdString(f.agencies.string()));
         for (int events = 0; events < close; ++events)
             QApplication::processEvents();
+    }
+}
+
+// Codes picked as the first rows come, by the host or by a paste in the list, are looked up in
+// the whole table: the call waits for the fill.
+TEST(BackgroundFillWidget, CodesPickedAsTheFirstRowsComeAreLookedUpInTheWholeTable) {
+    Fixture f;
+    for (const bool paste : {false, true}) {
+        SCOPED_TRACE(paste ? "Ctrl+V in the list" : "pickCodes");
+        ryx::testing::QtWindow window;
+        auto& ag = window.addAndShow<AgencySelectionWidget>();
+        ag.setShowSearch(true);
+        ag.setFillInBackground(true);
+        QSignalSpy progress(&ag, &AgencySelectionWidget::fillProgress);
+        QSignalSpy unknown(&ag, &AgencySelectionWidget::unknownCodesPasted);
+        ag.setDatabaseName(QString::fromStdString(f.agencies.string()));
+        ASSERT_TRUE(progress.wait(kLongWait));
+        const QString codes = "A000010 A250000 NOPE";
+        if (paste) {
+            QGuiApplication::clipboard()->setText(codes);
+            QWidget* list = ag.childWidget("LstAgMast");
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier);
+            ASSERT_EQ(unknown.size(), 1);
+            EXPECT_EQ(unknown.first().first().toStringList(), QStringList{"NOPE"});
+        } else {
+            EXPECT_EQ(ag.pickCodes(codes), QStringList{"NOPE"});
+        }
+        EXPECT_FALSE(ag.filling());
+        EXPECT_EQ(ag.selectedCodes(), QStringList({"A000010", "A250000"}));
+        EXPECT_TRUE(ag.countText().startsWith("2 of 300,000 picked"))
+            << ag.countText().toStdString();
+        EXPECT_TRUE(ag.countText().endsWith("not found: NOPE")) << ag.countText().toStdString();
     }
 }
 

@@ -16,6 +16,7 @@ void ListRows::clear() {
     shown_.clear();
     filtered_ = false;
     selected_ = 0;
+    current_ = -1;
     searchable_ = true;
     last_.clear();
     ++revision_;
@@ -108,12 +109,20 @@ int32_t ListRows::setSelected(std::span<const int32_t> rows, bool v) {
 void ListRows::show(std::vector<int32_t> rows) {
     shown_ = std::move(rows);
     filtered_ = true;
+    if (positionOf(current_) < 0) current_ = -1;
 }
 
 void ListRows::showAll() {
     shown_.clear();
     shown_.shrink_to_fit();
     filtered_ = false;
+}
+
+bool ListRows::setCurrent(int32_t row) {
+    const int32_t current = positionOf(row) < 0 ? -1 : row;
+    if (current == current_) return false;
+    current_ = current;
+    return true;
 }
 
 int32_t ListRows::positionOf(int32_t row) const {

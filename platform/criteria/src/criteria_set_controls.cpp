@@ -87,6 +87,8 @@ std::unordered_map<std::string, std::vector<int32_t>> rowsByCode(const ListBox& 
 Change agencyChange(const AgencyChoice& c, const NamedControl& target, const std::string& where,
                     ApplyReport& report) {
     auto& control = static_cast<RYXAgencySelection&>(*target.control);
+    // The codes are looked up in the whole table: a fill in the background ends first.
+    control.finishFill();
     using Kind = AgencyChoice::Kind;
     if (c.kind == Kind::Every) return [&control] { control.setDefaultSetting(Variant("+")); };
     if (c.kind == Kind::Table) return [&control] { control.setDefaultSetting(Variant("-")); };

@@ -93,7 +93,6 @@ void HListBox::checkRow(int32_t row, const char* what) const {
 
 void HListBox::clear() {
     rows_.clear();
-    current_ = -1;
 }
 
 void HListBox::addItem(std::string_view text) {
@@ -122,11 +121,10 @@ void HListBox::setSelectedRange(int32_t first, int32_t last, bool v) {
     if (rows_.setSelected(first, last, v)) notify(Notify::Click);
 }
 
+// A hidden row leaves no row current.
 void HListBox::setListIndex(int32_t row) {
     if (row != -1) checkRow(row, "ListIndex");
-    if (row == current_) return;
-    current_ = row;
-    notify(Notify::Click);
+    if (rows_.setCurrent(row)) notify(Notify::Click);
 }
 
 void HListBox::setSelectedRows(std::span<const int32_t> rows, bool v) {
@@ -162,32 +160,32 @@ void HListBox::clickRow(int32_t row) {
 
 void HListBox::toggle(int32_t row) {
     rows_.setSelected(row, row, !rows_.selected(row));
-    current_ = row;
+    rows_.setCurrent(row);
     notify(Notify::Click);
 }
 
 // The arrows move among the rows shown.
 void HListBox::keyDownDefault(int16_t keyCode, int16_t) {
-    int32_t target = current_;
+    const int32_t current = rows_.current();
+    int32_t target = current;
     const int32_t shown = rows_.shownCount();
-    if (keyCode == vk::Up) target = rows_.step(current_, -1);
-    if (keyCode == vk::Down) target = rows_.step(current_, 1);
+    if (keyCode == vk::Up) target = rows_.step(current, -1);
+    if (keyCode == vk::Down) target = rows_.step(current, 1);
     if (keyCode == vk::Home && shown > 0) target = rows_.shownRow(0);
     if (keyCode == vk::End && shown > 0) target = rows_.shownRow(shown - 1);
     makeCurrent(target);
 }
 
 void HListBox::makeCurrent(int32_t row) {
-    if (row == current_ || row < 0 || row >= listCount()) return;
-    current_ = row;
-    notify(Notify::Click);
+    if (row < 0 || row >= listCount()) return;
+    if (rows_.setCurrent(row)) notify(Notify::Click);
 }
 
 void HListBox::keyCharDefault(int16_t keyChar) {
     const auto c = static_cast<uint16_t>(keyChar);
     if (c == vk::Space) {
         // With no current row the caret stands on the first row shown, as a list shows it.
-        const int32_t row = current_ >= 0 ? current_ : rows_.step(-1, 1);
+        const int32_t row = rows_.current() >= 0 ? rows_.current() : rows_.step(-1, 1);
         if (row >= 0) toggle(row);
     } else if (c > vk::Space && c != 127 && site_) {
         makeCurrent(typeAhead_.key(rows_, c, site_->form().now()));

@@ -154,7 +154,6 @@ void QtListBox::checkRow(int32_t row, const char* what) const {
 void QtListBox::clear() {
     changed();
     model_.clear();
-    current_ = -1;
     describePickedCount();
 }
 
@@ -279,10 +278,10 @@ void QtListBox::showAllRows() {
     showCurrent();
 }
 
+// A hidden row leaves no row current.
 void QtListBox::setListIndex(int32_t row) {
     if (row != -1) checkRow(row, "ListIndex");
-    if (row == current_) return;
-    current_ = row;
+    if (!model_.setCurrent(row)) return;
     showCurrent();
     notify(Notify::Click);
 }
@@ -297,7 +296,7 @@ void QtListBox::showCurrent() {
 QModelIndex QtListBox::markCurrent() {
     model_.announce();
     describePickedCount();
-    const int32_t position = model_.positionOf(current_);
+    const int32_t position = model_.positionOf(model_.current());
     const QModelIndex index = position >= 0 ? model_.index(position) : QModelIndex();
     view()->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     return index;
@@ -306,7 +305,7 @@ QModelIndex QtListBox::markCurrent() {
 void QtListBox::toggle(int32_t row) {
     model_.announce();
     select(row, row, !model_.isSelected(row));
-    current_ = row;
+    model_.setCurrent(row);
     showCurrent();
     notify(Notify::Click);
 }
@@ -346,21 +345,21 @@ void QtListBox::refresh() {
 
 // The arrows and page keys move among the rows shown.
 void QtListBox::keyDownDefault(int16_t keyCode, int16_t) {
-    int32_t target = current_;
+    const int32_t current = model_.current();
+    int32_t target = current;
     const int32_t page = 8;
     const int32_t shown = model_.shownCount();
-    if (keyCode == vk::Up) target = model_.step(current_, -1);
-    if (keyCode == vk::Down) target = model_.step(current_, 1);
-    if (keyCode == 33) target = current_ >= 0 ? model_.step(current_, -page) : model_.step(-1, 1);
-    if (keyCode == 34) target = model_.step(current_, page);
+    if (keyCode == vk::Up) target = model_.step(current, -1);
+    if (keyCode == vk::Down) target = model_.step(current, 1);
+    if (keyCode == 33) target = current >= 0 ? model_.step(current, -page) : model_.step(-1, 1);
+    if (keyCode == 34) target = model_.step(current, page);
     if (keyCode == vk::Home && shown > 0) target = model_.rowAt(0);
     if (keyCode == vk::End && shown > 0) target = model_.rowAt(shown - 1);
     makeCurrent(target);
 }
 
 void QtListBox::makeCurrent(int32_t row) {
-    if (row == current_ || row < 0 || row >= listCount()) return;
-    current_ = row;
+    if (row < 0 || row >= listCount() || !model_.setCurrent(row)) return;
     showCurrent();
     notify(Notify::Click);
 }
@@ -370,7 +369,7 @@ void QtListBox::keyCharDefault(int16_t keyChar) {
     const auto c = static_cast<uint16_t>(keyChar);
     if (c == vk::Space) {
         // With no current row the caret stands on the first row shown, as a list shows it.
-        const int32_t row = current_ >= 0 ? current_ : model_.step(-1, 1);
+        const int32_t row = model_.current() >= 0 ? model_.current() : model_.step(-1, 1);
         if (row >= 0) toggle(row);
     } else if (c > vk::Space && c != 127) {
         makeCurrent(typeAhead_.key(model_.rows(), c, common::TypeAhead::Clock::now()));

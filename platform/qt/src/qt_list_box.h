@@ -41,6 +41,9 @@ class RowsModel : public QAbstractListModel {
     int32_t rowAt(int position) const { return rows_.shownRow(position); }
     int32_t positionOf(int32_t row) const { return rows_.positionOf(row); }
     int32_t step(int32_t from, int32_t steps) const { return rows_.step(from, steps); }
+    // The current row: a row shown, or -1 (ListRows keeps it so as the rows shown change).
+    int32_t current() const { return rows_.current(); }
+    bool setCurrent(int32_t row) { return rows_.setCurrent(row); }
     void clear();
     void append(std::string_view text);
     void append(int32_t count, ListBox::RowText text);
@@ -87,7 +90,7 @@ class QtListBox : public QtWidgetOf<ryx::ListBox> {
     void showState() override { markCurrent(); }
     QString describedState() const override;
 
-    int32_t listIndex() const { return current_; }
+    int32_t listIndex() const { return model_.current(); }
     QListView* view() const { return static_cast<QListView*>(widget_); }
     // A list shows whole rows, as a standard list does: its height rounds down to them.
     bool showsRows() const override { return true; }
@@ -114,7 +117,6 @@ class QtListBox : public QtWidgetOf<ryx::ListBox> {
 
     RowsModel model_;
     common::TypeAhead typeAhead_;
-    int32_t current_ = -1;
     Color back_, fore_;
     QString countSuffix_;  // the picked count at the end of the list's description
 };

@@ -71,6 +71,14 @@ class RYX_COMMON_EXPORT ListRows {
     }
     /// The position of a row among those shown; -1 when the row is hidden or out of range.
     int32_t positionOf(int32_t row) const;
+    /// The current row, where Space acts: always a row shown, or -1 for none. A filter that
+    /// hides it leaves no row current; so does clearing the list.
+    ///@{
+    int32_t current() const { return current_; }
+    /// Makes `row` (in range, or -1) current; a hidden row makes none current. True when the
+    /// current row changed.
+    bool setCurrent(int32_t row);
+    ///@}
     /// The row shown `steps` positions after `from` (before it for a negative count), kept
     /// within the rows shown; from a hidden row, a step forward lands on the next row shown and
     /// a step back on the one before; from no row (-1), a step forward lands on the first row
@@ -96,6 +104,7 @@ class RYX_COMMON_EXPORT ListRows {
     std::vector<OrderBreak> breaks_;
     std::vector<int32_t> shown_;
     int32_t selected_ = 0;
+    int32_t current_ = -1;
     bool filtered_ = false;
     bool searchable_ = true;
     uint64_t revision_ = 0;

@@ -216,7 +216,8 @@ class RYX_HEADLESS_EXPORT HListBox : public WidgetOf<ryx::ListBox> {
     void refresh() override { ++repaints_; }
     void setFocus() override { focusByCode(); }
 
-    int32_t listIndex() const { return current_; }              ///< the current row; -1 for none
+    /// The current row: always a row shown, -1 for none (a search that hides it leaves none).
+    int32_t listIndex() const { return rows_.current(); }
     int32_t selCount() const { return rows_.selectedCount(); }  ///< how many rows are selected
     /// The rows shown, in order: every row, or those a filter leaves.
     std::vector<int32_t> shownRows() const;
@@ -235,7 +236,6 @@ class RYX_HEADLESS_EXPORT HListBox : public WidgetOf<ryx::ListBox> {
 
     common::ListRows rows_;
     common::TypeAhead typeAhead_;
-    int32_t current_ = -1;
     Color back_, fore_;
 };
 

@@ -1,10 +1,5 @@
 #include "run_command.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include "policy_database.h"
 #include "report_export.h"
 #include "report_query.h"
@@ -85,19 +80,9 @@ std::string runReport(const CriteriaScreen& screen, const RunRequest& request,
             case OutputKind::Json:
                 writeJson(report, outputs, i);
                 break;
-            case OutputKind::Manifest: {
-                const std::string manifest = manifestJson(record);
-                const int fd = outputs.temporary(i);
-                for (size_t done = 0; done < manifest.size();) {
-                    const ssize_t n = ::write(fd, manifest.data() + done, manifest.size() - done);
-                    if (n < 0 && errno == EINTR) continue;
-                    if (n < 0)
-                        throw Error("cannot write " + planned.option + " " + planned.path + ": " +
-                                    std::strerror(errno));
-                    done += static_cast<size_t>(n);
-                }
+            case OutputKind::Manifest:
+                outputs.write(i, manifestJson(record));
                 break;
-            }
         }
         if (planned.kind != OutputKind::Manifest)
             record.outputs.push_back(

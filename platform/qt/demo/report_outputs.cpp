@@ -164,6 +164,16 @@ int ReportOutputs::temporary(size_t i) {
     fail(output, "cannot make a temporary file beside it: ", EEXIST);
 }
 
+void ReportOutputs::write(size_t i, std::string_view bytes) {
+    const int fd = temporary(i);
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fail(outputs_[i], "", errno);
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+}
+
 void ReportOutputs::commit() {
     for (size_t i = 0; i < outputs_.size(); ++i) {
         Staged& staged = staged_[i];

@@ -24,6 +24,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ReportOutputs {
@@ -53,6 +54,8 @@ class ReportOutputs {
     // writing (a checksum reads back what was written); the caller writes the whole output into
     // it and leaves it open. A ryx::Error naming the output when the file cannot be made.
     int temporary(size_t i);
+    // Writes `bytes` whole into output `i`'s temporary file; a ryx::Error naming the output.
+    void write(size_t i, std::string_view bytes);
 
     // Flushes every temporary to disk and renames each onto its output: every output must have
     // been written. A ryx::Error naming the output at fault, and the outputs already replaced.

@@ -152,6 +152,7 @@ grep -E 'policies, premium total|^(CSV|PDF|Screenshot):' <<<"$demo"
 step "ryx-report on the installed sample database, unattended"
 cp examples/criteria/last-month.json "$root/tmp/"
 rm -rf "$root/tmp/reports"
+mkdir "$root/tmp/reports"
 in_root ryx-report run --criteria /tmp/last-month.json --database /usr/share/ryxreport/agencies.db \
   --today 2002-01-15 --out-dir /tmp/reports --strict
 [ -s "$root/tmp/reports/last-month-2002-01-15.manifest.json" ] ||

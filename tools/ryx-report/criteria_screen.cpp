@@ -76,8 +76,8 @@ void CriteriaScreen::requireAgencies(bool strict) const {
         if (picked.size() > kNamed)
             codes += " and " + std::to_string(picked.size() - kNamed) + " more";
         throw MissingAgencies("none of the agencies that " + name + " picks (" + codes +
-                              ") is in the table any more, and a pick of none would cover "
-                              "every agency: nothing is written");
+                              ") is in the table any more, and a pick of none covers every "
+                              "agency (or the others alone): nothing is written");
     }
     if (strict && !missing_.empty())
         throw MissingAgencies(std::to_string(missing_.size()) +

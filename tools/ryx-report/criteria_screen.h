@@ -41,8 +41,8 @@ class CriteriaScreen {
     // Agency codes of the set that the table no longer has, as "<control>: <code>".
     const std::vector<std::string>& missingCodes() const { return missing_; }
     // Warns of each missing code on standard error; a MissingAgencies when an agency control
-    // has none of its picked codes left (it would cover every agency), or with `strict` when
-    // any code is missing.
+    // has none of its picked codes left (it would cover every agency, or the others alone), or
+    // with `strict` when any code is missing.
     void requireAgencies(bool strict) const;
     // The set as it was applied.
     const ryx::criteria::CriteriaSet& set() const { return set_; }

@@ -26,6 +26,7 @@ std::string_view nameOf(OutputKind kind);
 // The outputs of a run's options ("csv", "pdf", "json", "manifest", "out-dir"), in the order of
 // OutputKind: a kind named by its option goes there; with "out-dir", every other kind goes to
 // DIR/<set>-<yyyy-mm-dd>.csv, .pdf, .json and .manifest.json, <set> being setFileName(criteria).
+// The folder is never made: ReportOutputs refuses a name in a folder that is not there.
 std::vector<PlannedOutput> plannedOutputs(const std::map<std::string, std::string>& options,
                                           const std::string& criteriaFile, ryx::CivilDate day);
 

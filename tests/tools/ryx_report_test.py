@@ -42,14 +42,19 @@ def sqlite_literal(parameter):
     return "\"'" + parameter["value"].replace("'", "''") + "'\""
 
 
-def selected_by_shell(condition):
+def shell_rows(statement, parameters):
+    """The first column of what the sqlite3 shell's run of a statement with its "?" bound gives."""
     script = "".join(f".parameter set ?{i + 1} {sqlite_literal(p)}\n"
-                     for i, p in enumerate(condition["parameters"]))
+                     for i, p in enumerate(parameters))
+    shell = run(sqlite3, "-readonly", "-list", database, input=script + statement + ";\n")
+    check("sqlite3 runs the statement", shell.returncode == 0, shell.stderr)
+    return [int(line.split("|")[0]) for line in shell.stdout.splitlines()]
+
+
+def selected_by_shell(condition):
     where = f" WHERE {condition['sql']}" if condition["sql"] else ""
-    script += f"SELECT PolicyNo FROM Policies{where} ORDER BY PolicyNo;\n"
-    shell = run(sqlite3, "-readonly", database, input=script)
-    check("sqlite3 runs the condition", shell.returncode == 0, shell.stderr)
-    return [int(line) for line in shell.stdout.split()]
+    return shell_rows(f"SELECT PolicyNo FROM Policies{where} ORDER BY PolicyNo",
+                      condition["parameters"])
 
 
 def csv_policies(path):
@@ -79,9 +84,12 @@ def check_manifest(manifest, files, base, folder):
         {"control": "DateRange1", "preset": "lastMonth", "start": "2001-12-01",
          "end": "2001-12-31"}], manifest["periods"])
     rows = json.loads(files[base + ".json"])
-    check("the JSON rows are the CSV's", [r["PolicyNo"] for r in rows["rows"]] ==
-          csv_policies(os.path.join(folder, base + ".csv")) and
+    listed = csv_policies(os.path.join(folder, base + ".csv"))
+    check("the JSON rows are the CSV's", [r["PolicyNo"] for r in rows["rows"]] == listed and
           rows["policies"] == manifest["policies"] > 0)
+    query = manifest["query"]
+    check("the manifest's statement selects the CSV's rows",
+          shell_rows(query["sql"], query["parameters"]) == listed, query)
 
 
 with tempfile.TemporaryDirectory() as folder:

@@ -139,7 +139,7 @@ class OdbcPolicies : public PolicyDatabase {
                                    const_cast<char*>(text.data()), lengths[i], &lengths[i]),
                   statement);
         }
-        const std::string sql = policiesSql(where);
+        const std::string sql = this->statement(where);  // `statement` is the handle here
         check(watchdog.run([&] {
             return SQLExecDirect(statement.get(),
                                  reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.data())),

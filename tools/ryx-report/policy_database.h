@@ -19,7 +19,12 @@ class PolicyDatabase {
 
     // The dialect the condition must be written in.
     virtual ryx::criteria::Dialect dialect() const = 0;
-    // The rows policiesSql(where) selects, in policy number order; a DataSourceError naming the
+    // The statement as the engine is sent it, its parameters those of `where` in order:
+    // policiesSql(where), its "?" numbered "$1", "$2", ... for libpq.
+    virtual std::string statement(const ryx::criteria::Condition& where) const {
+        return policiesSql(where);
+    }
+    // The rows statement(where) selects, in policy number order; a DataSourceError naming the
     // database (passwords masked) and the engine's reason.
     virtual std::vector<PolicyRow> rows(const ryx::criteria::Condition& where) = 0;
 };

@@ -35,6 +35,9 @@ class PostgresPolicies : public PolicyDatabase {
     }
 
     criteria::Dialect dialect() const override { return criteria::Dialect::PostgreSQL; }
+    std::string statement(const criteria::Condition& where) const override {
+        return numberedParameters(policiesSql(where));
+    }
 
     std::vector<PolicyRow> rows(const criteria::Condition& where) override {
         const auto limit = settings_->statementTimeout();
@@ -49,7 +52,7 @@ class PostgresPolicies : public PolicyDatabase {
             session_->send(
                 "SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY; SET DateStyle TO ISO, YMD");
             session_->receive(deadline);
-            session_->send(numberedParameters(policiesSql(where)), parameters);
+            session_->send(statement(where), parameters);
             const postgresql::Result result = session_->receive(deadline);
             if (!result) throw ServerFailure("the query gives no rows");
             const PGresult* r = result.get();

@@ -33,7 +33,7 @@ struct RunRecord {
     std::string agencies, policies;  // the database names, passwords masked
     std::vector<Period> periods;
     ryx::criteria::Dialect dialect = ryx::criteria::Dialect::SQLite;
-    std::string sql;  // the statement as it ran, its "?" in the order of `parameters`
+    std::string sql;  // the statement as the engine was sent it, with `parameters` in order
     std::vector<ryx::criteria::Parameter> parameters;
     std::vector<std::string> missingCodes;
     const PolicyReport* report = nullptr;

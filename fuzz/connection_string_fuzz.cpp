@@ -4,7 +4,8 @@
 // so, plain, in braces or inside "pqopt". Every message the record sources can give about the
 // name is made (describe, the parse error or the masked text, and what the SQLite, ODBC and
 // choosing sources say when a refresh fails or no records are open), and none may show the
-// password.
+// password; and libpq's texts, and names that look like URIs, with the password where libpq
+// reads one or in a URI's user part.
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -132,6 +133,37 @@ void checkSource(RecordSource& source, const std::string& name, const std::strin
     }
 }
 
+// A name for libpq, or one that looks like a URI: the password in the user part (with a "?",
+// "@" or "/" inside it), in a parameter whose key is percent-escaped, or after a key with white
+// space before its "=". The host is a Unix socket where no server runs, given last so that it
+// holds whatever the input adds (a host name would be looked up).
+std::string libpqName(FuzzedDataProvider& in, const std::string& secret) {
+    static const char* kSchemes[] = {"postgresql://", "postgres://",  "Postgresql://",
+                                     "postgresq://",  "postgresql:/", "x://"};
+    static const char* kInside[] = {"", "?", "@", "/", "%33", ":"};
+    static const char* kKeys[] = {"password", "%70assword", "pass%77ord", "sslpassword",
+                                  "PASSWORD"};
+    static const char* kBlanks[] = {"", " ", "\n", "\r", "\v", "\f", "\t"};
+    auto pick = [&in](const auto& list) {
+        return std::string(list[in.ConsumeIntegralInRange<size_t>(0, std::size(list) - 1)]);
+    };
+    const std::string scheme = pick(kSchemes);
+    const std::string rest = noMark(in.ConsumeRandomLengthString(12));
+    switch (in.ConsumeIntegralInRange(0, 2)) {
+        case 0: {
+            const size_t cut = in.ConsumeIntegralInRange<size_t>(kMark.size() + 3, secret.size());
+            return scheme + "clerk:" + secret.substr(0, cut) + pick(kInside) + secret.substr(cut) +
+                   "@/agencies?" + rest + "&host=/nonexistent";
+        }
+        case 1:
+            return scheme + "clerk@/agencies?" + rest + "&host=/nonexistent&" + pick(kKeys) + "=" +
+                   secret;
+        default:
+            return "dbname=agencies " + rest + " host=/nonexistent password" + pick(kBlanks) + "=" +
+                   secret;
+    }
+}
+
 struct Run {
     Run() : folder("ryx-fuzz-connection", "pipe"), pipe((folder.path / "pipe").string()) {
         // No driver nor data source is registered: a connection fails at once, with the driver
@@ -159,12 +191,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string name;
     for (const std::string& part : parts)
         name += (name.empty() ? "" : in.ConsumeBool() ? ";" : " ;") + part;
+    const bool libpq = in.ConsumeIntegralInRange(0, 3) == 0;
+    if (libpq) name = libpqName(in, secret);
+    // A name for libpq connects to a Unix socket where no server runs: a host name of the input
+    // would be looked up on the network.
+    if (ConnectionString::namesPostgresSource(name))
+        name += !name.starts_with("postgres")         ? " host=/nonexistent"
+                : name.find('?') == std::string::npos ? "?host=/nonexistent"
+                                                      : "&host=/nonexistent";
     if (in.ConsumeIntegralInRange(0, 9) == 0)
         name.insert(in.ConsumeIntegralInRange<size_t>(0, name.size()), 1, '\0');
 
     checkMessage(ConnectionString::describe(name), secret, name, "describe");
+    // An ODBC connection string's own masking, which no libpq text reaches.
     try {
-        checkMessage(ConnectionString(name).masked(), secret, name, "masked");
+        if (!libpq) checkMessage(ConnectionString(name).masked(), secret, name, "masked");
     } catch (const DataSourceError& e) {
         checkMessage(e.what(), secret, name, "the parse error");
     }

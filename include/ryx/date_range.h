@@ -87,9 +87,10 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     Period previewPeriod() const;
 
     /// Sets both dates to a preset period around today's date, through setStartDate and
-    /// setEndDate. A period that DateStyle does not accept today (last quarter under the
-    /// same-month style, any period under a style above 3) is an InvalidValueError naming the
-    /// period and the style, and changes nothing.
+    /// setEndDate. A period reaching past 01/01/1000 or 31/12/9999 is cut there (presetDays);
+    /// one wholly past them, or one that DateStyle does not accept today (last quarter under
+    /// the same-month style, any period under a style above 3), is an InvalidValueError naming
+    /// the period and the style, and changes nothing.
     void SelectPeriod(RYXDtRgPeriod period);
     /// The preset period the dates still come from: the one SelectPeriod set last, as long as
     /// neither date box nor FinancialYearStart has changed since; nothing otherwise. A saved

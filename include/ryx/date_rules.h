@@ -78,9 +78,15 @@ RYX_CORE_EXPORT EndChange rangeEnd(const DateRules& rules, const std::optional<C
 RYX_CORE_EXPORT bool endNeedsDefault(const DateRules& rules, const CivilDate& start,
                                      const std::optional<CivilDate>& end);
 
+/// The days of a preset period seen from today as the date boxes hold them: a period reaching
+/// past 01/01/1000 or 31/12/9999 is cut there (the financial year from August 9999 ends on
+/// 31/12/9999); nothing for one wholly past them (last month seen from January 1000).
+/// SelectPeriod sets these days, and periodRefusal judges them.
+RYX_CORE_EXPORT std::optional<DateSpan> presetDays(const DateRules& rules, RYXDtRgPeriod period);
+
 /// Why the style refuses a preset period today (the period's days do not lie in one month,
-/// calendar year or financial year as it asks, or a box cannot hold them); empty when it
-/// accepts it.
+/// calendar year or financial year as it asks, once cut to the days a box holds, or they lie
+/// wholly past those days); empty when it accepts it.
 RYX_CORE_EXPORT std::string periodRefusal(const DateRules& rules, RYXDtRgPeriod period);
 
 /// The words that tell the clerk what the rules did to the dates typed: `typed` holds the two

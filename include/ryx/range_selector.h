@@ -122,8 +122,9 @@ class RYX_CORE_EXPORT RYXRangeSelector : public Control {
     void setSelStart(const Variant& Index, const Variant& v);
     ///@}
 
-    /// The maximum length of both boxes (0: no limit). A value that is not a number, or a text
-    /// that reads as one, is ignored.
+    /// The maximum length of both boxes (0: no limit of its own). Whatever it says, a box takes
+    /// at most 32,767 typed or pasted characters, more than any report field holds; text set by
+    /// code is not cut. A value that is not a number, or a text that reads as one, is ignored.
     ///@{
     Variant MaxLength() const;
     void setMaxLength(const Variant& v);

@@ -161,8 +161,8 @@ class RYX_CORE_EXPORT ListBox : public Widget {
     /// and selected flag, and the keys move among the rows shown. Clearing the list shows
     /// every row again.
     virtual void setShownRows(std::vector<int32_t> rows) = 0;
-    virtual void showAllRows() = 0;            ///< shows every row again
-    virtual int32_t shownCount() const = 0;    ///< how many rows are shown
+    virtual void showAllRows() = 0;              ///< shows every row again
+    virtual int32_t shownCount() const = 0;      ///< how many rows are shown
     virtual void setListIndex(int32_t row) = 0;  ///< the current row
     /// The selected flags of every row at once, one byte a row (1 selected, 0 not), for reading
     /// a long list in one pass; valid until the rows or their flags change.
@@ -216,7 +216,8 @@ class RYX_CORE_EXPORT TextBox : public Widget {
     virtual int32_t selLength() const = 0;
     virtual void setSelLength(int32_t v) = 0;
     ///@}
-    /// The most characters the user may type in; 0: no limit.
+    /// The most characters the user may type in; 0: no limit of its own (the toolkits' text
+    /// boxes stop typing at 32,767 characters whatever it says).
     ///@{
     virtual int32_t maxLength() const = 0;
     virtual void setMaxLength(int32_t v) = 0;

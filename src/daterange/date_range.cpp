@@ -201,7 +201,7 @@ void RYXDateRange::SelectPeriod(RYXDtRgPeriod period) {
     const DateRules r = rules();
     if (const std::string why = ryx::periodRefusal(r, period); !why.empty())
         throw InvalidValueError(why);
-    const DateSpan span = periodDates(period, r.today, r.financialYearStart);
+    const DateSpan span = *presetDays(r, period);
     setCalendarDate(0, span.first);
     setCalendarDate(1, span.last);
     selected_ = SelectedPeriod{period, boxes().text, financialYearStart_};

@@ -24,11 +24,12 @@ constexpr std::array<std::string_view, 12> kMonthNames{
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
 
-// A date box holds the days of four-digit years, 01/01/1000 to 31/12/9999. A default date of a
-// period that reaches past either end is cut to the last or first day a box holds: the financial
-// year that starts on 01/04/9999 ends, in the boxes, on 31/12/9999, and the one that ends on
-// 31/03/1000 starts on 01/01/1000. The cut period still holds the start, so the range rules keep
-// the end, and a date that may not be blank never is for want of a year the box cannot show.
+// A date box holds the days of four-digit years, 01/01/1000 to 31/12/9999. A default date or a
+// preset period that reaches past either end is cut to the last or first day a box holds: the
+// financial year that starts on 01/04/9999 ends, in the boxes, on 31/12/9999, and the one that
+// ends on 31/03/1000 starts on 01/01/1000. The cut period still holds the start, so the range
+// rules keep the end, and a date that may not be blank never is for want of a year the box
+// cannot show. Only a preset wholly past an end (last month seen from January 1000) is refused.
 constexpr CivilDate kFirstBoxDay{1000, 1, 1};
 constexpr CivilDate kLastBoxDay{9999, 12, 31};
 
@@ -166,13 +167,19 @@ bool endNeedsDefault(const DateRules& r, const CivilDate& start,
     return !end || (!earlier(*end, start) && !endInStartPeriod(r, start, *end));
 }
 
-std::string periodRefusal(const DateRules& r, RYXDtRgPeriod period) {
+std::optional<DateSpan> presetDays(const DateRules& r, RYXDtRgPeriod period) {
     const DateSpan span = periodDates(period, r.today, r.financialYearStart);
-    const std::string first = formatDate(span.first), last = formatDate(span.last);
-    const std::string what =
-        "the period \"" + std::string(periodName(period)) + "\" (" + first + " to " + last + ")";
+    if (earlier(span.last, kFirstBoxDay) || earlier(kLastBoxDay, span.first)) return std::nullopt;
+    return DateSpan{withinBoxes(span.first), withinBoxes(span.last)};
+}
+
+std::string periodRefusal(const DateRules& r, RYXDtRgPeriod period) {
+    const std::optional<DateSpan> days = presetDays(r, period);
+    const DateSpan span = days ? *days : periodDates(period, r.today, r.financialYearStart);
+    const std::string what = "the period \"" + std::string(periodName(period)) + "\" (" +
+                             formatDate(span.first) + " to " + formatDate(span.last) + ")";
+    if (!days) return what + " has a year a date box cannot hold";
     const std::string style = "DateStyle " + std::to_string(r.style);
-    if (!isDate(first) || !isDate(last)) return what + " has a year a date box cannot hold";
     if (!r.hasPeriod()) return what + " cannot be set: " + style + " has no period";
     if (endInStartPeriod(r, span.first, span.last)) return {};
     std::string kept = std::string(kStylePeriods[r.style]);

@@ -92,6 +92,27 @@ TEST(ConnectionString, NamesPostgresSourcesAndShowsThemWithoutPasswords) {
         {"reports/dbname=old.db", false, "reports/dbname=old.db"},
         {"mydbname=x", false, "mydbname=x"},
         {"POSTGRESQL://db1/office", false, "POSTGRESQL://db1/office"},
+        // Without libpq in the program: the user part of anything that looks like a URI, keys as
+        // libpq decodes them, and white space before a key's "=".
+        {"postgresql://clerk:s3cr?3t@/office?host=/run&user=a@b", true,
+         "postgresql://clerk:***@/office?host=/run&user=a@b"},
+        {"postgresql://db1:5432/office?user=clerk@azure", true,
+         "postgresql://db1:5432/office?user=clerk@azure"},
+        {"postgresql://clerk@/office?host=H&%70assword=s3cr3t&pass%77ord=s3cr3t", true,
+         "postgresql://clerk@/office?host=H&%70assword=***&pass%77ord=***"},
+        {"postgresql:///office?host=H?password=s3cr3t", true,
+         "postgresql:///office?host=H?password=***"},
+        {"Postgresql://clerk:s3cr3t@db1/office", false, "Postgresql://clerk:***@db1/office"},
+        {"postgresql:/clerk:pa/ss@db1/office", false, "postgresql:/clerk:***@db1/office"},
+        {"x://clerk:s3cr3t@db1", false, "x://clerk:***@db1"},
+        {"C:/office/agencies.db", false, "C:/office/agencies.db"},
+        {std::string("postgresql://clerk:s3\0cr3t@db1/office", 37), true,
+         "postgresql://clerk:***\\0..."},
+        {"host=H dbname=office password\v=s3cr3t user=clerk", true,
+         "host=H dbname=office password\v=*** user=clerk"},
+        {"host=H dbname=office = password\t=s3cr3t", true, "host=H dbname=office = password\t=***"},
+        {"postgres://db1/office;pqopt={password='s3 cr3t'}", true,
+         "postgres://db1/office;pqopt={password=***}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,6 +134,13 @@ TEST(ConnectionString, KeepsWhatItDoesNotChangeAndRefusesWhatNoDriverCouldRead) 
 
     for (const char* bad : {"Driver=x;stray", "Driver={x", "Driver={x}y;Uid=u"})
         EXPECT_THROW(ConnectionString{bad}, ryx::DataSourceError) << bad;
+    // The key a message names is shown as a name is.
+    try {
+        ConnectionString("postgres://clerk:s3cr3t/x@/db?{PWD={q");
+        ADD_FAILURE() << "no error";
+    } catch (const ryx::DataSourceError& e) {
+        EXPECT_EQ(std::string(e.what()).find("s3cr3t"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

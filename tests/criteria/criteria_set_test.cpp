@@ -98,17 +98,19 @@ TEST(CriteriaSet, RandomScreensSurviveTheRoundTrip) {
 }
 
 // A preset applied on any day, under any financial year, gives the days SelectPeriod gives on
-// that day, and is taken again as the preset.
+// that day, and is taken again as the preset; both cut a period at the edges of what a box
+// holds, and both refuse one wholly past them.
 TEST(CriteriaSet, PresetsResolveOnTheDayTheyAreApplied) {
     std::mt19937 random(2024);
     headless::Form form;
     auto& dates = form.add<RYXDateRange>("DateRange1");
     auto& selected = form.add<RYXDateRange>("DateRange2");
-    const int days = 1000;
-    for (int i = 0; i < days; ++i) {
-        const CivilDate today{1001 + static_cast<int>(random() % 8998),
-                              1 + static_cast<int>(random() % 12),
-                              1 + static_cast<int>(random() % 28)};
+    std::vector<CivilDate> days = {{1000, 1, 1}, {1000, 3, 31}, {9999, 8, 15}, {9999, 12, 31}};
+    while (days.size() < 1000)
+        days.push_back({1001 + static_cast<int>(random() % 8998),
+                        1 + static_cast<int>(random() % 12), 1 + static_cast<int>(random() % 28)});
+    int refused = 0;  // last month seen from January 1000, ...
+    for (const CivilDate& today : days) {
         form.setToday(today);
         for (int month = 1; month <= 12; ++month) {
             for (RYXDtRgPeriod period : kPeriods) {
@@ -116,8 +118,15 @@ TEST(CriteriaSet, PresetsResolveOnTheDayTheyAreApplied) {
                 set.controls["DateRange1"] = DateChoice{{}, {}, period, month};
                 const std::string json = toJson(set);
                 SCOPED_TRACE(json + " on " + isoDate(today));
-                applyCriteria(readCriteriaSet(json), {{"DateRange1", &dates}});
                 selected.setFinancialYearStart(month);
+                if (!selected.acceptsPeriod(period)) {
+                    ASSERT_THROW(applyCriteria(readCriteriaSet(json), {{"DateRange1", &dates}}),
+                                 InvalidValueError);
+                    ASSERT_THROW(selected.SelectPeriod(period), InvalidValueError);
+                    ++refused;
+                    continue;
+                }
+                applyCriteria(readCriteriaSet(json), {{"DateRange1", &dates}});
                 selected.SelectPeriod(period);
                 ASSERT_EQ(dates.StartDate().describe(), selected.StartDate().describe());
                 ASSERT_EQ(dates.EndDate().describe(), selected.EndDate().describe());
@@ -125,6 +134,7 @@ TEST(CriteriaSet, PresetsResolveOnTheDayTheyAreApplied) {
             }
         }
     }
+    EXPECT_GT(refused, 0);
 }
 
 // Once the clerk edits a date, or the financial year moves, the dates no longer come from the

@@ -587,6 +587,36 @@ TEST_F(DateRangeTest, PresetPeriodsAroundFixedDaysUnderEveryStyle) {
           "01/08/2001 31/10/2001", "01/08/2001 31/07/2002", "01/08/2000 31/07/2001",
           "01/01/2002 15/01/2002", "01/08/2001 15/01/2002"},
          {"Mm....Y.", "Mm.q..Y.", "MmQqFfYT"}},
+        // At the edges of what a box holds a period is cut there; "" is one wholly past them,
+        // which every style refuses.
+        {{9999, 8, 15},
+         8,
+         {"01/08/9999 31/08/9999", "01/07/9999 31/07/9999", "01/08/9999 31/10/9999",
+          "01/05/9999 31/07/9999", "01/08/9999 31/12/9999", "01/08/9998 31/07/9999",
+          "01/01/9999 15/08/9999", "01/08/9999 15/08/9999"},
+         {"Mm.....T", "MmQqF.YT", "MmQqFf.T"}},
+        {{9999, 12, 31},
+         2,  // this quarter runs from November to January
+         {"01/12/9999 31/12/9999", "01/11/9999 30/11/9999", "01/11/9999 31/12/9999",
+          "01/08/9999 31/10/9999", "01/02/9999 31/12/9999", "01/02/9998 31/01/9999",
+          "01/01/9999 31/12/9999", "01/02/9999 31/12/9999"},
+         {"Mm......", "MmQqF.YT", "MmQqFf.T"}},
+        {{1000, 1, 1},
+         4,
+         {"01/01/1000 31/01/1000", "", "01/01/1000 31/03/1000", "", "01/01/1000 31/03/1000", "",
+          "01/01/1000 01/01/1000", "01/01/1000 01/01/1000"},
+         {"M.....YT", "M.Q.F.YT", "M.Q.F.YT"}},
+        {{1000, 3, 31},
+         4,
+         {"01/03/1000 31/03/1000", "01/02/1000 28/02/1000", "01/01/1000 31/03/1000", "",
+          "01/01/1000 31/03/1000", "", "01/01/1000 31/03/1000", "01/01/1000 31/03/1000"},
+         {"Mm......", "MmQ.F.YT", "MmQ.F.YT"}},
+        {{1000, 5, 10},
+         4,
+         {"01/05/1000 31/05/1000", "01/04/1000 30/04/1000", "01/04/1000 30/06/1000",
+          "01/01/1000 31/03/1000", "01/04/1000 31/03/1001", "01/01/1000 31/03/1000",
+          "01/01/1000 10/05/1000", "01/04/1000 10/05/1000"},
+         {"Mm......", "MmQq.fYT", "MmQqFf.T"}},
     };
     const std::string all = "MmQqFfYT";
     dr->setCrystalStyle(false);
@@ -597,9 +627,11 @@ TEST_F(DateRangeTest, PresetPeriodsAroundFixedDaysUnderEveryStyle) {
             SCOPED_TRACE(formatDate(c.today) + " from month " +
                          std::to_string(c.financialYearStart) + ", style " + std::to_string(style));
             dr->setDateStyle(style);
-            const std::string accepted = style == 0   ? all
-                                         : style == 4 ? std::string(8, '.')
-                                                      : c.accepted[style - 1];
+            std::string accepted = style == 0   ? all
+                                   : style == 4 ? std::string(8, '.')
+                                                : c.accepted[style - 1];
+            for (size_t i = 0; i < kPeriods.size(); ++i)
+                if (*c.periods[i] == '\0') accepted[i] = '.';
             std::string offered(8, '.');
             for (RYXDtRgPeriod p : dr->AcceptedPeriods())
                 offered[static_cast<size_t>(p)] = all[static_cast<size_t>(p)];
@@ -608,7 +640,11 @@ TEST_F(DateRangeTest, PresetPeriodsAroundFixedDaysUnderEveryStyle) {
                 setUp(style, 0, "28/02/1999", "");
                 site->clearRecords();
                 if (accepted[i] == '.') {
-                    EXPECT_THROW(dr->SelectPeriod(kPeriods[i]), InvalidValueError) << all[i];
+                    const std::string why = ryx::testing::errorOf<InvalidValueError>(
+                        [&] { dr->SelectPeriod(kPeriods[i]); });
+                    EXPECT_EQ(why.find("a year a date box cannot hold") != std::string::npos,
+                              *c.periods[i] == '\0')
+                        << all[i] << ": " << why;
                     EXPECT_EQ(start->text() + end->text(), std::string("28/02/1999") + kEmpty);
                     EXPECT_TRUE(site->notifications().empty());
                     continue;

@@ -215,7 +215,14 @@ TEST(DateRules, EachStyleAcceptsThePresetsThatLieInOnePeriod) {
         {3, 7, {2001, 8, 15}, P::RYXDtRgLastFinancialYear, true},
         {3, 7, {2001, 7, 15}, P::RYXDtRgLastQuarter, true},  // April to June
         {4, 4, {2001, 8, 15}, P::RYXDtRgThisMonth, false},
-        {0, 4, {9999, 12, 15}, P::RYXDtRgThisFinancialYear, false},  // ends in 10000
+        // A period reaching past an edge of the boxes is cut there; one wholly past is refused.
+        {0, 4, {9999, 12, 15}, P::RYXDtRgThisFinancialYear, true},  // to 31/12/9999
+        {3, 8, {9999, 8, 15}, P::RYXDtRgThisFinancialYear, true},
+        {1, 8, {9999, 8, 15}, P::RYXDtRgThisFinancialYear, false},  // not one month, once cut
+        {3, 4, {1000, 1, 1}, P::RYXDtRgThisFinancialYear, true},    // from 01/01/1000
+        {0, 4, {1000, 1, 15}, P::RYXDtRgLastMonth, false},
+        {0, 1, {10000, 3, 1}, P::RYXDtRgThisMonth, false},
+        {0, 1, {10000, 3, 1}, P::RYXDtRgLastQuarter, true},  // October to December 9999
     };
     for (const Case& c : cases) {
         const DateRules r{.style = c.style, .financialYearStart = c.fyStart, .today = c.today};

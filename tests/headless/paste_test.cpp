@@ -1,11 +1,15 @@
 // A paste types the clipboard into the box a character at a time, each a KeyPress the host
 // sees, and stops once nothing more can enter the box: ten megabytes pasted into a full date
-// box or a box at its maximum length offer the host no more characters than enter.
+// box or a box at its maximum length offer the host no more characters than enter, and a box
+// with no maximum length of its own takes no more than LineEdit::kMostTyped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "form_fixture.h"
+#include "ryx/agency_selection.h"
+#include "ryx/common/line_edit.h"
 #include "ryx/date_range.h"
 #include "ryx/headless/form.h"
 #include "ryx/range_selector.h"
@@ -80,5 +84,49 @@ TEST(Paste, StopsOnceNothingMoreCanEnterTheBox) {
         form.press('V', shift::Ctrl);
         EXPECT_EQ(typedKeyPresses(form), c.keyPresses);
         EXPECT_EQ(c.box == Date ? date.text() : range.text(), c.after);
+    }
+}
+
+// A megabyte pasted into a range box whose MaxLength is 0 or above the limit, or into the agency
+// search box, enters as 32,767 characters, each a KeyPress the host sees, and no more: a paste
+// costs what a full box costs. A key typed then enters nothing; text set by code is kept whole.
+TEST(Paste, ABoxWithoutALimitOfItsOwnTakesAtMostTheTypedLimit) {
+    constexpr int32_t kMost = common::LineEdit::kMostTyped;
+    const std::string megabyte(size_t{1} << 20, '9');
+    const struct {
+        const char* what;
+        int32_t maxLength;  // of the range boxes; -1: the agency search box
+        size_t setByCode;   // nines set by code before the paste
+        int keyPresses;
+        size_t after;
+    } cases[] = {
+        {"a range box with MaxLength 0", 0, 0, kMost, kMost},
+        {"a range box with MaxLength above the limit", 100000, 0, kMost, kMost},
+        {"a range box with text past the limit set by code", 0, 40000, 0, 40000},
+        {"the agency search box", -1, 0, 0, kMost},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form form;
+        auto& rs = form.add<RYXRangeSelector>("rs");
+        auto& ag = form.add<RYXAgencySelection>("ag", 2820, 1740);
+        ag.setShowSearch(true);
+        rs.setMaxLength(Variant(std::max(c.maxLength, 0)));
+        rs.setStartText(std::string(c.setByCode, '9'));
+        HTextBox& box = c.maxLength < 0 ? form.site("ag").child<HTextBox>("txtSearch")
+                                        : form.site("rs").child<HTextBox>("RYXT", 0);
+        form.setFocus(box);
+        box.setSelStart(static_cast<int32_t>(c.setByCode));
+        form.setClipboard(megabyte);
+        form.clearEvents();
+
+        form.press('V', shift::Ctrl);
+        form.type("9");
+        EXPECT_EQ(typedKeyPresses(form), c.keyPresses + (c.maxLength < 0 ? 0 : 1));
+        EXPECT_EQ(box.text().size(), c.after);
+        EXPECT_EQ(box.text().find_first_not_of('9'), std::string::npos);
+        if (c.maxLength >= 0) {
+            EXPECT_TRUE(rs.StartText() == box.text());
+        }
     }
 }

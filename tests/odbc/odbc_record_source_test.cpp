@@ -393,6 +393,8 @@ TEST(NativeSource, EachFaultIsReportedWithTheMaskedSourceAndTheReasonInBoundedTi
         {"host not answering", "host=" + dir + "/mute dbname=a user=clerk connect_timeout=2",
          "timeout expired", 4.5, [&] { mute = std::make_unique<MuteServer>(dir + "/mute"); },
          [&] { mute.reset(); }},
+        {"connect timeout no number", server().keywordText("agencies", "connect_timeout=soon"),
+         "connect_timeout \"soon\" is no number of seconds", 3},
         {"timeout no time", server().keywordText("agencies", "options='-cstatement_timeout=soon'"),
          "statement_timeout \"soon\" is no time", 3},
         {"timeout in an unknown unit",
@@ -444,6 +446,13 @@ TEST(NativeSource, FillsInTheBackgroundBlockByBlockAndStopsWhenCancelled) {
             ended.set_value(e.what());
         }
     });
+    // Cancelled once the server runs the query (a connection attempt cancelled is another test).
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (server().query("slow",
+                          "SELECT count(*) FROM pg_stat_activity WHERE datname = 'slow' AND "
+                          "pid <> pg_backend_pid() AND query ~* 'declare'") != "1\n" &&
+           std::chrono::steady_clock::now() < end) {
+    }
     fill->cancel();
     auto result = ended.get_future();
     EXPECT_EQ(result.wait_for(std::chrono::seconds(20)), std::future_status::ready);

@@ -6,10 +6,12 @@
 #include <QListView>
 #include <QSignalSpy>
 #include <QTimer>
+#include <memory>
 
 #include "../sqlite/test_database.h"
 #include "qt_fixture.h"
 #include "ryx/qt/widgets.h"
+#include "silent_server.h"
 
 using namespace ryx;
 using namespace ryx::qt;
@@ -138,6 +140,37 @@ TEST(BackgroundFillWidget, CodesPickedAsTheFirstRowsComeAreLookedUpInTheWholeTab
         EXPECT_TRUE(ag.countText().startsWith("2 of 300,000 picked"))
             << ag.countText().toStdString();
         EXPECT_TRUE(ag.countText().endsWith("not found: NOPE")) << ag.countText().toStdString();
+    }
+}
+
+// A worker connecting to a server that takes the connection and never answers, with no time
+// limit: a second database, or the widget's end, cancels the attempt at once. Only the cancel
+// could end it before the silent server hangs up.
+TEST(BackgroundFillWidget, ASecondDatabaseOrTheWidgetsEndCancelsAConnectionAttempt) {
+#ifndef RYX_HAVE_POSTGRESQL
+    GTEST_SKIP() << "built without libpq";
+#endif
+    Fixture f;
+    for (const bool close : {false, true}) {
+        SCOPED_TRACE(close ? "the widget's end" : "a second database");
+        ryx::testing::SilentServer silent;
+        auto ag = std::make_unique<AgencySelectionWidget>();
+        ag->setFillInBackground(true);
+        QSignalSpy finished(ag.get(), &AgencySelectionWidget::fillFinished);
+        QSignalSpy faults(ag.get(), &AgencySelectionWidget::databaseError);
+        ag->setDatabaseName(QString::fromStdString("host=" + silent.folder() +
+                                                   " dbname=a user=clerk connect_timeout=0"));
+        EXPECT_TRUE(silent.takeConnection());
+        if (close) {
+            ag.reset();
+        } else {
+            ag->setDatabaseName(QString::fromStdString(f.others.string()));
+            ASSERT_TRUE(finished.wait(kLongWait));
+            EXPECT_EQ(modelRows(*ag), kOthers + 1);
+            EXPECT_EQ(faults.count(), 0);
+        }
+        EXPECT_FALSE(silent.hungUp()) << "the attempt ended only when the server hung up";
+        EXPECT_TRUE(silent.closedByClient());
     }
 }
 

@@ -153,8 +153,8 @@ TEST(TextEntry, TheKeyboardSelectsTheBoxItEntersAndOnlyThatBox) {
 }
 
 // A paste stops feeding keys once nothing more can enter the box: ten megabytes pasted into a
-// full box offer the host no key at all. A long paste into a box without a maximum length shows
-// in the box whole, past the 32,767 characters of a plain QLineEdit.
+// full box offer the host no key at all, and a box without a maximum length takes 32,767
+// characters of a megabyte, as on the headless form, and shows them whole.
 TEST(TextEntry, APasteOffersNoMoreKeysThanEnterAndShowsWhole) {
     const struct {
         const char* what;
@@ -165,14 +165,14 @@ TEST(TextEntry, APasteOffersNoMoreKeysThanEnterAndShowsWhole) {
         int maxLength;  // of the range box; 10 for policy numbers
         int nines;      // the paste: that many nines
         int keyPresses;
-        const char* after;  // "": as many nines as were pasted
+        const char* after;  // "": as many nines as keys were offered
     } cases[] = {
         {"an empty date box", true, "", 0, false, 10, 10 << 20, 8, "99/99/9999"},
         {"a full date box", true, "15/05/2001", 10, false, 10, 10 << 20, 0, "15/05/2001"},
         {"an empty box of ten digits", false, "", 0, false, 10, 10 << 20, 10, "9999999999"},
         {"a full box", false, "1234567890", 10, false, 10, 10 << 20, 0, "1234567890"},
         {"a full box overwriting", false, "1234567890", 7, true, 10, 10 << 20, 3, "1234567999"},
-        {"a box without a limit", false, "", 0, false, 0, 40000, 40000, ""},
+        {"a box without a limit", false, "", 0, false, 0, 1 << 20, 32767, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,9 +202,9 @@ TEST(TextEntry, APasteOffersNoMoreKeysThanEnterAndShowsWhole) {
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         QtKeyboard::setInsertToggle(false);
         EXPECT_EQ(keyPresses, c.keyPresses);
-        // Compared as a whole, so that a failure does not print forty thousand nines.
+        // Compared as a whole, so that a failure does not print thousands of nines.
         const std::string shown = lineEdit(box)->text().toStdString();
-        const std::string expected = *c.after ? c.after : std::string(size_t(c.nines), '9');
+        const std::string expected = *c.after ? c.after : std::string(size_t(c.keyPresses), '9');
         EXPECT_EQ(shown.size(), expected.size());
         EXPECT_TRUE(shown == expected);
         EXPECT_TRUE(c.date || shown == rs.control().StartText());

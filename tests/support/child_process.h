@@ -17,12 +17,17 @@
 
 namespace ryx::testing {
 
-// AddressSanitizer reserves terabytes of address space for itself, so no address-space limit
-// can be set under it.
+// AddressSanitizer and ThreadSanitizer reserve terabytes of address space for themselves, so no
+// address-space limit can be set under them.
 #ifdef __SANITIZE_ADDRESS__
 inline constexpr bool kAddressSanitizer = true;
 #else
 inline constexpr bool kAddressSanitizer = false;
+#endif
+#ifdef __SANITIZE_THREAD__
+inline constexpr bool kAddressSpaceLimits = false;
+#else
+inline constexpr bool kAddressSpaceLimits = !kAddressSanitizer;
 #endif
 
 struct ChildLimits {

@@ -341,6 +341,35 @@ with tempfile.TemporaryDirectory() as folder:
     check("the new CSV alone, with a new file's mode", modes == {"new.csv": 0o666 & ~mask},
           modes)
 
+
+def presets_cut_at_the_calendar_edges():
+    """A preset reaching past 01/01/1000 or 31/12/9999 is cut there; one wholly past is refused."""
+    with tempfile.TemporaryDirectory() as folder:
+        criteria = os.path.join(folder, "edge.json")
+        for preset, start, today, days in [
+            ("thisFinancialYear", 8, "9999-08-15", ["9999-08-01", "9999-12-31"]),
+            ("thisFinancialYear", 4, "1000-01-01", ["1000-01-01", "1000-03-31"]),
+            ("lastMonth", 4, "1000-01-15", None),
+        ]:
+            with open(criteria, "w") as f:
+                json.dump({"format": "ryx-criteria/1", "controls": {"DateRange1": {
+                    "type": "RYXDateRange", "preset": preset, "financialYearStart": start}}}, f)
+            sql = run(ryx_report, "sql", "--criteria", criteria, "--dialect", "sqlite",
+                      "--today", today)
+            what = f"sql {preset} from month {start} on {today}"
+            if days is None:
+                check(f"{what}: refused as a set", sql.returncode == 3, sql.returncode)
+                check(f"{what}: message", "a year a date box cannot hold" in sql.stderr,
+                      sql.stderr)
+                continue
+            check(f"{what}: status", sql.returncode == 0, sql.stderr)
+            if sql.returncode == 0:
+                given = [p["value"] for p in json.loads(sql.stdout)["parameters"]]
+                check(f"{what}: the days", given == days, given)
+
+
+presets_cut_at_the_calendar_edges()
+
 for failure in failures:
     print("FAILED:", failure)
 sys.exit(1 if failures else 0)

@@ -8,9 +8,11 @@
 #include "ryx/errors.h"
 #include "ryx/records/connection_string.h"
 #include "server_session.h"
+#include "shown_name.h"
 
 using namespace ryx;
 using ryx::postgresql::ConnectSettings;
+using ryx::postgresql::hideHiddenParts;
 using ryx::postgresql::ServerFailure;
 using ryx::postgresql::ServerSession;
 using ryx::records::ConnectionString;
@@ -19,7 +21,8 @@ namespace {
 
 class PostgresPolicies : public PolicyDatabase {
   public:
-    explicit PostgresPolicies(const std::string& name) : shown_(ConnectionString::describe(name)) {
+    explicit PostgresPolicies(const std::string& name)
+        : name_(name), shown_(ConnectionString::describe(name)) {
         if (name.find('\0') != std::string::npos)
             throw failure("connect to", "the connection text holds a NUL character");
         try {
@@ -28,7 +31,7 @@ class PostgresPolicies : public PolicyDatabase {
             throw failure("connect to", e.what());
         }
         try {
-            session_ = std::make_unique<ServerSession>(*settings_);
+            session_ = std::make_unique<ServerSession>(*settings_, nullptr);
         } catch (const ServerFailure& e) {
             throw failure("connect to", settings_->scrubbed(e.what()));
         }
@@ -78,13 +81,14 @@ class PostgresPolicies : public PolicyDatabase {
 
   private:
     // The reason may repeat parts of the text as libpq read it: it ends where a password would
-    // begin.
+    // begin, and no part of the text that the name as shown hides is quoted.
     DataSourceError failure(const std::string& doing, const std::string& reason) const {
-        return DataSourceError("the report cannot " + doing + " the policies of " + shown_ + ": " +
-                               ConnectionString::cutAtPassword(reason));
+        return DataSourceError(
+            "the report cannot " + doing + " the policies of " + shown_ + ": " +
+            hideHiddenParts(ConnectionString::cutAtPassword(reason), name_, shown_));
     }
 
-    std::string shown_;
+    std::string name_, shown_;
     std::optional<ConnectSettings> settings_;
     std::unique_ptr<ServerSession> session_;
 };

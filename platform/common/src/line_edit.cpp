@@ -27,6 +27,10 @@ int32_t LineEdit::length() const {
     return static_cast<int32_t>(std::min(text_.size(), kMax));
 }
 
+int32_t LineEdit::mostTyped() const {
+    return maxLength_ > 0 ? std::min(maxLength_, kMostTyped) : kMostTyped;
+}
+
 std::string LineEdit::text() const {
     return encodeUtf8(text_);
 }
@@ -83,18 +87,16 @@ bool LineEdit::keyChar(int16_t keyChar) {
         return true;
     }
     if (!isPrintable(c)) return false;
-    if (maxLength_ > 0 && static_cast<int64_t>(length()) - sel_.length() + 1 > maxLength_) {
-        return false;
-    }
+    if (static_cast<int64_t>(length()) - sel_.length() + 1 > mostTyped()) return false;
     replaceSelection(std::u32string_view(&c, 1));
     return true;
 }
 
 bool LineEdit::takesCharacter(bool overwriting) const {
     const int64_t kept = static_cast<int64_t>(length()) - sel_.length();
-    if (maxLength_ == 0 || kept < maxLength_) return true;
+    if (kept < mostTyped()) return true;
     // Overwriting, the character after the caret is selected first and makes the room.
-    return overwriting && sel_.length() == 0 && sel_.start() < length() && kept - 1 < maxLength_;
+    return overwriting && sel_.length() == 0 && sel_.start() < length() && kept - 1 < mostTyped();
 }
 
 }  // namespace ryx::common

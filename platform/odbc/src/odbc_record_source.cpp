@@ -2,12 +2,16 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <new>
 #include <optional>
+#include <stdexcept>
 
 #include "connect_options.h"
+#include "driver_room.h"
 #include "odbc_handle.h"
 #include "result_reader.h"
 #include "ryx/errors.h"
@@ -112,23 +116,40 @@ void execute(const OdbcHandle& statement, Watchdog& watchdog, const std::string&
           statement);
 }
 
+// The rows of a block the cursor is asked for: what the options give, but fewer where the rows
+// read so far are long, so that the driver, which holds a whole block, is never asked for more
+// than a bounded amount of memory at once; and few at first, while the rows' length is not
+// known.
+constexpr size_t kFirstBlockRows = 100;
+constexpr size_t kBlockBytes = size_t{64} << 20;
+
+size_t blockRows(size_t most, size_t longestRow, bool first) {
+    if (first) return std::min(most, kFirstBlockRows);
+    return std::clamp<size_t>(kBlockBytes / std::max<size_t>(longestRow, 1), 1, most);
+}
+
 // The rows of the query: read as it is, or, where the options give the rows of a cursor block,
 // through a cursor of the source's own in a read-only transaction, a block a statement. Each
 // block is then a whole result of its own to the driver, which holds no more than a block beside
-// the snapshot. OdbcFailure when a call fails or the watchdog's limit passes.
+// the snapshot. OdbcFailure when a call fails, the watchdog's limit passes or the driver would
+// have no room for the next block.
 std::unique_ptr<records::SnapshotRecordSet> readRows(
     const OdbcHandle& statement, Watchdog& watchdog, SQLUINTEGER getDataExtensions,
     const ConnectOptions& options, const std::string& query, const std::string& shown) {
-    const size_t block = static_cast<size_t>(options.cursorRows());
-    const std::string fetch = "FETCH FORWARD " + std::to_string(block) + " FROM ryx_agencies";
-    if (block > 0) {
+    const size_t most = static_cast<size_t>(options.cursorRows());
+    if (most > 0) {
         for (const std::string& step : {std::string("SET TRANSACTION READ ONLY"),
                                         "DECLARE ryx_agencies NO SCROLL CURSOR FOR " + query}) {
             execute(statement, watchdog, step);
             SQLFreeStmt(statement.get(), SQL_CLOSE);
         }
     }
-    execute(statement, watchdog, block > 0 ? fetch : query);
+    size_t block = blockRows(most, 0, true);
+    const auto fetch = [&block] {
+        return "FETCH FORWARD " + std::to_string(block) + " FROM ryx_agencies";
+    };
+    requireRoomForDriver(0);
+    execute(statement, watchdog, most > 0 ? fetch() : query);
     ResultReader reader(statement, watchdog, getDataExtensions);
     auto records = std::make_unique<records::SnapshotRecordSet>(reader.columnNames(), shown);
     const auto inTime = [&watchdog] {
@@ -136,9 +157,11 @@ std::unique_ptr<records::SnapshotRecordSet> readRows(
     };
     for (;;) {
         const size_t rows = reader.readInto(*records, inTime);
-        if (block == 0 || rows < block) return records;
+        if (most == 0 || rows < block) return records;
         SQLFreeStmt(statement.get(), SQL_CLOSE);
-        execute(statement, watchdog, fetch);
+        block = blockRows(most, reader.longestRow(), false);
+        requireRoomForDriver(block * reader.longestRow());
+        execute(statement, watchdog, fetch());
     }
 }
 
@@ -221,6 +244,11 @@ void OdbcRecordSource::refresh() {
         }
     } catch (const OdbcFailure& e) {
         throw failure(doing, options->scrubbed(e.what()));
+    } catch (const std::bad_alloc&) {
+        // What was read has gone with the unwinding, and the connection with it.
+        throw failure("read", "its records do not fit in memory");
+    } catch (const std::length_error&) {
+        throw failure("read", "its records do not fit in memory");
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "driver_room.h"
+
 namespace ryx::odbc {
 namespace {
 
@@ -12,6 +14,11 @@ constexpr size_t kWidestSlot = 256;
 constexpr size_t kNarrowestSlot = 16;
 // The bytes of one part of a long value.
 constexpr size_t kPartBytes = 64 * 1024;
+// What a driver may allocate for a value it converts to text: a copy of it in another encoding,
+// up to four bytes a character. Needs below a megabyte fit in the room made sure of for each
+// block of the cursor; longer values are made sure of one by one.
+constexpr size_t kConversionFactor = 4;
+constexpr size_t kLongValueBytes = size_t{1} << 20;
 
 // The slot of a column of `characters` characters (0 when the driver does not know): up to
 // four bytes a character in UTF-8, and the closing NUL.
@@ -80,6 +87,7 @@ size_t ResultReader::readInto(records::SnapshotRecordSet& records,
                               const std::function<void()>& between) {
     const size_t before = records.recordCount();
     for (;;) {
+        requireRoomForValues(0);
         const SQLRETURN fetched = watchdog_.run([this] { return SQLFetch(statement_.get()); });
         if (fetched == SQL_NO_DATA) return records.recordCount() - before;
         check(fetched, statement_);
@@ -87,21 +95,34 @@ size_t ResultReader::readInto(records::SnapshotRecordSet& records,
             if (status_[row] == SQL_ROW_ERROR)
                 throw OdbcFailure("record " + std::to_string(records.recordCount() + 1) +
                                   " cannot be read: " + statement_.reason());
+            size_t bytes = 0;
             for (SQLUSMALLINT c = 0; c < columns_.size(); ++c)
-                appendValue(records, c, row);
+                bytes += appendValue(records, c, row);
+            longestRow_ = std::max(longestRow_, bytes);
         }
         between();
     }
 }
 
-void ResultReader::appendValue(records::SnapshotRecordSet& records, SQLUSMALLINT column,
-                               size_t row) {
-    if (!bound_) return appendInParts(records, column);
+// The driver converts each value of a row it fetches, and a value asked for in parts whole.
+void ResultReader::requireRoomForValues(size_t size) const {
+    const size_t bytes = kConversionFactor * std::max(size, longestValue_);
+    if (bytes >= kLongValueBytes) requireRoomForDriver(bytes);
+}
+
+size_t ResultReader::appendValue(records::SnapshotRecordSet& records, SQLUSMALLINT column,
+                                 size_t row) {
+    if (!bound_) return appendInParts(records, column, 0);
     const Column& c = columns_[column];
     const SQLLEN size = c.sizes[row];
-    if (size == SQL_NULL_DATA) return records.appendNull();
-    if (size >= 0 && static_cast<size_t>(size) < c.width)
-        return records.append({c.values.data() + row * c.width, static_cast<size_t>(size)});
+    if (size == SQL_NULL_DATA) {
+        records.appendNull();
+        return 0;
+    }
+    if (size >= 0 && static_cast<size_t>(size) < c.width) {
+        records.append({c.values.data() + row * c.width, static_cast<size_t>(size)});
+        return static_cast<size_t>(size);
+    }
     // Longer than the slot: the whole value again, from the row's own position in the block.
     if (rows_ > 1)
         check(watchdog_.run([&] {
@@ -109,27 +130,35 @@ void ResultReader::appendValue(records::SnapshotRecordSet& records, SQLUSMALLINT
                              SQL_LOCK_NO_CHANGE);
         }),
               statement_);
-    appendInParts(records, column);
+    return appendInParts(records, column, size > 0 ? static_cast<size_t>(size) : 0);
 }
 
-void ResultReader::appendInParts(records::SnapshotRecordSet& records, SQLUSMALLINT column) {
+// `size`: the value's length as the driver gave it, or 0 when it is not known.
+size_t ResultReader::appendInParts(records::SnapshotRecordSet& records, SQLUSMALLINT column,
+                                   size_t size) {
     part_.resize(kPartBytes);
     value_.clear();
+    requireRoomForValues(size);
     for (;;) {
-        SQLLEN size = 0;
-        const SQLRETURN got = watchdog_.run([&] {
+        SQLLEN got = 0;
+        const SQLRETURN result = watchdog_.run([&] {
             return SQLGetData(statement_.get(), static_cast<SQLUSMALLINT>(column + 1), SQL_C_CHAR,
-                              part_.data(), static_cast<SQLLEN>(part_.size()), &size);
+                              part_.data(), static_cast<SQLLEN>(part_.size()), &got);
         });
-        if (got == SQL_NO_DATA) break;
-        check(got, statement_);
-        if (size == SQL_NULL_DATA) return records.appendNull();
+        if (result == SQL_NO_DATA) break;
+        check(result, statement_);
+        if (got == SQL_NULL_DATA) {
+            records.appendNull();
+            return 0;
+        }
         // A part fills the buffer but for its closing NUL, unless it is the last.
-        const bool more = size == SQL_NO_TOTAL || static_cast<size_t>(size) >= part_.size();
-        value_.append(part_.data(), more ? part_.size() - 1 : static_cast<size_t>(size));
-        if (got == SQL_SUCCESS) break;
+        const bool more = got == SQL_NO_TOTAL || static_cast<size_t>(got) >= part_.size();
+        value_.append(part_.data(), more ? part_.size() - 1 : static_cast<size_t>(got));
+        if (result == SQL_SUCCESS) break;
     }
     records.append(value_);
+    longestValue_ = std::max(longestValue_, value_.size());
+    return value_.size();
 }
 
 }  // namespace ryx::odbc

@@ -21,6 +21,8 @@ class ResultReader {
     ResultReader(const OdbcHandle& statement, Watchdog& watchdog, SQLUINTEGER getDataExtensions);
 
     const std::vector<std::string>& columnNames() const { return names_; }
+    // The bytes of the longest row read so far, its values together.
+    size_t longestRow() const { return longestRow_; }
     // Appends every row of the result to `records`, calling `between` after each fetch (it may
     // throw to stop the reading), and gives the number of rows. OdbcFailure when a fetch fails.
     // Another result of the same columns may be read next on the statement, once the statement
@@ -35,8 +37,12 @@ class ResultReader {
     };
     void describe();
     void bind();
-    void appendValue(records::SnapshotRecordSet& records, SQLUSMALLINT column, size_t row);
-    void appendInParts(records::SnapshotRecordSet& records, SQLUSMALLINT column);
+    // OdbcFailure unless the driver has room to convert a value of `size` bytes, or of the
+    // longest value read so far.
+    void requireRoomForValues(size_t size) const;
+    // Each gives the bytes of the value appended.
+    size_t appendValue(records::SnapshotRecordSet& records, SQLUSMALLINT column, size_t row);
+    size_t appendInParts(records::SnapshotRecordSet& records, SQLUSMALLINT column, size_t size);
 
     const OdbcHandle& statement_;
     Watchdog& watchdog_;
@@ -47,6 +53,7 @@ class ResultReader {
     std::vector<SQLUSMALLINT> status_;
     SQLULEN fetched_ = 0;
     std::string part_, value_;  // a long value, part by part
+    size_t longestValue_ = 0, longestRow_ = 0;
 };
 
 }  // namespace ryx::odbc

@@ -18,6 +18,9 @@ using records::ConnectionString;
 // As the ODBC source waits: long enough for a server across a slow network, short enough that
 // a form whose server does not answer comes back to the clerk with a reason.
 constexpr const char* kDefaultConnectSeconds = "5";
+// libpq waits at least this long for a limit of one second: a second rounded down could end the
+// wait at once.
+constexpr std::chrono::seconds kShortestConnectLimit{2};
 constexpr std::chrono::milliseconds kDefaultStatementTimeout{5000};
 
 std::string withoutTrailingBlanks(std::string text) {
@@ -67,6 +70,22 @@ std::chrono::milliseconds parseTime(const std::string& text) {
     return std::chrono::milliseconds(static_cast<long long>(ms));
 }
 
+// connect_timeout as libpq reads it: a whole number of seconds, blanks around it allowed; none
+// or below one waits as long as it takes.
+std::chrono::seconds parseSeconds(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\n\v\f\r");
+    const size_t last = text.find_last_not_of(" \t\n\v\f\r");
+    long long seconds = 0;
+    const char* begin = text.data() + (first == std::string::npos ? text.size() : first);
+    const char* end = text.data() + (last == std::string::npos ? text.size() : last + 1);
+    if (begin < end && *begin == '+') ++begin;
+    const auto [stop, error] = std::from_chars(begin, end, seconds);
+    if (begin == end || error != std::errc() || stop != end || seconds > INT_MAX)
+        throw DataSourceError("connect_timeout \"" + text + "\" is no number of seconds");
+    if (seconds <= 0) return std::chrono::seconds(0);
+    return std::max(std::chrono::seconds(seconds), kShortestConnectLimit);
+}
+
 // libpq's reason for text it cannot read quotes the part it stumbled on, which may be part of
 // a password ("invalid percent-encoded token: "s3cr%zz""): a quoted part that the name as
 // shown does not hold is hidden.
@@ -102,7 +121,7 @@ ConnectSettings::ConnectSettings(std::string_view databaseName, std::string_view
     PQconninfoFree(parsed);
 
     // The design's connect text (";pwd=...") gives the password when the host's text has none.
-    if (!get("password")) {
+    if (!value("password")) {
         try {
             if (auto password = ConnectionString(designConnect).password())
                 set("password", *password);
@@ -110,14 +129,19 @@ ConnectSettings::ConnectSettings(std::string_view databaseName, std::string_view
             // A design whose connect text is no connection string gives no password.
         }
     }
-    if (!get("connect_timeout") && !std::getenv("PGCONNECT_TIMEOUT"))
-        set("connect_timeout", kDefaultConnectSeconds);
+    // libpq itself keeps no connect_timeout for a connection made without blocking: the source
+    // keeps it, for the whole connection, every host of a list together.
+    const char* connectEnvironment = std::getenv("PGCONNECT_TIMEOUT");
+    if (value("connect_timeout").value_or("").empty())
+        set("connect_timeout", connectEnvironment && *connectEnvironment ? connectEnvironment
+                                                                         : kDefaultConnectSeconds);
+    connectTimeout_ = parseSeconds(*value("connect_timeout"));
     // Every value arrives as UTF-8, whatever the host's environment asks of libpq.
     set("client_encoding", "UTF8");
-    if (!get("application_name")) set("fallback_application_name", "RYXReport");
+    if (!value("application_name")) set("fallback_application_name", "RYXReport");
 
     const char* environment = std::getenv("PGOPTIONS");
-    std::string options = get("options").value_or(environment ? environment : "");
+    std::string options = value("options").value_or(environment ? environment : "");
     if (const std::optional<std::string> given = statementTimeoutIn(options)) {
         statementTimeout_ = parseTime(*given);
     } else {
@@ -126,7 +150,32 @@ ConnectSettings::ConnectSettings(std::string_view databaseName, std::string_view
                    std::to_string(statementTimeout_.count());
     }
     set("options", options);
+    point();
+}
 
+ConnectSettings::ConnectSettings(const ConnectSettings& other)
+    : keywords_(other.keywords_),
+      values_(other.values_),
+      connectTimeout_(other.connectTimeout_),
+      statementTimeout_(other.statementTimeout_) {
+    point();
+}
+
+ConnectSettings& ConnectSettings::operator=(const ConnectSettings& other) {
+    if (this != &other) *this = ConnectSettings(other);
+    return *this;
+}
+
+ConnectSettings ConnectSettings::with(std::string_view keyword, std::string value) const {
+    ConnectSettings changed(*this);
+    changed.set(keyword, std::move(value));
+    changed.point();
+    return changed;
+}
+
+void ConnectSettings::point() {
+    keywordPointers_.clear();
+    valuePointers_.clear();
     for (size_t i = 0; i < keywords_.size(); ++i) {
         keywordPointers_.push_back(keywords_[i].c_str());
         valuePointers_.push_back(values_[i].c_str());
@@ -145,7 +194,7 @@ void ConnectSettings::set(std::string_view keyword, std::string value) {
     values_.push_back(std::move(value));
 }
 
-std::optional<std::string> ConnectSettings::get(std::string_view keyword) const {
+std::optional<std::string> ConnectSettings::value(std::string_view keyword) const {
     const auto at = std::find(keywords_.begin(), keywords_.end(), keyword);
     if (at == keywords_.end()) return std::nullopt;
     return values_[static_cast<size_t>(at - keywords_.begin())];
@@ -159,7 +208,7 @@ std::string ConnectSettings::statementTimeoutText() const {
 // A password of a few characters would mask ordinary words of the message; the longer ones
 // a server could repeat are the ones worth hiding.
 std::string ConnectSettings::scrubbed(std::string message) const {
-    const std::optional<std::string> password = get("password");
+    const std::optional<std::string> password = value("password");
     if (!password || password->size() < 4) return message;
     for (size_t at = message.find(*password); at != std::string::npos;
          at = message.find(*password, at + 3))

@@ -1,15 +1,16 @@
 #include "postgres_fill.h"
 
+#include <new>
+#include <stdexcept>
+
 #include "byte_order_query.h"
 #include "ryx/errors.h"
 #include "ryx/records/connection_string.h"
 #include "ryx/records/snapshot_record_set.h"
+#include "shown_name.h"
 
 namespace ryx::postgresql {
 namespace {
-
-using records::ConnectionString;
-using records::SnapshotRecordSet;
 
 using records::ConnectionString;
 using records::SnapshotRecordSet;
@@ -67,9 +68,10 @@ PostgresFill::~PostgresFill() = default;
 
 DataSourceError PostgresFill::failure(std::string_view doing, std::string_view reason) const {
     // The reason may repeat parts of the text as libpq read it: it ends where a password would
-    // begin.
-    return DataSourceError("cannot " + std::string(doing) + " the agency database \"" + shown_ +
-                           "\": " + ConnectionString::cutAtPassword(reason));
+    // begin, and no part of the text the name as shown hides is quoted.
+    return DataSourceError(
+        "cannot " + std::string(doing) + " the agency database \"" + shown_ +
+        "\": " + hideHiddenParts(ConnectionString::cutAtPassword(reason), database_, shown_));
 }
 
 std::unique_ptr<RecordBlock> PostgresFill::next() {
@@ -89,11 +91,23 @@ std::unique_ptr<RecordBlock> PostgresFill::next() {
                                      settings_->statementTimeoutText() +
                                      " (statement_timeout) and were stopped");
         throw failure(doing, settings_->scrubbed(e.what()));
+    } catch (const std::bad_alloc&) {
+        throw outOfMemory();
+    } catch (const std::length_error&) {
+        throw outOfMemory();
     } catch (...) {
         done_ = true;
         session_.reset();
         throw;
     }
+}
+
+// The block being copied has gone with the unwinding already, and the connection goes now; the
+// blocks taken before go with the fill's error.
+DataSourceError PostgresFill::outOfMemory() {
+    done_ = true;
+    session_.reset();
+    return failure("read", "its records do not fit in memory");
 }
 
 // Connects, and sends the transaction, the cursor and its first block in one round trip.
@@ -107,8 +121,7 @@ void PostgresFill::begin() {
     } catch (const DataSourceError& e) {
         throw failure("connect to", e.what());
     }
-    session_ = std::make_unique<ServerSession>(*settings_);
-    session_->watchCancel(&cancelled_);
+    session_ = std::make_unique<ServerSession>(*settings_, &cancelled_);
     const auto limit = settings_->statementTimeout();
     deadline_ = limit.count() > 0 ? ServerSession::Clock::now() + limit
                                   : ServerSession::Clock::time_point::max();

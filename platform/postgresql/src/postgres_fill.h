@@ -29,6 +29,7 @@ class PostgresFill final : public RecordFill {
     void begin();
     std::unique_ptr<RecordBlock> readBlock();
     DataSourceError failure(std::string_view doing, std::string_view reason) const;
+    DataSourceError outOfMemory();
 
     std::string database_, connect_, query_, shown_;
     std::optional<ConnectSettings> settings_;

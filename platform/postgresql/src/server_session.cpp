@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "host_lookup.h"
+
 namespace ryx::postgresql {
 namespace {
 
@@ -30,13 +32,45 @@ constexpr std::string_view kQueryCanceled = "57014";
 
 }  // namespace
 
-ServerSession::ServerSession(const ConnectSettings& settings)
-    : connection_(PQconnectdbParams(settings.keywords(), settings.values(), 0)) {
-    if (!connection_) throw ServerFailure("libpq has no memory for a connection");
-    if (PQstatus(connection_) != CONNECTION_OK) {
-        const std::string reason = oneLine(PQerrorMessage(connection_));
+ServerSession::ServerSession(const ConnectSettings& settings, const std::atomic<bool>* cancelled)
+    : cancelled_(cancelled) {
+    try {
+        connect(settings);
+    } catch (...) {
         PQfinish(connection_);
-        throw ServerFailure(reason);
+        throw;
+    }
+}
+
+// libpq moves on to the next address and the next host of a list inside PQconnectPoll when one
+// refuses or fails; its connect_timeout holds only for a connection made blocking, so the limit
+// is kept here, once for the whole connection, the lookups of the host names included. A host
+// that takes the connection and never answers holds it to the limit.
+void ServerSession::connect(const ConnectSettings& settings) {
+    const auto limit = settings.connectTimeout();
+    const Clock::time_point deadline =
+        limit.count() > 0 ? Clock::now() + limit : Clock::time_point::max();
+    const ServerFailure timeUp("timeout expired: no connection within " +
+                               std::to_string(limit.count()) + " s (connect_timeout)");
+    std::string failures;  // of the host names that could not be looked up
+    const std::optional<HostList> hosts = lookUpHostNames(
+        {settings.value("host"), settings.value("hostaddr"), settings.value("port")}, deadline,
+        cancelled_, timeUp, failures);
+    std::optional<ConnectSettings> byAddress;
+    if (hosts)
+        byAddress = settings.with("host", *hosts->host)
+                        .with("hostaddr", *hosts->hostaddr)
+                        .with("port", hosts->port.value_or(""));
+    const ConnectSettings& connecting = byAddress ? *byAddress : settings;
+    connection_ = PQconnectStartParams(connecting.keywords(), connecting.values(), 0);
+    if (!connection_) throw ServerFailure("libpq has no memory for a connection");
+    for (PostgresPollingStatusType state = PGRES_POLLING_WRITING;;) {
+        if (PQstatus(connection_) == CONNECTION_BAD || state == PGRES_POLLING_FAILED)
+            throw ServerFailure(failures + (failures.empty() ? "" : " ") +
+                                oneLine(PQerrorMessage(connection_)));
+        if (state == PGRES_POLLING_OK) return;
+        waitFor(state == PGRES_POLLING_READING ? POLLIN : POLLOUT, deadline, timeUp);
+        state = PQconnectPoll(connection_);
     }
 }
 
@@ -62,7 +96,7 @@ Result ServerSession::receive(Clock::time_point deadline) {
     Result rows;
     for (;;) {
         while (PQisBusy(connection_)) {
-            waitForInput(deadline);
+            waitFor(POLLIN, deadline, ServerFailure("the time is up", true));
             if (!PQconsumeInput(connection_))
                 throw ServerFailure(oneLine(PQerrorMessage(connection_)));
         }
@@ -81,20 +115,22 @@ Result ServerSession::receive(Clock::time_point deadline) {
     }
 }
 
-// Waits until the server sends something, or the connection ends; ServerFailure at the
-// deadline, or soon after a cancel.
-void ServerSession::waitForInput(Clock::time_point deadline) {
+// Every wait for the socket looks at the cancel flag this often, as a clerk would notice.
+void ServerSession::waitFor(short events, Clock::time_point deadline, const ServerFailure& timeUp) {
     constexpr int kCancelLookMs = 20;
-    pollfd socket{PQsocket(connection_), POLLIN, 0};
+    // The socket changes when libpq moves on to another host.
+    pollfd socket{PQsocket(connection_), events, 0};
     if (socket.fd < 0) throw ServerFailure(oneLine(PQerrorMessage(connection_)));
     for (;;) {
         if (cancelled_ && cancelled_->load(std::memory_order_relaxed))
-            throw ServerFailure("the reading was cancelled");
+            throw ServerFailure(PQstatus(connection_) == CONNECTION_OK
+                                    ? "the reading was cancelled"
+                                    : "the connection was cancelled");
         int wait = -1;
         if (deadline != Clock::time_point::max()) {
             const auto left =
                 std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0) throw ServerFailure("the time is up", true);
+            if (left <= 0) throw timeUp;
             wait = static_cast<int>(std::min<long long>(left, 60 * 60 * 1000));
         }
         if (cancelled_ && (wait < 0 || wait > kCancelLookMs)) wait = kCancelLookMs;

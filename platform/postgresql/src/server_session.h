@@ -1,6 +1,7 @@
-// One connection to the server for one refresh, spoken to asynchronously so that every wait
-// for the server is bounded: a server that stops answering in the middle of a reading ends it
-// with a ServerFailure at the deadline, never a hang.
+// One connection to the server for one refresh, made and spoken to without blocking so that
+// every wait for the server is bounded and can be cancelled: a server that takes the connection
+// and never answers, or stops answering in the middle of a reading, ends it with a ServerFailure
+// at the deadline or soon after a cancel, never a hang.
 #pragma once
 
 #include <libpq-fe.h>
@@ -37,8 +38,11 @@ class ServerSession {
   public:
     using Clock = std::chrono::steady_clock;
 
-    // Connects, within the settings' connect_timeout; ServerFailure with libpq's reason.
-    explicit ServerSession(const ConnectSettings& settings);
+    // Connects, within the settings' connect_timeout for the whole connection (every host of a
+    // list together); ServerFailure with libpq's reason, at the limit, or soon after `cancelled`
+    // (null for none) is set from any thread. The flag then goes on ending each wait for the
+    // server.
+    ServerSession(const ConnectSettings& settings, const std::atomic<bool>* cancelled);
     ~ServerSession();  // closes the connection; the server ends any transaction left open
     ServerSession(const ServerSession&) = delete;
     ServerSession& operator=(const ServerSession&) = delete;
@@ -54,16 +58,16 @@ class ServerSession {
     // none has rows). ServerFailure when a statement fails, the connection drops or `deadline`
     // passes first.
     Result receive(Clock::time_point deadline);
-    // A flag that, once set from any thread, ends the wait for the server within moments as a
-    // ServerFailure; null for none.
-    void watchCancel(const std::atomic<bool>* cancelled) { cancelled_ = cancelled; }
 
   private:
-    void waitForInput(Clock::time_point deadline);
+    void connect(const ConnectSettings& settings);
+    // Waits until the socket is ready for `events` (POLLIN, POLLOUT), the connection ends, the
+    // deadline passes (a ServerFailure of `timeUp`) or the flag is set.
+    void waitFor(short events, Clock::time_point deadline, const ServerFailure& timeUp);
     [[noreturn]] void failWith(const PGresult* result);
 
-    PGconn* connection_;
-    const std::atomic<bool>* cancelled_ = nullptr;
+    PGconn* connection_ = nullptr;
+    const std::atomic<bool>* cancelled_;
 };
 
 }  // namespace ryx::postgresql

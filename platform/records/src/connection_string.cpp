@@ -1,6 +1,7 @@
 #include "ryx/records/connection_string.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "ryx/errors.h"
 #include "ryx/property_bag.h"
@@ -20,9 +21,14 @@ bool isBlank(char c) {
 }
 
 // The keys whose values are secrets: PWD and PASSWORD, and any key that ends so (libpq's
-// "sslpassword", a driver's "KeyStorePwd").
+// "sslpassword", a driver's "KeyStorePwd"), with any white space around them (libpq reads
+// "password\n=..." as a password).
 bool isPasswordKey(std::string_view key) {
-    const std::string name = foldedKey(trimmed(key));
+    while (!key.empty() && isBlank(key.front()))
+        key.remove_prefix(1);
+    while (!key.empty() && isBlank(key.back()))
+        key.remove_suffix(1);
+    const std::string name = foldedKey(key);
     return name.ends_with("pwd") || name.ends_with("password");
 }
 
@@ -90,6 +96,63 @@ bool isPostgresUri(std::string_view name) {
                        [name](std::string_view prefix) { return name.starts_with(prefix); });
 }
 
+bool isAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Where the part after a URI's scheme begins, or npos for a name that does not look like a URI.
+// As generous as a clerk's typing: any scheme ("Postgresql", "postgresq", "x": a letter, then
+// letters, digits, "+", "-" or "."), a ":" and one or more "/".
+size_t afterScheme(std::string_view name) {
+    size_t at = 0;
+    while (at < name.size() && isBlank(name[at]))
+        ++at;
+    if (at == name.size() || !isAsciiLetter(name[at])) return std::string_view::npos;
+    while (at < name.size() && (isAsciiLetter(name[at]) || (name[at] >= '0' && name[at] <= '9') ||
+                                name[at] == '+' || name[at] == '-' || name[at] == '.'))
+        ++at;
+    if (at == name.size() || name[at] != ':') return std::string_view::npos;
+    const size_t slashes = ++at;
+    while (at < name.size() && name[at] == '/')
+        ++at;
+    return at > slashes ? at : std::string_view::npos;
+}
+
+// The "@" that ends a URI's user part ("clerk:secret@"), or npos when it has none. libpq reads
+// the user part up to the first "@" before any "/"; a password with an "@", "/" or "?" of its
+// own is read here to the last "@" before the "?" that begins the parameters, so that it stays
+// hidden whole.
+size_t userPartEnd(std::string_view uri, size_t authority) {
+    const size_t first = uri.find_first_of("@/", authority);
+    if (first == std::string_view::npos) return std::string_view::npos;
+    const size_t parameters = uri.find('?', uri[first] == '@' ? first : authority);
+    const size_t at =
+        uri.rfind('@', parameters == std::string_view::npos ? parameters : parameters - 1);
+    return at != std::string_view::npos && at >= authority ? at : std::string_view::npos;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// A URI's parameter key as libpq reads it: "%70assword" is "password".
+std::string percentDecoded(std::string_view text) {
+    std::string decoded;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
+            hexValue(text[i + 2]) >= 0) {
+            decoded += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+            i += 2;
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
+}
+
 // libpq's key=value text: a "dbname" key at the start or after white space, then "=".
 bool holdsDbnameKey(std::string_view name) {
     constexpr std::string_view key = "dbname";
@@ -103,23 +166,27 @@ bool holdsDbnameKey(std::string_view name) {
     return false;
 }
 
-// A PostgreSQL URI with the password of its user part ("user:secret@") and the values of its
-// password parameters ("?password=...&sslpassword=...") shown as "***". The user part ends at
-// the last "@" before the parameters, so a password with an "@" or "/" of its own stays hidden.
-std::string maskUri(std::string_view uri) {
-    const size_t authority = uri.find("://") + 3;
-    const size_t query = std::min(uri.find('?', authority), uri.size());
-    std::string shown(uri.substr(0, query));
-    const size_t at = shown.rfind('@');
-    if (at != std::string::npos && at > authority) {
-        const size_t colon = shown.find(':', authority);
-        if (colon < at) shown.replace(colon + 1, at - colon - 1, "***");
+// A URI, of any scheme, with the password of its user part ("user:secret@") and the values of
+// its password parameters ("?password=...&%70assword=...&sslpassword=...") shown as "***".
+std::string maskUri(std::string_view uri, size_t authority) {
+    const size_t userEnd = userPartEnd(uri, authority);
+    const size_t colon = uri.find(':', authority);
+    std::string shown;
+    size_t at = 0;
+    if (userEnd != std::string_view::npos && colon < userEnd) {
+        shown.append(uri.substr(0, colon + 1)).append("***");
+        at = userEnd;
     }
+    const size_t query = std::min(
+        uri.find('?', userEnd == std::string_view::npos ? authority : userEnd), uri.size());
+    shown.append(uri.substr(at, query - at));
+    // libpq splits its parameters at "&"; a "?" where an "&" belongs starts one too.
     for (size_t start = query; start < uri.size();) {
-        const size_t end = std::min(uri.find('&', start + 1), uri.size());
+        const size_t end = std::min(uri.find_first_of("&?", start + 1), uri.size());
         const std::string_view parameter = uri.substr(start, end - start);  // "?key=value"
         const size_t equals = parameter.find('=');
-        shown += equals != std::string_view::npos && isPasswordKey(parameter.substr(1, equals - 1))
+        shown += equals != std::string_view::npos &&
+                         isPasswordKey(percentDecoded(parameter.substr(1, equals - 1)))
                      ? std::string(parameter.substr(0, equals + 1)) + "***"
                      : std::string(parameter);
         start = end;
@@ -127,38 +194,70 @@ std::string maskUri(std::string_view uri) {
     return shown;
 }
 
-// libpq's key=value text with the value of every password key shown as "***": a value ends at
-// white space unless it is quoted ('...'); a backslash takes the next character into the value,
-// and a quote never closed runs to the end.
+// Past a value of libpq's key=value text that starts at `at`: quoted ('...'), to its closing
+// quote, or to the next white space; a backslash takes the next character into the value, and a
+// quote never closed runs to the end.
+size_t pastKeywordValue(std::string_view text, size_t at) {
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    const bool quoted = at < text.size() && text[at] == '\'';
+    for (at += quoted ? 1 : 0; at < text.size(); ++at) {
+        if (text[at] == '\\') {
+            ++at;
+        } else if (quoted ? text[at] == '\'' : isBlank(text[at])) {
+            return quoted ? at + 1 : at;
+        }
+    }
+    return text.size();
+}
+
+// Whether a key other than a password's, then "=", starts at `at`.
+bool otherKeyAt(std::string_view text, size_t at) {
+    size_t end = at;
+    while (end < text.size() && isKeyChar(text[end]))
+        ++end;
+    if (end == at || isPasswordKey(text.substr(at, end - at))) return false;
+    while (end < text.size() && isBlank(text[end]))
+        ++end;
+    return end < text.size() && text[end] == '=';
+}
+
+// Past a password's value: libpq's value, and any words after it up to the next key of another
+// setting, which may be the rest of a password that libpq would not read as one.
+size_t pastPassword(std::string_view text, size_t at) {
+    for (at = pastKeywordValue(text, at);;) {
+        size_t next = at;
+        while (next < text.size() && isBlank(text[next]))
+            ++next;
+        if (next == text.size() || otherKeyAt(text, next)) return at;
+        at = pastKeywordValue(text, next + (text[next] == '=' ? 1 : 0));
+    }
+}
+
+// libpq's key=value text with the value of every password key shown as "***": a key at the
+// start or after any character that is no part of a key (generously: "options=password=...",
+// ";pwd=..." too), white space before its "=" allowed, as libpq allows it.
 std::string maskKeywordText(std::string_view text) {
     std::string shown;
+    bool keyMayStart = true;
     for (size_t at = 0; at < text.size();) {
-        if (isBlank(text[at])) {
-            shown += text[at++];
-            continue;
+        if (keyMayStart) {
+            if (const size_t equals = keyEquals(text, at); equals != std::string_view::npos) {
+                shown.append(text.substr(at, equals + 1 - at)).append("***");
+                at = pastPassword(text, equals + 1);
+                keyMayStart = false;
+                continue;
+            }
         }
-        const size_t equals = text.find('=', at);
-        size_t end = equals == std::string_view::npos ? text.size() : equals + 1;
-        while (end < text.size() && isBlank(text[end]))
-            ++end;
-        const size_t value = end;
-        if (end < text.size() && text[end] == '\'') {
-            for (++end; end < text.size() && text[end] != '\''; ++end)
-                end += text[end] == '\\' ? 1 : 0;
-            end = std::min(end + 1, text.size());
-        } else {
-            for (; end < text.size() && !isBlank(text[end]); ++end)
-                end += text[end] == '\\' ? 1 : 0;
-            end = std::min(end, text.size());
-        }
-        const bool secret =
-            equals != std::string_view::npos && isPasswordKey(text.substr(at, equals - at));
-        shown += secret ? std::string(text.substr(at, value - at)) + "***"
-                        : std::string(text.substr(at, end - at));
-        at = end;
+        const char c = text[at++];
+        shown += c;
+        keyMayStart = !isKeyChar(c);
     }
     return shown;
 }
+
+// The client library's reading of a name, where one is in the program.
+std::atomic<ConnectionString::NameCheck> nameCheck{nullptr};
 
 [[noreturn]] void malformed(const std::string& what) {
     throw DataSourceError("the connection string is malformed: " + what);
@@ -211,10 +310,12 @@ ConnectionString ConnectionString::parse(std::string_view text, bool lenient) {
                 }
             }
             if (!closed && !lenient)
-                malformed("the value of \"" + a.key + "\" opens a brace that is never closed");
+                malformed("the value of \"" + describe(a.key) +
+                          "\" opens a brace that is never closed");
             at = std::min(text.find(';', i), text.size());
             if (closed && !trimmed(text.substr(i, at - i)).empty() && !lenient)
-                malformed("the value of \"" + a.key + "\" goes on after its closing brace");
+                malformed("the value of \"" + describe(a.key) +
+                          "\" goes on after its closing brace");
         } else {
             at = std::min(text.find(';', valueStart), text.size());
             a.value = trimmed(text.substr(valueStart, at - valueStart));
@@ -237,14 +338,36 @@ bool ConnectionString::namesPostgresSource(std::string_view name) {
     return !namesOdbcSource(name) && (isPostgresUri(name) || holdsDbnameKey(name));
 }
 
-// A zero byte ends the name for a driver and for SQLite: what follows it is never shown.
+// A zero byte ends the name for a driver and for SQLite: what follows it is never shown. A name
+// that looks like a URI has its user part's password masked, whatever its scheme: a mistyped
+// scheme makes a file name of it, but shows what the clerk typed.
 std::string ConnectionString::describe(std::string_view name) {
-    if (const size_t nul = name.find('\0'); nul != std::string_view::npos)
+    if (const size_t nul = name.find('\0'); nul != std::string_view::npos) {
+        // A zero byte inside a URI's password: the password's start is hidden too.
+        const size_t authority = afterScheme(name);
+        const size_t userEnd =
+            authority == std::string_view::npos ? authority : userPartEnd(name, authority);
+        const size_t colon =
+            userEnd == std::string_view::npos ? userEnd : name.find(':', authority);
+        if (colon < userEnd && nul > colon && nul < userEnd)
+            return describe(name.substr(0, colon + 1)) + "***\\0...";
         return describe(name.substr(0, nul)) + "\\0...";
-    if (namesPostgresSource(name))
-        return isPostgresUri(name) ? maskUri(name) : maskKeywordText(name);
-    if (!namesOdbcSource(name)) return maskPasswords(name);
-    return parse(name, true).masked();
+    }
+    std::string shown;
+    if (namesOdbcSource(name))
+        shown = parse(name, true).masked();
+    else if (const size_t authority = afterScheme(name); authority != std::string_view::npos)
+        shown = maskPasswords(maskUri(name, authority));  // and any key=value inside it
+    else if (namesPostgresSource(name))
+        shown = maskKeywordText(name);
+    else
+        shown = maskPasswords(name);
+    const NameCheck check = nameCheck.load(std::memory_order_acquire);
+    return check ? check(name, std::move(shown)) : shown;
+}
+
+void ConnectionString::setNameCheck(NameCheck check) {
+    nameCheck.store(check, std::memory_order_release);
 }
 
 std::string ConnectionString::maskPasswords(std::string_view text) {

@@ -15,7 +15,8 @@
 /// - Backspace moves back to the previous editable position and deletes there the same way;
 /// - Home puts the caret at 0, End after the last position.
 ///
-/// With the empty mask the field is a plain text field (LineEdit rules, no length limit).
+/// With the empty mask the field is a plain text field (LineEdit rules, up to
+/// LineEdit::kMostTyped typed characters).
 #pragma once
 
 #include <cstdint>

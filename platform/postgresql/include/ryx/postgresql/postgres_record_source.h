@@ -13,19 +13,21 @@
 /// Every value arrives as UTF-8 text, whatever the client encoding of the environment.
 ///
 /// Two limits bound a refresh, each 5 seconds unless the text sets its own: connect_timeout
-/// (libpq's, for the server to accept the connection) and statement_timeout (given as libpq's
+/// (for the whole connection: the lookups of the host names and every host of a list together)
+/// and statement_timeout (given as libpq's
 /// options='-c statement_timeout=30s'), which bounds the query and the reading of its rows as a
 /// whole: the server stops each statement at the limit, and the source stops waiting for a
 /// server that no longer answers. 0 waits as long as it takes. The connect text of the design
 /// (";pwd=...") gives the password when the text has none of its own. No message shows a
-/// password: it reads "password=***", or "clerk:***@" in a URI.
+/// password: it reads "password=***", or "clerk:***@" in a URI, and libpq reads every name shown
+/// again so that none shows a value it would take as a password.
 ///
 /// A refresh connects, runs the query and takes the snapshot, positioned on its first record. It
 /// fails with a DataSourceError naming the database (passwords masked) and the reason of libpq
 /// or the server when the text cannot be read, the server cannot be reached or refuses the
 /// login, the query fails or runs out of time, or the server stops in the middle of the reading;
 /// a failed refresh leaves no record set open. A fill reads the same a block of the cursor at a
-/// time; cancelled, its wait for the server ends within moments.
+/// time; cancelled, its wait for the server ends within moments, a connection attempt included.
 #pragma once
 
 #include <memory>

@@ -12,7 +12,10 @@
 ///
 /// A password never reaches a message: every key that names one (PWD, PASSWORD, and any key
 /// ending so, such as "sslpassword" inside a PostgreSQL "pqopt={...}" value) has its value shown
-/// as "***", wherever the key stands and whatever else is wrong with the text.
+/// as "***", wherever the key stands and whatever else is wrong with the text; so has the
+/// password of the user part of anything that looks like a URI ("x://clerk:***@db1"), whatever
+/// its scheme. Where libpq is in the program, every name is also read as libpq reads it, and no
+/// value libpq would take as a password is shown.
 #pragma once
 
 #include <optional>
@@ -38,10 +41,17 @@ class RYX_RECORDS_EXPORT ConnectionString {
     /// a PostgreSQL database. Never throws.
     static bool namesPostgresSource(std::string_view name);
     /// A database name fit for a message: an ODBC connection string with every password shown
-    /// as "***", a PostgreSQL URI with the password of its user part and of its parameters shown
-    /// so, any other name (a file name) as it is but for the values of password keys in
-    /// it; a name that holds a zero byte up to it, then "\0...". Never throws.
+    /// as "***", a URI (of any scheme) with the password of its user part and of its parameters
+    /// shown so, any other name (libpq text, a file name) as it is but for the values of
+    /// password keys in it; a name that holds a zero byte up to it, then "\0...". Then the name
+    /// check, if one is set, has the last word. Never throws.
     static std::string describe(std::string_view name);
+    /// A second reading of a name by a client library that reads names of its own (libpq): it
+    /// is given the name and describe()'s text for it, and gives the text to show, which holds
+    /// no value the library would take as a password. It must never throw.
+    using NameCheck = std::string (*)(std::string_view name, std::string shown);
+    /// Makes describe() pass every name through `check` (null for none); from any thread.
+    static void setNameCheck(NameCheck check);
     /// `text` with the value of every password key shown as "***": a key that begins the text or
     /// follows ";", "{", "=", white space or another control character, then "=", and its value up
     /// to the ";" that ends it (at the top level), up to the brace that closes the value it stands

@@ -166,11 +166,16 @@ with tempfile.TemporaryDirectory() as folder:
         (["sql", "--criteria", os.path.join(examples, "session.json"), "--dialect", "sqlite",
           "--column-map", "Nowhere=x"], 1, "Nowhere"),
         (["print"], 2, "unknown command print"),
+        # libpq reads the password after "/" as the port, and quotes it in its reason.
+        (["run", "--criteria", os.path.join(examples, "session.json"), "--database", database,
+          "--policies", f"postgresql://clerk:s3cr3t-pw/@/office?host={folder}", "--csv", kept],
+         1, 'for connection option "port"'),
     ]:
         result = run(ryx_report, *args)
         check(f"{args[0]} {args[-1]}: status", result.returncode == status, result.returncode)
         check(f"{args[0]} {args[-1]}: message", says in result.stderr, result.stderr)
         check(f"{args[0]} {args[-1]}: no output", result.stdout == "", result.stdout)
+        check(f"{args[0]} {args[-1]}: no password", "s3cr3t" not in result.stderr, result.stderr)
     check("no file written", not os.path.exists(none_pdf) and not os.path.exists(none_json))
     check("an earlier CSV kept", open(kept).read() == "earlier report\n")
     hidden = [name for name in os.listdir(folder) if name.startswith(".")]

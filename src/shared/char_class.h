@@ -14,6 +14,16 @@ constexpr bool isAsciiDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
 
+/// 'A' to 'Z' and 'a' to 'z': basic Latin letters only.
+constexpr bool isAsciiLetter(char32_t c) {
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+}
+
+/// A basic Latin letter or digit.
+constexpr bool isAsciiAlnum(char32_t c) {
+    return isAsciiLetter(c) || isAsciiDigit(c);
+}
+
 /// The value of a hexadecimal digit in either case, or -1.
 constexpr int hexDigitValue(char32_t c) {
     if (isAsciiDigit(c)) return static_cast<int>(c - U'0');

@@ -17,7 +17,7 @@ constexpr char32_t kCut = 24;  // Ctrl+X
 // Latin letters: ASCII, Latin-1 (without the multiplication and division signs) and the Latin
 // Extended-A and -B blocks.
 bool isLetter(char32_t c) {
-    if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z')) return true;
+    if (shared::isAsciiLetter(c)) return true;
     if (c >= 0xC0 && c <= 0xFF) return c != 0xD7 && c != 0xF7;
     return c >= 0x100 && c <= 0x24F;
 }

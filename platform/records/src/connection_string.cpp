@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "char_class.h"
 #include "percent_decoded.h"
 #include "ryx/errors.h"
 #include "ryx/property_bag.h"
@@ -34,8 +35,7 @@ bool isPasswordKey(std::string_view key) {
 }
 
 bool isKeyChar(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-           c == '-' || c == '.';
+    return shared::isAsciiAlnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
 }
 
 // Where a key that starts at `at` ends with its "=", or npos when no "key =" starts there.

@@ -55,6 +55,22 @@ bool isTab(const QKeyEvent& e) {
            !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
+bool isTab(const common::KeyStroke& k) {
+    return k.keyCode == vk::Tab && !(k.shift & (shift::Ctrl | shift::Alt));
+}
+
+// The host of the control whose surface or child `w` is; null for a widget of the host
+// application's own.
+ControlHostPrivate* controlOf(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (auto* host = qobject_cast<ControlHost*>(p)) {
+            ControlHostPrivate& d = ControlHostPrivate::of(*host);
+            return p == w || d.children.nodeOf(w) ? &d : nullptr;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 HostInput::HostInput(ControlHostPrivate& d) : d_(d), router_(*this), keyboard_(&d.q, router_) {
@@ -102,9 +118,44 @@ bool HostInput::showEditMenu(common::InputTarget& t) {
     return true;
 }
 
-// A key the control injected goes to whatever has the focus now, as a Qt key event.
+// A key the control injected goes where the focus is now. On a control's child or surface it
+// takes that control's input path; only a widget of the host's own gets it as a Qt key event.
 void HostInput::deliverInjected(const common::KeyStroke& k) {
-    QtKeyboard::sendToFocus(k);
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return;
+    if (ControlHostPrivate* control = controlOf(focus))
+        control->input.deliverHere(focus, k);
+    else
+        QtKeyboard::sendToFocus(k);
+}
+
+// As on the headless form: Tab moves the focus along the window's tab order and raises
+// nothing; any other key is KeyDown, KeyPress with the character it types (none with Alt) and
+// KeyUp, all on the child that had the focus when it came. The Insert toggle stays the user's.
+void HostInput::deliverHere(QWidget* focus, const common::KeyStroke& k) {
+    HostAnnouncements::Scope changes(d_.announcements);
+    common::InputRouter::Action action(router_);
+    if (isTab(k)) {
+        d_.focusNextPrevChild(!(k.shift & shift::Shift));
+        return;
+    }
+    const bool typesCharacter = k.keyChar != 0 && !(k.shift & shift::Alt);
+    if (focus == &d_.q) {
+        EventArgs down, press, up;
+        down.KeyCode = up.KeyCode = k.keyCode;
+        down.Shift = up.Shift = k.shift;
+        press.KeyAscii = k.keyChar;
+        surfaceEvent(Notify::KeyDown, down);
+        if (typesCharacter) surfaceEvent(Notify::KeyPress, press);
+        surfaceEvent(Notify::KeyUp, up);
+        return;
+    }
+    QtNode* n = d_.children.nodeOf(focus);
+    if (!n || d_.children.inputBlocked(*n)) return;
+    router_.keyDown(*n, k.keyCode, k.shift);
+    if (typesCharacter) router_.keyPress(*n, k.keyChar);
+    router_.keyUp(*n, k.keyCode, k.shift);
+    keyboard_.flush();
 }
 
 // ---- the children's events ---------------------------------------------------------------

@@ -2,7 +2,9 @@
 /// How input reaches a control on Qt: the children's events pass the host's filter, which
 /// turns them into calls of the input router; the surface's own keys, mouse and focus go to
 /// the control's handlers. The host answers the router's questions (the focus, the clipboard,
-/// the Insert toggle, the edit menu) and delivers the keys the control injects.
+/// the Insert toggle, the edit menu) and delivers the keys the control injects: to the focused
+/// child of a control straight through that control's router, as the headless form does, and
+/// as a Qt key event only to a widget of the host's own.
 #pragma once
 
 #include <QObject>
@@ -77,6 +79,7 @@ class HostInput : public QObject, public common::InputHost {
     void focusChanged(QWidget* now);
     void surfaceEvent(Notify what, EventArgs& args);
     EventArgs mouseArgs(const QMouseEvent& e) const;
+    void deliverHere(QWidget* focus, const common::KeyStroke& k);
 
     ControlHostPrivate& d_;
     common::InputRouter router_;

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "qt_fixture.h"
@@ -14,6 +18,7 @@
 #include "ryx/date_range.h"
 #include "ryx/headless/form.h"
 #include "ryx/qt/widgets.h"
+#include "ryx/range_selector.h"
 
 using namespace ryx;
 
@@ -98,5 +103,160 @@ TEST(InputParity, TheSameKeysMakeTheSameEventsOnBothPlatforms) {
         EXPECT_EQ(qt.start, headless.start);
         EXPECT_EQ(qt.end, headless.end);
         EXPECT_EQ(qt.clipboard, headless.clipboard);
+    }
+}
+
+// ---- keys the control injects -------------------------------------------------------------
+
+namespace {
+
+// One key raised to the host, with the box that raised it.
+struct KeySeen {
+    EventId id;
+    int16_t keyCode, shift, keyAscii;
+    Variant index;
+    bool operator==(const KeySeen&) const = default;
+};
+
+void PrintTo(const KeySeen& s, std::ostream* os) {
+    *os << static_cast<int>(s.id) << ':' << s.keyCode << '/' << s.shift << '/' << s.keyAscii << '@'
+        << s.index.toString();
+}
+
+bool isKeyEvent(EventId id) {
+    return isKeyDownOrPress(id) || id == EventId::KeyUp;
+}
+
+// What the keys left: the key events raised, less the KeyUp of each key the user pressed (Qt
+// raises it when the key is let go, after the keys its press injected, on whatever has the
+// focus then); the texts of the control's boxes, where the focus is, and the text of the host's
+// boxes around the control.
+struct Typed {
+    std::vector<KeySeen> events;
+    std::string first, second, focus, before, after;
+    int userKeys = 0;  // the key presses the application saw
+};
+
+// "5/{TAB}+{TAB}" as "5", "/", "{TAB}", "+{TAB}".
+std::vector<std::string> strokesOf(std::string_view keys) {
+    std::vector<std::string> strokes;
+    for (size_t at = 0; at < keys.size();) {
+        size_t end = keys.find_first_not_of("+^%", at);
+        end = keys[end] == '{' ? keys.find('}', end) + 1 : end + 1;
+        strokes.emplace_back(keys.substr(at, end - at));
+        at = end;
+    }
+    return strokes;
+}
+
+// The control `C` between two text boxes of the host, its box `box` 0 focused.
+template <class C, class Box>
+Typed headlessTyped(const char* box, const char* keys) {
+    headless::Form form;
+    auto& before = form.addTextBox("before");
+    form.add<C>("c");
+    auto& after = form.addTextBox("after");
+    headless::Site& site = form.site("c");
+    form.setFocus(site.node(box, 0));
+    Typed out;
+    for (const std::string& stroke : strokesOf(keys)) {
+        form.clearEvents();
+        form.keys(stroke);
+        ++out.userKeys;
+        bool userKeyUp = true;  // the first KeyUp is the user's: injected keys come after it
+        for (const headless::RaisedEvent& e : form.events()) {
+            if (!isKeyEvent(e.id) || (e.id == EventId::KeyUp && std::exchange(userKeyUp, false)))
+                continue;
+            out.events.push_back(
+                {e.id, e.args.KeyCode, e.args.Shift, e.args.KeyAscii, e.args.Index});
+        }
+    }
+    out.first = site.child<Box>(box, 0).text();
+    out.second = site.child<Box>(box, 1).text();
+    out.focus = form.focused() ? form.focused()->displayName() : "(none)";
+    out.before = before.text();
+    out.after = after.text();
+    return out;
+}
+
+// Counts the key presses the application sees (a key a widget leaves passes on to its parent
+// as the same event: once), and tells a key let go from a key pressed.
+class KeyWatch : public QObject {
+  public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            if (releasing || e != lastPress) ++presses;
+            lastPress = e;
+            releasing = false;
+        }
+        if (e->type() == QEvent::KeyRelease) releasing = true;
+        return QObject::eventFilter(o, e);
+    }
+    int presses = 0;
+    bool releasing = true;
+    const QEvent* lastPress = nullptr;
+};
+
+template <class W>
+Typed qtTyped(const char* box, const char* keys) {
+    ryx::testing::QtWindow w;
+    auto& c = w.addAndShow<W>();
+    c.childWidget(box, 0)->setFocus();
+    Typed out;
+    KeyWatch watch;
+    QObject::connect(&c, &qt::ControlHost::eventRaised, [&](int id, EventArgs& a) {
+        if (isKeyEvent(static_cast<EventId>(id)) && !watch.releasing)
+            out.events.push_back(
+                {static_cast<EventId>(id), a.KeyCode, a.Shift, a.KeyAscii, a.Index});
+    });
+    qApp->installEventFilter(&watch);
+    for (const common::KeyStroke& k : common::parseKeys(keys))
+        qt::QtKeyboard::sendToFocus(k);
+    QApplication::processEvents();
+    qApp->removeEventFilter(&watch);
+    out.userKeys = watch.presses;
+    out.first = qobject_cast<QLineEdit*>(c.childWidget(box, 0))->text().toStdString();
+    out.second = qobject_cast<QLineEdit*>(c.childWidget(box, 1))->text().toStdString();
+    out.focus = w.focusName().toStdString();
+    out.before = w.before->text().toStdString();
+    out.after = w.after->text().toStdString();
+    return out;
+}
+
+}  // namespace
+
+// The keys a control injects take the control's own input path on both platforms: the same
+// events, raised by the box that had the focus, the same texts, and the focus and the typing
+// after it in the same place. On Qt they are no key events: a filter of the application's
+// events sees the keys the user pressed and no others.
+TEST(InputParity, InjectedKeysTakeTheSamePathOnBothPlatforms) {
+    const struct {
+        const char* what;
+        bool dates;  // the date range, else the range selector
+        const char* keys;
+    } cases[] = {
+        {"the day's and the month's typing help", true, "5/6/"},
+        {"a day past 31 is cleared", true, "45/"},
+        {"a short year, then Tab", true, "5/6/01{TAB}"},
+        {"Down and Up move by injected Tabs", true, "{DOWN}{UP}1"},
+        {"Down in the last box leaves the control", true, "{DOWN}{DOWN}xy"},
+        {"Up in the first box leaves it backwards", true, "{UP}ab"},
+        {"Enter moves on, out of the control at last", false, "12{ENTER}34{ENTER}{ENTER}xy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Typed headless =
+            c.dates ? headlessTyped<RYXDateRange, headless::HMaskedEdit>("MskDate", c.keys)
+                    : headlessTyped<RYXRangeSelector, headless::HTextBox>("RYXT", c.keys);
+        const Typed qt = c.dates ? qtTyped<qt::DateRangeWidget>("MskDate", c.keys)
+                                 : qtTyped<qt::RangeSelectorWidget>("RYXT", c.keys);
+        EXPECT_FALSE(headless.events.empty());
+        EXPECT_EQ(qt.events, headless.events);
+        EXPECT_EQ(qt.first, headless.first);
+        EXPECT_EQ(qt.second, headless.second);
+        EXPECT_EQ(qt.focus, headless.focus);
+        EXPECT_EQ(qt.before, headless.before);
+        EXPECT_EQ(qt.after, headless.after);
+        EXPECT_EQ(qt.userKeys, headless.userKeys);
     }
 }

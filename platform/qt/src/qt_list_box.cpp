@@ -6,9 +6,9 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include "node_host.h"
 #include "ryx/errors.h"
 #include "ryx/qt/contrast.h"
-#include "ryx/qt/control_host.h"
 
 namespace ryx::qt {
 
@@ -127,7 +127,7 @@ void RowsModel::announce() {
     endInsertRows();
 }
 
-QtListBox::QtListBox(ControlHost& host, const WidgetDesign& d, QWidget* parent)
+QtListBox::QtListBox(NodeHost& host, const WidgetDesign& d, QWidget* parent)
     : QtWidgetOf(host, d, new QListView(parent)), back_(d.backColor), fore_(d.foreColor) {
     view()->setUniformItemSizes(true);
     view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -61,7 +61,7 @@ class RowsModel : public QAbstractListModel {
 
 class QtListBox : public QtWidgetOf<ryx::ListBox> {
   public:
-    QtListBox(ControlHost& host, const WidgetDesign& d, QWidget* parent);
+    QtListBox(NodeHost& host, const WidgetDesign& d, QWidget* parent);
     void clear() override;
     void addItem(std::string_view text) override;
     int32_t listCount() const override { return model_.count(); }

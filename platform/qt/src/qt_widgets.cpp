@@ -11,10 +11,10 @@
 #include <limits>
 
 #include "image_widget.h"
+#include "node_host.h"
 #include "picture.h"
 #include "ryx/control.h"
 #include "ryx/errors.h"
-#include "ryx/qt/control_host.h"
 
 namespace ryx::qt {
 namespace {
@@ -27,7 +27,7 @@ QString qstr(std::string_view s) {
 
 // ---- every child -------------------------------------------------------------------------
 
-QtNode::QtNode(ControlHost& host, const WidgetDesign& d, QWidget* widget)
+QtNode::QtNode(NodeHost& host, const WidgetDesign& d, QWidget* widget)
     : host_(host),
       widget_(widget),
       name_(d.name),
@@ -117,7 +117,7 @@ bool QtFrameBox::event(QEvent* e) {
     return QGroupBox::event(e);
 }
 
-QtFrame::QtFrame(ControlHost& host, const WidgetDesign& d, QtFrameBox* box)
+QtFrame::QtFrame(NodeHost& host, const WidgetDesign& d, QtFrameBox* box)
     : QtWidgetOf(host, d, box), caption_(d.caption), back_(d.backColor), fore_(d.foreColor) {
     box->setAutoFillBackground(true);
     box->setTitle(qstr(caption_));
@@ -167,7 +167,7 @@ void QtFrame::setHeight(Twips h) {
 // ---- label -------------------------------------------------------------------------------
 
 // A label two lines high or more wraps its words.
-QtLabel::QtLabel(ControlHost& host, const WidgetDesign& d, QWidget* parent)
+QtLabel::QtLabel(NodeHost& host, const WidgetDesign& d, QWidget* parent)
     : QtWidgetOf(host, d, new QLabel(parent)), caption_(d.caption) {
     auto* label = static_cast<QLabel*>(widget_);
     label->setWordWrap(d.height >= 400);
@@ -235,7 +235,7 @@ void QtLabel::setVisible(bool v) {
 
 // ---- check box ---------------------------------------------------------------------------
 
-QtCheckBox::QtCheckBox(ControlHost& host, const WidgetDesign& d, QWidget* parent)
+QtCheckBox::QtCheckBox(NodeHost& host, const WidgetDesign& d, QWidget* parent)
     : QtWidgetOf(host, d, new QCheckBox(parent)) {
     box()->setText(qstr(d.caption));
     // The box and its caption stand on the control's colour (a button's own role is Button).
@@ -273,7 +273,7 @@ void QtCheckBox::clickDefault(QWidget*, QPoint) {
 // ---- text fields -------------------------------------------------------------------------
 
 template <class Interface, class Engine>
-QtEditOf<Interface, Engine>::QtEditOf(ControlHost& host, const WidgetDesign& d, QWidget* parent)
+QtEditOf<Interface, Engine>::QtEditOf(NodeHost& host, const WidgetDesign& d, QWidget* parent)
     : QtWidgetOf<Interface>(host, d, new QLineEdit(parent)) {
     // Menus, drops and input methods reach the control's host, which types their text through
     // the engine; the line edit itself never inserts anything.
@@ -313,7 +313,7 @@ void QtEditOf<Interface, Engine>::afterQtMouse() {
     }
 }
 
-QtTextBox::QtTextBox(ControlHost& host, const WidgetDesign& d, QWidget* parent)
+QtTextBox::QtTextBox(NodeHost& host, const WidgetDesign& d, QWidget* parent)
     : QtEditOf(host, d, parent), back_(d.backColor) {
     engine_.setText(d.caption);
     show();
@@ -346,7 +346,7 @@ void QtTextBox::setVisible(bool v) {
     setVisibleFlag(v);
 }
 
-QtMaskedEdit::QtMaskedEdit(ControlHost& host, const WidgetDesign& d, QWidget* parent)
+QtMaskedEdit::QtMaskedEdit(NodeHost& host, const WidgetDesign& d, QWidget* parent)
     : QtEditOf(host, d, parent), back_(d.backColor) {
     MaskedBoxAccessible::install(static_cast<QLineEdit*>(widget_));
     engine_.setMask(d.mask);
@@ -385,7 +385,7 @@ void QtMaskedEdit::setForeColor(Color c) {
 
 // ---- button and image --------------------------------------------------------------------
 
-QtCommandButton::QtCommandButton(ControlHost& host, const WidgetDesign& d, QWidget* parent)
+QtCommandButton::QtCommandButton(NodeHost& host, const WidgetDesign& d, QWidget* parent)
     : QtWidgetOf(host, d, new QPushButton(parent)), back_(d.backColor) {
     auto* button = static_cast<QPushButton*>(widget_);
     button->setText(qstr(d.caption));
@@ -431,7 +431,7 @@ void QtCommandButton::keyCharDefault(int16_t keyChar) {
     if (keyChar == vk::Space) notify(Notify::Click);
 }
 
-QtImage::QtImage(ControlHost& host, const WidgetDesign& d, QWidget* parent)
+QtImage::QtImage(NodeHost& host, const WidgetDesign& d, QWidget* parent)
     : QtWidgetOf(host, d, new ImageWidget(d.picture, parent)) {}
 
 template class QtEditOf<ryx::TextBox, common::LineEdit>;

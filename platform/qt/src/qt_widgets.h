@@ -22,12 +22,12 @@
 
 namespace ryx::qt {
 
-class ControlHost;
+class NodeHost;
 
 // What the host knows of every child, whatever its kind.
 class QtNode : public common::InputTarget {
   public:
-    QtNode(ControlHost& host, const WidgetDesign& d, QWidget* widget);
+    QtNode(NodeHost& host, const WidgetDesign& d, QWidget* widget);
     virtual ~QtNode() = default;
 
     QWidget* widget() const { return widget_; }
@@ -100,7 +100,7 @@ class QtNode : public common::InputTarget {
     void setVisibleFlag(bool v);
     void focusByCode();
 
-    ControlHost& host_;
+    NodeHost& host_;
     QWidget* widget_;
     std::string name_;
     int16_t index_;
@@ -132,18 +132,18 @@ class QtWidgetOf : public Interface, public QtNode {
 // A group box whose access letter reaches the control rather than focusing a child.
 class QtFrameBox : public QGroupBox {
   public:
-    QtFrameBox(ControlHost& host, QWidget* parent) : QGroupBox(parent), host_(host) {}
+    QtFrameBox(NodeHost& host, QWidget* parent) : QGroupBox(parent), host_(host) {}
 
   protected:
     bool event(QEvent* e) override;
 
   private:
-    ControlHost& host_;
+    NodeHost& host_;
 };
 
 class QtFrame : public QtWidgetOf<ryx::Frame> {
   public:
-    QtFrame(ControlHost& host, const WidgetDesign& d, QtFrameBox* box);
+    QtFrame(NodeHost& host, const WidgetDesign& d, QtFrameBox* box);
     std::string caption() const override { return caption_; }
     void setCaption(std::string_view text) override;
     Color backColor() const override { return back_; }
@@ -163,7 +163,7 @@ class QtFrame : public QtWidgetOf<ryx::Frame> {
 
 class QtLabel : public QtWidgetOf<ryx::Label> {
   public:
-    QtLabel(ControlHost& host, const WidgetDesign& d, QWidget* parent);
+    QtLabel(NodeHost& host, const WidgetDesign& d, QWidget* parent);
     std::string caption() const override { return caption_; }
     void setCaption(std::string_view text) override;
     void setEnabled(bool v) override;
@@ -181,7 +181,7 @@ class QtLabel : public QtWidgetOf<ryx::Label> {
 
 class QtCheckBox : public QtWidgetOf<ryx::CheckBox> {
   public:
-    QtCheckBox(ControlHost& host, const WidgetDesign& d, QWidget* parent);
+    QtCheckBox(NodeHost& host, const WidgetDesign& d, QWidget* parent);
     int16_t value() const override { return value_; }
     void setValue(int16_t v) override;
     void setBackColor(Color c) override;
@@ -204,7 +204,7 @@ class QtCheckBox : public QtWidgetOf<ryx::CheckBox> {
 template <class Interface, class Engine>
 class QtEditOf : public QtWidgetOf<Interface> {
   public:
-    QtEditOf(ControlHost& host, const WidgetDesign& d, QWidget* parent);
+    QtEditOf(NodeHost& host, const WidgetDesign& d, QWidget* parent);
 
     bool takesFocus() const override { return true; }
     Qt::FocusPolicy focusPolicy() const override { return Qt::StrongFocus; }
@@ -264,7 +264,7 @@ class QtEditOf : public QtWidgetOf<Interface> {
 
 class QtTextBox : public QtEditOf<ryx::TextBox, common::LineEdit> {
   public:
-    QtTextBox(ControlHost& host, const WidgetDesign& d, QWidget* parent);
+    QtTextBox(NodeHost& host, const WidgetDesign& d, QWidget* parent);
     std::string text() const override { return engine_.text(); }
     void setText(std::string_view text) override;
     int32_t selStart() const override { return engine_.selStart(); }
@@ -288,7 +288,7 @@ class QtTextBox : public QtEditOf<ryx::TextBox, common::LineEdit> {
 
 class QtMaskedEdit : public QtEditOf<ryx::MaskedEdit, common::MaskedText> {
   public:
-    QtMaskedEdit(ControlHost& host, const WidgetDesign& d, QWidget* parent);
+    QtMaskedEdit(NodeHost& host, const WidgetDesign& d, QWidget* parent);
     void setMask(std::string_view mask) override;
     std::string text() const override { return engine_.text(); }
     void setText(std::string_view text) override;
@@ -307,7 +307,7 @@ class QtMaskedEdit : public QtEditOf<ryx::MaskedEdit, common::MaskedText> {
 
 class QtCommandButton : public QtWidgetOf<ryx::CommandButton> {
   public:
-    QtCommandButton(ControlHost& host, const WidgetDesign& d, QWidget* parent);
+    QtCommandButton(NodeHost& host, const WidgetDesign& d, QWidget* parent);
     bool visible() const override { return visible_; }
     void setVisible(bool v) override { setVisibleFlag(v); }
     void setEnabled(bool v) override;
@@ -330,7 +330,7 @@ class QtCommandButton : public QtWidgetOf<ryx::CommandButton> {
 
 class QtImage : public QtWidgetOf<ryx::Image> {
   public:
-    QtImage(ControlHost& host, const WidgetDesign& d, QWidget* parent);
+    QtImage(NodeHost& host, const WidgetDesign& d, QWidget* parent);
     bool visible() const override { return visible_; }
     void setVisible(bool v) override { setVisibleFlag(v); }
 };

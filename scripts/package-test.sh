@@ -6,8 +6,10 @@
 #    the criteria it set,
 #  - examples/designer-form loads a form of the four widgets through QUiLoader and the
 #    Designer plugin,
-#  - the demo's scripted session runs offscreen on the installed sample database;
-# then the packages are purged and no file of theirs may be left. lintian must find no error.
+#  - the demo's scripted session runs offscreen on the installed sample database, and
+#    ryx-report runs a saved set on it into a folder;
+# then the packages are purged and no file of theirs may be left. lintian must find no error and
+# no program without a manual page, and the programs' package must not need Qt's test library.
 # The root with its tools is kept as build-package/debian12-base-*.tar for three days, so that
 # a run soon after unpacks it instead of downloading it again. Needs root (debootstrap, chroot).
 #   scripts/package-test.sh
@@ -82,6 +84,13 @@ lintian_status=0
 lintian_output="$(lintian --fail-on error "${debs[@]}" 2>&1)" || lintian_status=$?
 grep -v 'running with root privileges' <<<"$lintian_output" || true
 [ "$lintian_status" -eq 0 ] || { echo "lintian found errors"; exit 1; }
+if grep -q 'no-manual-page' <<<"$lintian_output"; then echo "a program has no manual page"; exit 1; fi
+
+step "what the programs need at run time"
+tools_deb=("$work"/packages/ryxreport-tools_*.deb)
+depends="$(dpkg-deb -I "${tools_deb[0]}" control | sed -n 's/^Depends: //p')"
+echo "ryxreport-tools depends on: $depends"
+if grep -q 'libqt6test' <<<"$depends"; then echo "ryxreport-tools needs Qt's test library"; exit 1; fi
 
 step "waiting for the root"
 status=0
@@ -139,6 +148,16 @@ if ! grep -q '104 policies, premium total 3,156,092\.92' <<<"$demo" ||
   exit 1
 fi
 grep -E 'policies, premium total|^(CSV|PDF|Screenshot):' <<<"$demo"
+
+step "ryx-report on the installed sample database, unattended"
+cp examples/criteria/last-month.json "$root/tmp/"
+rm -rf "$root/tmp/reports"
+mkdir "$root/tmp/reports"
+in_root ryx-report run --criteria /tmp/last-month.json --database /usr/share/ryxreport/agencies.db \
+  --today 2002-01-15 --out-dir /tmp/reports --strict
+[ -s "$root/tmp/reports/last-month-2002-01-15.manifest.json" ] ||
+  { echo "ryx-report wrote no manifest"; exit 1; }
+rm -rf "$root/tmp/reports" "$root/tmp/last-month.json"
 
 step "apt-get purge ${packages[*]}"
 in_root dpkg -L "${packages[@]}" | grep -vx -e '/\.' -e '' | sort -u >"$work/installed-files"

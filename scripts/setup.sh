@@ -11,7 +11,7 @@ PACKAGES=(
   fonts-dejavu-core xvfb xauth xdotool xclip imagemagick
   dbus-bin dbus-daemon at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
-  doxygen python3-jsonschema
+  doxygen python3-jsonschema poppler-utils
   file debootstrap lintian
 )
 

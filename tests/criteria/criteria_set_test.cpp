@@ -260,16 +260,46 @@ TEST(CriteriaSet, BadSetsChangeNothing) {
     }
 }
 
-// Codes the table no longer has stay in the set and are reported; the others are picked.
+// Codes the table no longer has stay in the set and are reported; the others are picked. A
+// pick none of whose codes is left is told apart, since the control then means every agency.
 TEST(CriteriaSet, CodesNoLongerInTheTableAreReported) {
+    using Kind = AgencyChoice::Kind;
+    struct Case {
+        AgencyChoice choice;
+        std::vector<std::string> missing;
+        const char* returned;
+        bool allMissing;
+    };
+    const std::vector<Case> cases = {
+        {{Kind::Picked, false, {"AH2944", "GONE01", "AH3605", "GONE02"}},
+         {"GONE01", "GONE02"},
+         R"(["AH2944","AH3605"])",
+         false},
+        {{Kind::Picked, false, {"GONE01", "GONE02"}}, {"GONE01", "GONE02"}, "+", true},
+        {{Kind::Picked, true, {"GONE01"}}, {"GONE01"}, R"(["*"])", true},
+        {{Kind::Picked, false, {"AH2944"}}, {}, R"(["AH2944"])", false},
+        {{Kind::TableBut, false, {"GONE01"}}, {"GONE01"}, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        CriteriaSet set;
+        set.controls["AgencySelection1"] = c.choice;
+        SCOPED_TRACE(toJson(set));
+        ReportScreen screen;
+        const ApplyReport report = applyCriteria(set, controlsOf(screen));
+        std::vector<std::string> missing;
+        for (const std::string& code : c.missing)
+            missing.push_back("AgencySelection1: " + code);
+        EXPECT_EQ(report.missingCodes, missing);
+        if (c.returned) {
+            EXPECT_EQ(screen.agencies->ReturnedText(), c.returned);
+        }
+        EXPECT_EQ(allPicksMissing(set, report), c.allMissing
+                                                    ? std::vector<std::string>{"AgencySelection1"}
+                                                    : std::vector<std::string>{});
+    }
+
     ReportScreen screen;
     CriteriaSet set;
-    set.controls["AgencySelection1"] =
-        AgencyChoice{AgencyChoice::Kind::Picked, false, {"AH2944", "GONE01", "AH3605", "GONE02"}};
-    const ApplyReport report = applyCriteria(set, controlsOf(screen));
-    EXPECT_EQ(report.missingCodes,
-              (std::vector<std::string>{"AgencySelection1: GONE01", "AgencySelection1: GONE02"}));
-    EXPECT_EQ(screen.agencies->ReturnedText(), R"(["AH2944","AH3605"])");
 
     set.controls["AgencySelection1"] = AgencyChoice{AgencyChoice::Kind::AllBut, false, {"AH2944"}};
     applyCriteria(set, controlsOf(screen));
@@ -278,6 +308,39 @@ TEST(CriteriaSet, CodesNoLongerInTheTableAreReported) {
     EXPECT_EQ(std::count(codes.begin(), codes.end(), "AH2944"), 0);
     EXPECT_EQ(codes.size(),
               screen.form.site("AgencySelection1").child<HListBox>("LstAgMast").listCount() - 1);
+}
+
+// A pick of all but a few agencies is saved as those few, with or without the others, and
+// applied to the table grown since it gives the screen's condition again: the new agencies in.
+TEST(CriteriaSet, AllButPickKeepsItsMeaningOnAGrownTable) {
+    const TempFolder folder;
+    for (bool others : {true, false}) {
+        SCOPED_TRACE(others ? "the others picked" : "the others not picked");
+        const std::string file = (folder / (others ? "with.db" : "without.db")).string();
+        std::filesystem::copy_file(RYX_SAMPLE_DATABASE, file);
+        ReportScreen screen(sqlite::makeRecordSource, file);
+        auto& list = screen.form.site("AgencySelection1").child<HListBox>("LstAgMast");
+        list.setSelectedRange(others ? 0 : 1, list.listCount() - 1, true);
+        for (int32_t row : {5, 77, 1234})
+            list.setSelected(row, false);
+        const std::string saved = toJson(captureCriteria(controlsOf(screen)));
+        EXPECT_LT(saved.size(), 1000u) << saved.substr(0, 300);
+
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db,
+                               "INSERT INTO AgMast (AgencyCd, Name) VALUES ('ZZ0001', 'New one'),"
+                               "('AA0001', 'New two')",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+        ReportScreen grown(sqlite::makeRecordSource, file);
+        EXPECT_TRUE(applyCriteria(readCriteriaSet(saved), controlsOf(grown)).missingCodes.empty());
+        for (Dialect dialect : {Dialect::SQLite, Dialect::PostgreSQL})
+            EXPECT_EQ(shown(grown.condition(dialect)), shown(screen.condition(dialect)));
+        EXPECT_EQ(summary(criterionOf(*grown.agencies)), summary(criterionOf(*screen.agencies)));
+        EXPECT_EQ(toJson(captureCriteria(controlsOf(grown))), saved);
+    }
 }
 
 // The sets of random screens, and hand-written ones of every agency choice, are valid under
@@ -294,9 +357,10 @@ TEST(CriteriaSet, WrittenSetsFollowTheSchema) {
             << toJson(captureCriteria(controlsOf(screen)));
     }
     using Kind = AgencyChoice::Kind;
-    const AgencyChoice agencies[] = {{Kind::Every, false, {}},     {Kind::Table, false, {}},
-                                     {Kind::Picked, true, {}},     {Kind::Picked, false, {"A"}},
-                                     {Kind::AllBut, false, {"B"}}, {Kind::AllBut, false, {}}};
+    const AgencyChoice agencies[] = {{Kind::Every, false, {}},      {Kind::Table, false, {}},
+                                     {Kind::Picked, true, {}},      {Kind::Picked, false, {"A"}},
+                                     {Kind::AllBut, false, {"B"}},  {Kind::AllBut, false, {}},
+                                     {Kind::TableBut, false, {"C"}}};
     for (size_t i = 0; i < std::size(agencies); ++i) {
         CriteriaSet set;
         set.controls["A"] = agencies[i];

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "criteria_fixture.h"
+#include "form_fixture.h"
 #include "postgres_cluster.h"
 #include "ryx/criteria/criterion.h"
 #include "ryx/sources/database_record_source.h"
@@ -363,14 +364,11 @@ nlohmann::json toolCondition(const std::string& set, const char* dialect, const 
     return nlohmann::json::parse(text);
 }
 
-// The policy numbers a condition of the runner selects, run by psql: its "?" become $1, $2 of
-// a prepared statement, and its parameters the values of EXECUTE.
-std::vector<int64_t> psqlRows(const nlohmann::json& condition) {
-    std::string sql = condition["sql"].get<std::string>(), numbered, values;
-    int n = 0;
-    for (char c : sql)
-        numbered += c == '?' ? "$" + std::to_string(++n) : std::string(1, c);
-    for (const auto& p : condition["parameters"]) {
+// The policy numbers (the first column) a statement numbered $1, $2 selects, run by psql as a
+// prepared statement whose EXECUTE gives `parameters` as quoted values.
+std::vector<int64_t> psqlRows(const std::string& statement, const nlohmann::json& parameters) {
+    std::string values;
+    for (const auto& p : parameters) {
         std::string value = p["value"].is_string() ? p["value"].get<std::string>()
                                                    : std::to_string(p["value"].get<double>());
         for (size_t at = 0; (at = value.find('\'', at)) != std::string::npos; at += 2)
@@ -378,14 +376,33 @@ std::vector<int64_t> psqlRows(const nlohmann::json& condition) {
         values += (values.empty() ? "'" : ", '") + value + "'";
     }
     const std::string rows =
-        cluster().query("report", "PREPARE q AS SELECT PolicyNo FROM Policies" +
-                                      (numbered.empty() ? "" : " WHERE " + numbered) +
-                                      " ORDER BY PolicyNo;\nEXECUTE q" +
+        cluster().query("report", "PREPARE q AS " + statement + ";\nEXECUTE q" +
                                       (values.empty() ? "" : "(" + values + ")"));
     std::vector<int64_t> numbers;
     std::istringstream lines(rows);
     for (std::string line; std::getline(lines, line);)
         if (!line.empty()) numbers.push_back(std::stoll(line));
+    return numbers;
+}
+
+// The same for a condition of the runner: its "?" become $1, $2.
+std::vector<int64_t> psqlRows(const nlohmann::json& condition) {
+    std::string numbered;
+    int n = 0;
+    for (char c : condition["sql"].get<std::string>())
+        numbered += c == '?' ? "$" + std::to_string(++n) : std::string(1, c);
+    return psqlRows("SELECT PolicyNo FROM Policies" +
+                        (numbered.empty() ? "" : " WHERE " + numbered) + " ORDER BY PolicyNo",
+                    condition["parameters"]);
+}
+
+// The policy numbers of a CSV the runner wrote.
+std::vector<int64_t> csvPolicies(const std::string& csv) {
+    std::vector<int64_t> numbers;
+    std::istringstream lines(csv);
+    std::string line;
+    for (std::getline(lines, line); std::getline(lines, line);)
+        numbers.push_back(std::stoll(line));
     return numbers;
 }
 
@@ -415,6 +432,59 @@ TEST(PostgresCriteria, RunnersConditionsSelectTheSameRowsInPsqlAsInSqlite) {
             sqliteRows(db, policiesWhere({lite["sql"], parametersOf(lite)}), parametersOf(lite));
         EXPECT_FALSE(expected.empty());
         EXPECT_EQ(psqlRows(server), expected);
+    }
+    sqlite3_close(db);
+}
+
+// The runner's report of each example set, its policies read from the sample file, from the
+// server through libpq and through ODBC, and from the file through ODBC: the same CSV, each
+// query in the engine's own dialect. The statement and parameters of the run record, run again
+// by another client, select the CSV's rows; no password shows in the record.
+TEST(PostgresCriteria, RunnersReportOnTheServerListsTheRowsOfTheFile) {
+    reportDatabase();
+    const TempFolder folder;
+    enum Client { File, Psql, Odbc };
+    const std::string odbcFile = "Driver=SQLite3;Database=" RYX_SAMPLE_DATABASE ";NoCreat=1";
+    const struct {
+        const char* dialect;
+        std::string agencies, policies;  // --database, --policies
+        Client again;
+    } engines[] = {
+        {"sqlite", RYX_SAMPLE_DATABASE, RYX_SAMPLE_DATABASE, File},
+        {"postgresql", cluster().uri("report", "postgres:s3cret"), "", Psql},
+        {"postgresql", RYX_SAMPLE_DATABASE, cluster().keywordText("report"), Psql},
+        {"postgresql", cluster().connectionString("report", "Uid=postgres;Pwd=s3cret"), "", Odbc},
+        {"sqlite", odbcFile, odbcFile, File}};
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(RYX_SAMPLE_DATABASE, &db, SQLITE_OPEN_READONLY, nullptr);
+    Connection server(reportDatabase());
+    for (const auto& [set, today] :
+         {std::pair{"session.json", "2002-03-01"}, {"last-month.json", "2002-01-15"}}) {
+        std::vector<std::string> csv;
+        for (const auto& e : engines) {
+            SCOPED_TRACE(std::string(set) + " on " + e.agencies + " / " + e.policies);
+            const std::string out = (folder / "out.csv").string();
+            const std::string manifest = (folder / "run.json").string();
+            const std::string command =
+                std::string(RYX_REPORT_TOOL) + " run --criteria " + RYX_EXAMPLE_SETS + set +
+                " --today " + today + " --database '" + e.agencies + "'" +
+                (e.policies.empty() ? "" : " --policies '" + e.policies + "'") + " --csv " + out +
+                " --manifest " + manifest + " >/dev/null";
+            ASSERT_EQ(std::system(command.c_str()), 0) << command;
+            csv.push_back(contents(out.c_str()));
+            const std::string record = contents(manifest.c_str());
+            EXPECT_EQ(record.find("s3cret"), std::string::npos);
+            const nlohmann::json query = nlohmann::json::parse(record)["query"];
+            EXPECT_EQ(query["dialect"], e.dialect);
+            const std::string sql = query["sql"];
+            EXPECT_EQ(e.again == File   ? sqliteRows(db, sql, parametersOf(query))
+                      : e.again == Odbc ? server.query(sql, parametersOf(query))
+                                        : psqlRows(sql, query["parameters"]),
+                      csvPolicies(csv.back()));
+        }
+        EXPECT_GT(std::count(csv[0].begin(), csv[0].end(), '\n'), 10);
+        for (size_t i = 1; i < csv.size(); ++i)
+            EXPECT_EQ(csv[i], csv[0]) << engines[i].agencies;
     }
     sqlite3_close(db);
 }

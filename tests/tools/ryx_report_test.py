@@ -6,8 +6,10 @@
 For each saved set of examples/criteria: the report that `ryx-report run` writes lists the
 policies that `ryx-report sql`'s condition, run by the sqlite3 shell with its parameters bound,
 selects; for the set of the demo's scripted session, the count line and the CSV are the demo's
-own. A set that cannot be used is a message and exit status 1, and changes no file; so is an
-output that is not a regular file, that is a file the run reads or another output."""
+own. Faults are a message and an exit status of their own (1 data or output, 2 usage, 3 the set,
+4 agencies gone from the table), and change no file; so is an output that is not a regular file,
+that is a file the run reads or another output. Two runs of a set on a day write the same bytes,
+and the manifest follows its schema."""
 import csv
 import hashlib
 import json
@@ -19,8 +21,9 @@ import subprocess
 import sys
 import tempfile
 
-ryx_report, sqlite3, database, examples = sys.argv[1:5]
-ryx_demo = sys.argv[5] if len(sys.argv) > 5 else None
+ryx_report, sqlite3, database, examples, schemas = sys.argv[1:6]
+ryx_demo = sys.argv[6] if len(sys.argv) > 6 else None
+pdftotext = shutil.which("pdftotext")
 failures = []
 
 
@@ -39,19 +42,54 @@ def sqlite_literal(parameter):
     return "\"'" + parameter["value"].replace("'", "''") + "'\""
 
 
-def selected_by_shell(condition):
+def shell_rows(statement, parameters):
+    """The first column of what the sqlite3 shell's run of a statement with its "?" bound gives."""
     script = "".join(f".parameter set ?{i + 1} {sqlite_literal(p)}\n"
-                     for i, p in enumerate(condition["parameters"]))
+                     for i, p in enumerate(parameters))
+    shell = run(sqlite3, "-readonly", "-list", database, input=script + statement + ";\n")
+    check("sqlite3 runs the statement", shell.returncode == 0, shell.stderr)
+    return [int(line.split("|")[0]) for line in shell.stdout.splitlines()]
+
+
+def selected_by_shell(condition):
     where = f" WHERE {condition['sql']}" if condition["sql"] else ""
-    script += f"SELECT PolicyNo FROM Policies{where} ORDER BY PolicyNo;\n"
-    shell = run(sqlite3, "-readonly", database, input=script)
-    check("sqlite3 runs the condition", shell.returncode == 0, shell.stderr)
-    return [int(line) for line in shell.stdout.split()]
+    return shell_rows(f"SELECT PolicyNo FROM Policies{where} ORDER BY PolicyNo",
+                      condition["parameters"])
 
 
 def csv_policies(path):
     with open(path, newline="", encoding="utf-8") as f:
         return [int(row["PolicyNo"]) for row in csv.DictReader(f)]
+
+
+def check_manifest(manifest, files, base, folder):
+    """The run record of last-month.json on 2002-01-15: its schema, its outputs and period."""
+    try:
+        import jsonschema
+        for document, schema in [(manifest, "ryx-report-manifest-1.schema.json"),
+                                 (manifest["set"], "ryx-criteria-1.schema.json")]:
+            try:
+                jsonschema.validate(document, json.load(open(os.path.join(schemas, schema))))
+            except jsonschema.ValidationError as e:
+                check(f"the manifest follows {schema}", False, e.message)
+    except ImportError:
+        print("note: python3-jsonschema is not installed; the schemas are not checked")
+    written = {(o["kind"], os.path.basename(o["file"])): (o["bytes"], o["sha256"])
+               for o in manifest["outputs"]}
+    check("the manifest's outputs", written == {
+        (kind, f"{base}.{kind}"): (len(files[f"{base}.{kind}"]),
+                                   hashlib.sha256(files[f"{base}.{kind}"]).hexdigest())
+        for kind in ("csv", "pdf", "json")}, written)
+    check("the manifest's period", manifest["periods"] == [
+        {"control": "DateRange1", "preset": "lastMonth", "start": "2001-12-01",
+         "end": "2001-12-31"}], manifest["periods"])
+    rows = json.loads(files[base + ".json"])
+    listed = csv_policies(os.path.join(folder, base + ".csv"))
+    check("the JSON rows are the CSV's", [r["PolicyNo"] for r in rows["rows"]] == listed and
+          rows["policies"] == manifest["policies"] > 0)
+    query = manifest["query"]
+    check("the manifest's statement selects the CSV's rows",
+          shell_rows(query["sql"], query["parameters"]) == listed, query)
 
 
 with tempfile.TemporaryDirectory() as folder:
@@ -87,32 +125,107 @@ with tempfile.TemporaryDirectory() as folder:
             demo_csv = os.path.join(folder, "demo-report.csv")
             check("the demo's CSV", open(demo_csv, "rb").read() == open(out_csv, "rb").read())
 
-    # Faults: a message on stderr, status 1 or 2, nothing written or replaced.
+    # Faults: a message on stderr, a status of their own, nothing written or replaced.
     broken = os.path.join(folder, "broken.json")
     with open(broken, "w") as f:
         f.write('{"format": "ryx-criteria/9", "controls": {}}')
+    session = json.load(open(os.path.join(examples, "session.json")))
+    sets = {}
+    for name, codes, others in [("gone", ["GONE01", "GONE02"], False),
+                                ("gone-others", ["GONE01"], True),
+                                ("some-gone", ["AH2944", "GONE01"], False)]:
+        session["controls"]["AgencySelection1"].update(codes=codes, others=others)
+        sets[name] = os.path.join(folder, name + ".json")
+        with open(sets[name], "w") as f:
+            json.dump(session, f)
     kept = os.path.join(folder, "kept.csv")
     with open(kept, "w") as f:
         f.write("earlier report\n")
+    none_pdf, none_json = os.path.join(folder, "none.pdf"), os.path.join(folder, "none.json")
     for args, status, says in [
         (["run", "--criteria", broken, "--database", database, "--csv", kept, "--pdf",
-          os.path.join(folder, "none.pdf")], 1, "ryx-criteria/9"),
+          none_pdf], 3, "ryx-criteria/9"),
+        (["run", "--criteria", sets["gone"], "--database", database, "--csv", kept, "--json",
+          none_json, "--manifest", none_pdf], 4, "(GONE01, GONE02)"),
+        (["run", "--criteria", sets["gone-others"], "--database", database, "--csv", kept],
+         4, "GONE01"),
+        (["run", "--criteria", sets["some-gone"], "--database", database, "--csv", kept,
+          "--strict"], 4, "--strict"),
+        (["sql", "--criteria", sets["gone"], "--database", database, "--dialect", "sqlite"], 4,
+         "GONE02"),
+        (["run", "--criteria", sets["gone"], "--database", database, "--manifest", none_pdf],
+         2, "at least one of --csv"),
+        (["run", "--criteria", sets["gone"], "--database", database, "--json"], 2,
+         "--json needs a value"),
         (["run", "--criteria", os.path.join(examples, "session.json"), "--database",
           os.path.join(folder, "missing.db"), "--csv", kept, "--pdf",
           os.path.join(folder, "none.pdf")], 1, "missing.db"),
-        (["sql", "--criteria", broken, "--dialect", "sqlite"], 1, "ryx-criteria/9"),
+        (["sql", "--criteria", broken, "--dialect", "sqlite"], 3, "ryx-criteria/9"),
         (["sql", "--criteria", broken, "--dialect", "oracle"], 2, "oracle"),
         (["sql", "--criteria", broken], 2, "--dialect is missing"),
         (["sql", "--criteria", os.path.join(examples, "session.json"), "--dialect", "sqlite",
           "--column-map", "Nowhere=x"], 1, "Nowhere"),
         (["print"], 2, "unknown command print"),
+        # libpq reads the password after "/" as the port, and quotes it in its reason.
+        (["run", "--criteria", os.path.join(examples, "session.json"), "--database", database,
+          "--policies", f"postgresql://clerk:s3cr3t-pw/@/office?host={folder}", "--csv", kept],
+         1, 'for connection option "port"'),
     ]:
         result = run(ryx_report, *args)
         check(f"{args[0]} {args[-1]}: status", result.returncode == status, result.returncode)
         check(f"{args[0]} {args[-1]}: message", says in result.stderr, result.stderr)
         check(f"{args[0]} {args[-1]}: no output", result.stdout == "", result.stdout)
-    check("no file written", not os.path.exists(os.path.join(folder, "none.pdf")))
+        check(f"{args[0]} {args[-1]}: no password", "s3cr3t" not in result.stderr, result.stderr)
+    check("no file written", not os.path.exists(none_pdf) and not os.path.exists(none_json))
     check("an earlier CSV kept", open(kept).read() == "earlier report\n")
+    hidden = [name for name in os.listdir(folder) if name.startswith(".")]
+    check("no temporary file left", not hidden, hidden)
+
+    # Codes of a pick that some left: the run goes on, naming them on stderr and in the record.
+    some = run(ryx_report, "run", "--criteria", sets["some-gone"], "--database", database,
+               "--today", "2002-03-01", "--csv", kept, "--manifest", none_json)
+    check("some codes gone: status 0", some.returncode == 0, some.stderr)
+    check("some codes gone: named", "AgencySelection1: GONE01" in some.stderr, some.stderr)
+    check("some codes gone: in the manifest", some.returncode == 0 and
+          json.load(open(none_json))["missingCodes"] == ["AgencySelection1: GONE01"])
+
+
+    # Runs of a set on a day write the same bytes, the PDF's included (dated by the day, its fonts
+    # in a fixed order); --out-dir names every output; the manifest follows its schema and the
+    # set in it the criteria set's, and gives each output's size and checksum.
+    reports, runs = os.path.join(folder, "reports"), []
+    os.mkdir(reports)
+    last_month = ["--criteria", os.path.join(examples, "last-month.json"), "--database", database,
+                  "--today", "2002-01-15"]
+    for attempt in range(3):
+        result = run(ryx_report, "run", *last_month, "--out-dir", reports)
+        check(f"run {attempt} into --out-dir", result.returncode == 0, result.stderr)
+        runs.append({name: open(os.path.join(reports, name), "rb").read()
+                     for name in sorted(os.listdir(reports))})
+        if pdftotext:
+            runs[-1]["text"] = run(pdftotext, "-layout", os.path.join(
+                reports, "last-month-2002-01-15.pdf"), "-").stdout.encode()
+    heading = result.stdout.splitlines()[:4]
+    base = "last-month-2002-01-15"
+    check("--out-dir names", sorted(runs[0]) == sorted(
+        [base + e for e in (".csv", ".json", ".manifest.json", ".pdf")] +
+        (["text"] if pdftotext else [])), sorted(runs[0]))
+    for name in runs[0]:
+        check(f"{name} the same in every run", runs[0][name] == runs[1][name] == runs[2][name])
+    if pdftotext:
+        last_page = ([""] + [page for page in runs[0]["text"].decode().split("\f")
+                             if page.strip()])[-1]
+        for line in ["Criteria of this report"] + heading:
+            check("the PDF's last page says " + line, line in last_page, last_page)
+    if base + ".manifest.json" in runs[0]:
+        check_manifest(json.loads(runs[0][base + ".manifest.json"]), runs[0], base, reports)
+
+    # The CSV's heading lines, asked for: the criteria, an empty line, then the CSV as it was.
+    headed = os.path.join(folder, "headed.csv")
+    result = run(ryx_report, "run", *last_month, "--csv", headed, "--csv-heading")
+    lines = open(headed, "rb").read().split(b"\r\n") if result.returncode == 0 else []
+    check("--csv-heading", lines[:5] == [b'"' + h.encode() + b'"' for h in heading] + [b""] and
+          b"\r\n".join(lines[5:]) == runs[0].get(base + ".csv"), result.stderr)
 
 
 def folder_state(folder):
@@ -139,6 +252,7 @@ def output_folder(folder):
     def at(name):
         return os.path.join(folder, name)
     shutil.copy(database, at("office.db"))
+    shutil.copy(database, at("policies.db"))
     shutil.copy(os.path.join(examples, "session.json"), at("set.json"))
     with open(at("keep.pdf"), "wb") as f:
         f.write(b"%PDF- an earlier report\n")
@@ -146,6 +260,7 @@ def output_folder(folder):
     os.mkfifo(at("fifo"))
     os.symlink("office.db", at("link-to-db"))
     os.symlink("missing.csv", at("dangling"))
+    os.symlink("missing.json", at("set-2002-03-01.json"))
     os.link(at("office.db"), at("hard-link-to-db"))
     listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
     listener.bind(at("socket"))
@@ -156,8 +271,9 @@ def output_folder(folder):
     return listener
 
 
-def refused(csv_out, pdf_out, says, db="office.db", criteria="set.json"):
-    return ["--criteria", criteria, "--database", db, "--csv", csv_out, "--pdf", pdf_out], says
+def refused(csv_out, pdf_out, says, db="office.db", criteria="set.json", more=()):
+    return (["--criteria", criteria, "--database", db, "--csv", csv_out, "--pdf", pdf_out] +
+            list(more), says)
 
 
 for what, (args, says) in [
@@ -177,6 +293,19 @@ for what, (args, says) in [
     ("the criteria set", refused("set.json", "new.pdf", ["set.json", "criteria set"])),
     ("the other output", refused("new.csv", "folder/../new.csv", ["new.csv", "--csv"])),
     ("the other output, a file already", refused("keep.pdf", "keep.pdf", ["keep.pdf", "--csv"])),
+    ("a FIFO as the JSON", refused("new.csv", "new.pdf", ["--json fifo", "FIFO"],
+                                   more=["--json", "fifo"])),
+    ("the database as the manifest", refused("new.csv", "new.pdf", ["--manifest", "database"],
+                                             more=["--manifest", "office.db"])),
+    ("the CSV as the JSON", refused("new.csv", "new.pdf", ["--json new.csv", "--csv"],
+                                    more=["--json", "new.csv"])),
+    ("a link where --out-dir names a file", refused(
+        "new.csv", "new.pdf", ["--out-dir ./set-2002-03-01.json", "link"],
+        more=["--today", "2002-03-01", "--out-dir", "."])),
+    ("the policy database", refused("new.csv", "new.pdf", ["policies.db", "policy database"],
+                                    more=["--policies", "policies.db", "--json", "policies.db"])),
+    ("the file of an ODBC database", refused("office.db", "new.pdf", ["office.db", "database"],
+                                             db="Driver=SQLite3;Database=office.db;NoCreat=1")),
 ]:
     with tempfile.TemporaryDirectory() as folder:
         listener = output_folder(folder)
@@ -234,7 +363,7 @@ def presets_cut_at_the_calendar_edges():
                       "--today", today)
             what = f"sql {preset} from month {start} on {today}"
             if days is None:
-                check(f"{what}: refused", sql.returncode == 1, sql.returncode)
+                check(f"{what}: refused as a set", sql.returncode == 3, sql.returncode)
                 check(f"{what}: message", "a year a date box cannot hold" in sql.stderr,
                       sql.stderr)
                 continue

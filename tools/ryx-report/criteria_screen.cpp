@@ -1,5 +1,7 @@
 #include "criteria_screen.h"
 
+#include <iostream>
+
 #include "ryx/date_text.h"
 #include "ryx/errors.h"
 #include "ryx/headless/widgets.h"
@@ -17,8 +19,17 @@ std::string_view typeOf(const criteria::ControlChoice& choice) {
 
 }  // namespace
 
+criteria::CriteriaSet readSet(const std::string& file) {
+    try {
+        return criteria::readCriteriaSetFile(file);
+    } catch (const InvalidValueError& e) {
+        throw SetFault(e.what());
+    }
+}
+
 CriteriaScreen::CriteriaScreen(const criteria::CriteriaSet& set, const std::string& database,
-                               std::optional<CivilDate> today) {
+                               std::optional<CivilDate> today)
+    : set_(set) {
     if (today) form_.setToday(*today);
     form_.setRecordSourceFactory(sources::makeRecordSource);
     criteria::CriteriaSet applied;
@@ -42,7 +53,36 @@ CriteriaScreen::CriteriaScreen(const criteria::CriteriaSet& set, const std::stri
     std::vector<criteria::NamedControl> targets;
     for (const criteria::NamedControl& c : controls_)
         if (c.control) targets.push_back(c);
-    missing_ = criteria::applyCriteria(applied, targets).missingCodes;
+    try {
+        const criteria::ApplyReport report = criteria::applyCriteria(applied, targets);
+        missing_ = report.missingCodes;
+        allMissing_ = criteria::allPicksMissing(applied, report);
+    } catch (const InvalidValueError& e) {
+        throw SetFault(e.what());
+    }
+}
+
+void CriteriaScreen::requireAgencies(bool strict) const {
+    for (const std::string& code : missing_)
+        std::cerr << "ryx-report: warning: agency code no longer in the table, left out: " << code
+                  << "\n";
+    if (!allMissing_.empty()) {
+        const std::string& name = allMissing_.front();
+        const auto& picked = std::get<criteria::AgencyChoice>(set_.controls.at(name)).codes;
+        constexpr size_t kNamed = 10;  // the warnings above name every one
+        std::string codes;
+        for (size_t i = 0; i < std::min(picked.size(), kNamed); ++i)
+            codes += (i == 0 ? "" : ", ") + picked[i];
+        if (picked.size() > kNamed)
+            codes += " and " + std::to_string(picked.size() - kNamed) + " more";
+        throw MissingAgencies("none of the agencies that " + name + " picks (" + codes +
+                              ") is in the table any more, and a pick of none covers every "
+                              "agency (or the others alone): nothing is written");
+    }
+    if (strict && !missing_.empty())
+        throw MissingAgencies(std::to_string(missing_.size()) +
+                              (missing_.size() == 1 ? " agency code is" : " agency codes are") +
+                              " no longer in the table (--strict): nothing is written");
 }
 
 HostedControl& CriteriaScreen::onlyOf(std::string_view type) const {
@@ -50,13 +90,13 @@ HostedControl& CriteriaScreen::onlyOf(std::string_view type) const {
     for (const criteria::NamedControl& c : controls_) {
         if (!c.control || c.control->typeName() != type) continue;
         if (found)
-            throw InvalidValueError("the report takes one " + std::string(type) +
-                                    ", and the criteria set has several");
+            throw SetFault("the report takes one " + std::string(type) +
+                           ", and the criteria set has several");
         found = c.control;
     }
     if (!found)
-        throw InvalidValueError("the report needs a " + std::string(type) +
-                                ", and the criteria set has none");
+        throw SetFault("the report needs a " + std::string(type) +
+                       ", and the criteria set has none");
     return *found;
 }
 
@@ -64,10 +104,10 @@ criteria::AgencyCriterion CriteriaScreen::agencyCriterion(const std::string& nam
     const criteria::AgencyChoice& choice = agencyChoices_.at(name);
     using Kind = criteria::AgencyChoice::Kind;
     criteria::AgencyCriterion c;
-    if (choice.kind == Kind::AllBut)
-        throw InvalidValueError("controls." + name +
-                                " lists the agencies left out, which needs the agency table: "
-                                "give --database");
+    if (choice.kind == Kind::AllBut || choice.kind == Kind::TableBut)
+        throw SetFault("controls." + name +
+                       " lists the agencies left out, which needs the agency table: "
+                       "give --database");
     if (choice.kind == Kind::Table) c.kind = criteria::AgencyCriterion::Kind::TableAgencies;
     if (choice.kind != Kind::Picked || (choice.codes.empty() && !choice.others)) return c;
     c.kind = criteria::AgencyCriterion::Kind::Picked;

@@ -2,12 +2,24 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "criteria_screen.h"
 #include "report_outputs.h"
+#include "run_outputs.h"
 
-// Runs the report on the SQLite file `database` and writes the CSV and the PDF, the outputs 0
-// and 1 of `outputs`, putting both in place once both are complete; returns the lines to print:
-// the heading, the count and total, the files.
-std::string runReport(const CriteriaScreen& screen, const std::string& database,
+struct RunRequest {
+    std::string criteriaFile;
+    std::string agencies;  // the agency database, as --database names it
+    std::string policies;  // where the policies are read, as --policies names it
+    ryx::CivilDate day;
+    bool csvHeading = false;
+    std::vector<PlannedOutput> outputs;  // output i of the ReportOutputs
+};
+
+// Runs the report on the policy database and writes every planned output into `outputs`, the
+// manifest last with the others' checksums, putting all in place once all are complete;
+// returns the lines to print: the heading, the count and total, the files. A set whose range
+// the policies cannot be selected by is a SetFault.
+std::string runReport(const CriteriaScreen& screen, const RunRequest& request,
                       ReportOutputs& outputs);

@@ -41,6 +41,8 @@ Criterion criterionOfControl(HostedControl& control, const std::string& column, 
     return criterion(dynamic_cast<RYXRangeSelector&>(control), column, dialect);
 }
 
+}  // namespace
+
 json parameterJson(const Parameter& p) {
     if (const auto* text = std::get_if<std::string>(&p))
         return {{"type", "text"}, {"value", *text}};
@@ -48,8 +50,6 @@ json parameterJson(const Parameter& p) {
         return {{"type", "number"}, {"value", *number}};
     return {{"type", "date"}, {"value", isoDate(std::get<CivilDate>(p))}};
 }
-
-}  // namespace
 
 std::string conditionJson(const CriteriaScreen& screen, Dialect dialect,
                           const std::map<std::string, std::string>& columns) {

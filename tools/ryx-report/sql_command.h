@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "criteria_screen.h"
@@ -11,6 +12,9 @@
 // unless `columns` names another column for the control's name.
 std::string conditionJson(const CriteriaScreen& screen, ryx::criteria::Dialect dialect,
                           const std::map<std::string, std::string>& columns);
+
+// A parameter as the runner prints it: {"type": "text", "value": "I"}, "number", "date".
+nlohmann::json parameterJson(const ryx::criteria::Parameter& p);
 
 // "PolicyStatus1=p.StatusCd,DateRange1=p.Commenced" as control names and columns; a
 // ryx::InvalidValueError naming a pair without "=".

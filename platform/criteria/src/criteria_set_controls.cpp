@@ -23,14 +23,18 @@ StatusChoice captured(const RYXPolicyStatus& control) {
     return c;
 }
 
+// As the criterion names the agencies: while more than half are picked, by those left out, so
+// that the set, like the screen's criterion, takes in agencies added to the table later.
 AgencyChoice captured(const RYXAgencySelection& control) {
-    const RYXAgencySelection::Choice choice = control.choice();
+    const RYXAgencySelection::Choice choice = control.choiceAllBut();
     AgencyChoice c;
     using Kind = RYXAgencySelection::Choice::Kind;
     c.kind = choice.kind == Kind::Every           ? AgencyChoice::Kind::Every
              : choice.kind == Kind::TableAgencies ? AgencyChoice::Kind::Table
-                                                  : AgencyChoice::Kind::Picked;
-    c.others = choice.others;
+             : !choice.allBut                     ? AgencyChoice::Kind::Picked
+             : choice.others                      ? AgencyChoice::Kind::AllBut
+                                                  : AgencyChoice::Kind::TableBut;
+    c.others = choice.others && !choice.allBut;
     for (size_t i = 0; i < choice.size(); ++i)
         c.codes.emplace_back(choice.code(i));
     return c;
@@ -92,8 +96,9 @@ Change agencyChange(const AgencyChoice& c, const NamedControl& target, const std
         refuse(where + ".codes", "needs the agency list of control " + target.name);
     ListBox& list = *target.agencyList;
     const auto byCode = rowsByCode(list);
-    std::vector<uint8_t> pick(static_cast<size_t>(list.listCount()), c.kind == Kind::AllBut);
-    if (!pick.empty()) pick[0] = c.kind == Kind::AllBut || c.others;
+    const bool allBut = c.kind == Kind::AllBut || c.kind == Kind::TableBut;
+    std::vector<uint8_t> pick(static_cast<size_t>(list.listCount()), allBut);
+    if (!pick.empty()) pick[0] = c.kind == Kind::AllBut || (c.kind == Kind::Picked && c.others);
     for (const std::string& code : c.codes) {
         const auto found = byCode.find(code);
         if (found == byCode.end()) {

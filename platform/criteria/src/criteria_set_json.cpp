@@ -23,8 +23,8 @@ constexpr std::array<std::string_view, 8> kPresetKeys = {
     "thisMonth",         "lastMonth",         "thisQuarter", "lastQuarter",
     "thisFinancialYear", "lastFinancialYear", "yearToDate",  "financialYearToDate"};
 
-constexpr std::array<std::string_view, 5> kAgencyKinds = {"all", "table", "others", "picked",
-                                                          "allBut"};
+constexpr std::array<std::string_view, 6> kAgencyKinds = {"all",    "table",  "others",
+                                                          "picked", "allBut", "tableBut"};
 
 // The byte where a text stops being UTF-8, or npos.
 size_t invalidUtf8At(std::string_view text) {
@@ -81,17 +81,18 @@ json entry(const std::string& where, const ControlChoice& choice) {
                 json e = {{"type", "RYXAgencySelection"}};
                 const bool onlyOthers =
                     c.kind == AgencyChoice::Kind::Picked && c.others && c.codes.empty();
-                e["agencies"] = onlyOthers
-                                    ? "others"
-                                    : kAgencyKinds[c.kind == AgencyChoice::Kind::Every    ? 0
-                                                   : c.kind == AgencyChoice::Kind::Table  ? 1
-                                                   : c.kind == AgencyChoice::Kind::Picked ? 3
-                                                                                          : 4];
-                if (c.kind == AgencyChoice::Kind::Picked && !onlyOthers) {
+                using Kind = AgencyChoice::Kind;
+                e["agencies"] = onlyOthers ? "others"
+                                           : kAgencyKinds[c.kind == Kind::Every    ? 0
+                                                          : c.kind == Kind::Table  ? 1
+                                                          : c.kind == Kind::Picked ? 3
+                                                          : c.kind == Kind::AllBut ? 4
+                                                                                   : 5];
+                if (c.kind == Kind::Picked && !onlyOthers) {
                     e["codes"] = texts(c.codes, where + ".codes");
                     e["others"] = c.others;
                 }
-                if (c.kind == AgencyChoice::Kind::AllBut)
+                if (c.kind == Kind::AllBut || c.kind == Kind::TableBut)
                     e["codes"] = texts(c.codes, where + ".codes");
                 return e;
             } else if constexpr (std::is_same_v<C, DateChoice>) {
@@ -211,12 +212,13 @@ class Reader {
         const auto at = std::find(kAgencyKinds.begin(), kAgencyKinds.end(), kind);
         if (at == kAgencyKinds.end())
             fail(where + ".agencies",
-                 "\"" + kind + "\" is none of all, table, others, picked, allBut");
+                 "\"" + kind + "\" is none of all, table, others, picked, allBut, tableBut");
         AgencyChoice c;
         using Kind = AgencyChoice::Kind;
-        const Kind kinds[] = {Kind::Every, Kind::Table, Kind::Picked, Kind::Picked, Kind::AllBut};
+        const Kind kinds[] = {Kind::Every,  Kind::Table,  Kind::Picked,
+                              Kind::Picked, Kind::AllBut, Kind::TableBut};
         c.kind = kinds[at - kAgencyKinds.begin()];
-        const bool listed = kind == "picked" || kind == "allBut";
+        const bool listed = kind == "picked" || kind == "allBut" || kind == "tableBut";
         if (e.contains("codes") != listed)
             fail(where, listed ? "has no \"codes\"" : "lists codes for \"" + kind + "\"");
         if (e.contains("others") && kind != "picked")

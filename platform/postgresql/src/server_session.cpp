@@ -83,6 +83,15 @@ void ServerSession::send(const std::string& sql) {
         throw ServerFailure(oneLine(PQerrorMessage(connection_)));
 }
 
+void ServerSession::send(const std::string& sql, const std::vector<std::string>& parameters) {
+    std::vector<const char*> values;
+    for (const std::string& p : parameters)
+        values.push_back(p.c_str());
+    if (!PQsendQueryParams(connection_, sql.c_str(), static_cast<int>(values.size()), nullptr,
+                           values.data(), nullptr, nullptr, 0))
+        throw ServerFailure(oneLine(PQerrorMessage(connection_)));
+}
+
 Result ServerSession::receive(Clock::time_point deadline) {
     Result rows;
     for (;;) {

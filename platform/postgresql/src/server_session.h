@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "connect_settings.h"
 
@@ -50,6 +51,9 @@ class ServerSession {
     int serverVersion() const { return PQserverVersion(connection_); }
     // Sends SQL text (one or more statements) without waiting for its results.
     void send(const std::string& sql);
+    // Sends one statement whose $1, $2, ... take `parameters` as texts, each of the type the
+    // server infers from where it stands, without waiting for its result.
+    void send(const std::string& sql, const std::vector<std::string>& parameters);
     // Waits for the results of the text sent last and gives the last one with rows (null when
     // none has rows). ServerFailure when a statement fails, the connection drops or `deadline`
     // passes first.

@@ -11,7 +11,7 @@ using namespace ryx::criteria;
 
 namespace {
 
-constexpr const char* kSelectPolicies =
+const std::string kSelectPolicies =
     "SELECT PolicyNo, StatusCd, AgencyCd, Commenced, Premium FROM Policies";
 // How many steps of the query SQLite takes between two looks at the limits: a fraction of a
 // millisecond.
@@ -106,9 +106,7 @@ PolicyReport PolicyReport::run(const std::string& database, const Condition& whe
 
     const Database db = open(database);
     sqlite3_progress_handler(db.get(), kStepsBetweenLooks, stopQuery, &watch);
-    std::string sql = kSelectPolicies;
-    if (!where.empty()) sql += " WHERE " + where.sql;
-    sql += " ORDER BY PolicyNo";
+    const std::string sql = policiesSql(where);
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(db.get(), sql.c_str(), static_cast<int>(sql.size()), &prepared,
                            nullptr) != SQLITE_OK)
@@ -129,6 +127,10 @@ PolicyReport PolicyReport::run(const std::string& database, const Condition& whe
         throw ReportCancelled("the report on " + database + " was cancelled");
     if (rc != SQLITE_DONE) fail(database, sqlite3_errmsg(db.get()));
     return report;
+}
+
+std::string policiesSql(const Condition& where) {
+    return kSelectPolicies + (where.empty() ? "" : " WHERE " + where.sql) + " ORDER BY PolicyNo";
 }
 
 std::string PolicyReport::countAndTotal() const {
@@ -153,6 +155,12 @@ std::string rupees(int64_t paise) {
     const int64_t cents = std::abs(paise % 100);
     const std::string sign = paise < 0 && whole == 0 ? "-" : "";
     return sign + grouped(whole) + "." + (cents < 10 ? "0" : "") + std::to_string(cents);
+}
+
+std::string decimalRupees(int64_t paise) {
+    std::string text = rupees(paise);
+    std::erase(text, ',');
+    return text;
 }
 
 std::string secondsText(std::chrono::milliseconds limit) {

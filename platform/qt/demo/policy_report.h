@@ -36,7 +36,7 @@ class ReportCancelled : public ryx::Error {
 
 struct PolicyReport {
     std::vector<std::string> heading;  // a line per control, as summary() writes it
-    std::string database;              // the SQLite file the report ran on
+    std::string database;              // the database the report ran on, as a message names it
     std::vector<PolicyRow> rows;       // in policy number order
     int64_t totalPaise = 0;
 
@@ -51,8 +51,14 @@ struct PolicyReport {
     std::string countAndTotal() const;
 };
 
+// The report's statement: the five columns of the Policies table that `where` selects, in
+// policy number order. Every engine runs this text, its "?" bound to the condition's parameters.
+std::string policiesSql(const ryx::criteria::Condition& where);
+
 // An amount in rupees with thousands grouped: "1,234,567.89".
 std::string rupees(int64_t paise);
+// The same without the grouping, as a CSV or JSON file gives it: "1234567.89".
+std::string decimalRupees(int64_t paise);
 // "12,345".
 std::string grouped(int64_t count);
 // A time limit as a message names it: "30 seconds", "1 second", "0.25 seconds".

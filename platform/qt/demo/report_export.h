@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <optional>
 
 #include "policy_report.h"
 
@@ -16,10 +17,22 @@ class ReportOutputs;
 inline constexpr size_t kPdfRows = 500;
 
 // A line of column headings, then a line per policy: numbers as they are, texts in quotes.
-// Written into the temporary file of output `i`, which `outputs.commit()` puts in place.
-void writeCsv(const PolicyReport& report, ReportOutputs& outputs, size_t i);
-// The PDF, written the same way.
-void writePdf(const PolicyReport& report, ReportOutputs& outputs, size_t i);
+// With `heading`, the report's heading lines come first, each a text cell of its own, then an
+// empty line. Written into the temporary file of output `i`, which `outputs.commit()` puts in
+// place.
+void writeCsv(const PolicyReport& report, ReportOutputs& outputs, size_t i, bool heading = false);
+// The PDF, written the same way: the heading, the count and total and the first rows, and on a
+// last page of its own the criteria in words. With `dated`, the PDF is dated that day at
+// midnight UTC rather than at the moment it is made, so that the same report makes the same
+// file on any run.
+void writePdf(const PolicyReport& report, ReportOutputs& outputs, size_t i,
+              std::optional<ryx::CivilDate> dated = std::nullopt);
+// The rows as one JSON document, written the same way:
+//   {"format": "ryx-report-rows/1", "heading": [...], "policies": 2,
+//    "premiumTotal": "1234.50", "rows": [{"PolicyNo": 1000001, "StatusCd": "I",
+//    "AgencyCd": "AH2944" or null, "Commenced": "2001-05-15", "Premium": "617.25"}, ...]}
+// Amounts are decimal texts with two places, exact as the CSV's; a row a line.
+void writeJson(const PolicyReport& report, ReportOutputs& outputs, size_t i);
 
 // The CSV or the PDF as the one file `path`, put in place at once.
 void writeCsv(const PolicyReport& report, const QString& path);

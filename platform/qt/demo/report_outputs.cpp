@@ -154,7 +154,7 @@ int ReportOutputs::temporary(size_t i) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string path = temporaryName(output.path, random);
         // Made new, never opened: O_EXCL fails on anything, a link included, already there.
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) fail(output, "cannot make a temporary file beside it: ", errno);
         staged = {std::move(path), fd};
@@ -162,6 +162,16 @@ int ReportOutputs::temporary(size_t i) {
         return fd;
     }
     fail(output, "cannot make a temporary file beside it: ", EEXIST);
+}
+
+void ReportOutputs::write(size_t i, std::string_view bytes) {
+    const int fd = temporary(i);
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fail(outputs_[i], "", errno);
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
 }
 
 void ReportOutputs::commit() {

@@ -24,6 +24,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ReportOutputs {
@@ -49,10 +50,12 @@ class ReportOutputs {
 
     const std::vector<Output>& outputs() const { return outputs_; }
 
-    // The open descriptor of output `i`'s temporary file, made on the first call; the caller
-    // writes the whole output into it and leaves it open. A ryx::Error naming the output when
-    // the file cannot be made.
+    // The open descriptor of output `i`'s temporary file, made on the first call, for reading and
+    // writing (a checksum reads back what was written); the caller writes the whole output into
+    // it and leaves it open. A ryx::Error naming the output when the file cannot be made.
     int temporary(size_t i);
+    // Writes `bytes` whole into output `i`'s temporary file; a ryx::Error naming the output.
+    void write(size_t i, std::string_view bytes);
 
     // Flushes every temporary to disk and renames each onto its output: every output must have
     // been written. A ryx::Error naming the output at fault, and the outputs already replaced.

@@ -1,16 +1,24 @@
 #include "scripted_session.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QListView>
+#include <QMouseEvent>
 #include <QStatusBar>
-#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
 #include <iostream>
 
 #include "demo_window.h"
 #include "ryx/errors.h"
 
+// The session gives its clicks and keys as Qt's own events, sent to the widget as a window
+// system's would reach it, with Qt's public API alone: the program needs no test library.
 namespace {
 
 void say(const std::string& what) {
@@ -21,13 +29,41 @@ void clickRow(QWidget* list, int row) {
     auto* view = qobject_cast<QListView*>(list);
     QApplication::processEvents();
     view->scrollTo(view->model()->index(row, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                      view->visualRect(view->model()->index(row, 0)).center());
+    const QPointF at = view->visualRect(view->model()->index(row, 0)).center();
+    const QPointF global = view->viewport()->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(view->viewport(), &press);
+    QApplication::sendEvent(view->viewport(), &release);
+}
+
+// A key pressed and let go on the focused widget; `text` is what the key types.
+void pressKey(int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(QApplication::focusWidget(), &press);
+    QApplication::sendEvent(QApplication::focusWidget(), &release);
+}
+
+// Digits and "/" typed one key each: their key codes are their characters'.
+void typeKeys(const char* keys) {
+    for (const char* c = keys; *c; ++c)
+        pressKey(*c, QString(QChar(*c)));
 }
 
 void typeInto(QWidget* w, const char* keys) {
     w->setFocus();
-    QTest::keyClicks(w, keys);
+    typeKeys(keys);
+}
+
+// Runs `until` (or the end of `limit`) in an event loop that `done`, a signal of `sender`, ends.
+template <class Sender, class Signal>
+void waitFor(const Sender* sender, Signal done, const std::function<bool()>& until, int limit) {
+    if (until()) return;
+    QEventLoop loop;
+    QObject::connect(sender, done, &loop, &QEventLoop::quit);
+    QTimer::singleShot(limit, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // The report's files beside the screenshot: ryx-demo.png, ryx-demo-report.csv and .pdf.
@@ -39,9 +75,18 @@ QString besideScreenshot(const QString& screenshot, const QString& suffix) {
 // Runs the report as the user does, with its shortcut, and writes its two files.
 bool runAndExportReport(DemoWindow& window, const QString& screenshot) {
     say("The user runs the report (Ctrl+R) and exports it to CSV and PDF");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    QAction* run = nullptr;
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_R)) run = action;
+    if (!run) {
+        std::cerr << "no action of the window has the shortcut Ctrl+R\n";
+        return false;
+    }
+    run->trigger();
     // The report runs off the screen's thread; its time limit ends it at the latest.
-    if (!QTest::qWaitFor([&] { return !window.reportRunning(); }, 120000)) {
+    waitFor(
+        &window, &DemoWindow::reportFinished, [&] { return !window.reportRunning(); }, 120000);
+    if (window.reportRunning()) {
         std::cerr << "the report did not finish\n";
         return false;
     }
@@ -73,7 +118,9 @@ bool runAndExportReport(DemoWindow& window, const QString& screenshot) {
 
 int runScriptedSession(DemoWindow& window, const QString& screenshot) {
     window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window)) std::cerr << "the window did not become active\n";
+    waitFor(
+        qApp, &QGuiApplication::focusWindowChanged, [&] { return window.isActiveWindow(); }, 5000);
+    if (!window.isActiveWindow()) std::cerr << "the window did not become active\n";
 
     say("The user picks \"In - Force\" and \"Fully PaidUp\"");
     QWidget* statuses = window.policyStatus().childWidget("LstPolicyStatus");
@@ -88,14 +135,14 @@ int runScriptedSession(DemoWindow& window, const QString& screenshot) {
 
     say("The user types 15/05/2001 and 10/02/2003 in the financial-year dates, then Tab");
     typeInto(window.dateRange().childWidget("MskDate", 0), "15/05/2001");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QTest::keyClicks(QApplication::focusWidget(), "10/02/2003");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    pressKey(Qt::Key_Down);
+    typeKeys("10/02/2003");
+    pressKey(Qt::Key_Tab, "\t");
 
     say("The user types policy numbers 1000100, Enter, 1050000");
     typeInto(window.rangeSelector().childWidget("RYXT", 0), "1000100");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::keyClicks(QApplication::focusWidget(), "1050000");
+    pressKey(Qt::Key_Return, "\r");
+    typeKeys("1050000");
     window.policyStatus().childWidget("LstPolicyStatus")->setFocus();
     QApplication::processEvents();
 

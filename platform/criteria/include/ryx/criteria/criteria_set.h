@@ -57,10 +57,12 @@ struct AgencyChoice {
         Table,   ///< the agencies of the table ("table")
         Picked,  ///< the codes below, and the others when `others` ("picked", "others")
         AllBut,  ///< every agency, the others included, but the codes below ("allBut")
+        /// the agencies of the table but the codes below, the others left out ("tableBut")
+        TableBut,
     };
     Kind kind = Kind::Every;         ///< the choice
     bool others = false;             ///< Picked: the agencies not in the table too
-    std::vector<std::string> codes;  ///< Picked: the codes picked; AllBut: those left out
+    std::vector<std::string> codes;  ///< Picked: the codes picked; AllBut, TableBut: those left out
     bool operator==(const AgencyChoice&) const = default;  ///< the same agencies
 };
 
@@ -91,15 +93,19 @@ struct CriteriaSet {
 
 /// A control of a screen by its name: one of the four controls.
 struct NamedControl {
-    std::string name;  ///< the name the set uses
+    std::string name;                  ///< the name the set uses
     HostedControl* control = nullptr;  ///< one of the four controls
     /// The agency control's list of rows (its child LstAgMast): picks are made through it.
     ListBox* agencyList = nullptr;
 };
 
 /// The choices of the controls as they stand: the dates as a preset while they still come
-/// from one (RYXDateRange::selectedPeriod), else as StartDate and EndDate would give them. A
-/// control that is none of the four is an InvalidValueError naming it.
+/// from one (RYXDateRange::selectedPeriod), else as StartDate and EndDate would give them; the
+/// agencies as the criterion names them (criterionOf): while more than half of the agencies
+/// are picked, as every agency but those not picked (AllBut, or TableBut when "*   Others" is
+/// not picked), so that agencies added to the table later are in the set's choice as they are
+/// in the screen's criterion. A control that is none of the four is an InvalidValueError
+/// naming it.
 RYX_CRITERIA_EXPORT CriteriaSet captureCriteria(const std::vector<NamedControl>& controls);
 
 /// What applying a set left for the host to hear about.
@@ -118,6 +124,14 @@ struct ApplyReport {
 /// becomes the control's FinancialYearStart.
 RYX_CRITERIA_EXPORT ApplyReport applyCriteria(const CriteriaSet& set,
                                               const std::vector<NamedControl>& controls);
+
+/// The agency controls of `set` left with none of the codes the set picks for them: a Picked
+/// choice that lists codes, every one of which `report` (of applying `set`) gives as missing.
+/// Such a control picks none of them, so its criterion is "*   Others" alone when the set picks
+/// the others too, and otherwise every agency (a pick of nothing means all): a screen says so
+/// before it runs a report, and an unattended run stops. Control names, in the set's order.
+RYX_CRITERIA_EXPORT std::vector<std::string> allPicksMissing(const CriteriaSet& set,
+                                                             const ApplyReport& report);
 
 /// The JSON document of a set; a text that is not UTF-8 is an InvalidValueError naming where.
 RYX_CRITERIA_EXPORT std::string toJson(const CriteriaSet& set);

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QShortcut>
 #include <QShortcutEvent>
+#include <QStyle>
 #include <QTimer>
 #include <limits>
 
@@ -28,35 +29,11 @@ QString qstr(std::string_view s) {
 // ---- every child -------------------------------------------------------------------------
 
 QtNode::QtNode(NodeHost& host, const WidgetDesign& d, QWidget* widget)
-    : host_(host),
-      widget_(widget),
-      name_(d.name),
-      index_(d.index),
-      inFrame_(d.inFrame),
-      tabIndex_(d.tabIndex),
-      left_(d.left),
-      top_(d.top),
-      width_(d.width),
-      height_(d.height),
-      font_(d.font) {
+    : ChildNode(d), host_(host), widget_(widget), font_(d.font) {
     widget_->setObjectName(qstr(displayName()));
     widget_->setFont(designFont());
     if (!d.toolTip.empty()) widget_->setToolTip(qstr(d.toolTip));
     applyGeometry();
-}
-
-std::string QtNode::displayName() const {
-    if (index_ < 0) return name_;
-    return name_ + "(" + std::to_string(index_) + ")";
-}
-
-void QtNode::notify(Notify what, EventArgs& args) {
-    if (handler_) handler_(what, args);
-}
-
-void QtNode::notify(Notify what) {
-    EventArgs args;
-    notify(what, args);
 }
 
 QFont QtNode::designFont() const {
@@ -97,9 +74,11 @@ void QtNode::setVisibleFlag(bool v) {
     host_.layOutChildren();
 }
 
-void QtNode::focusByCode() {
-    if (!host_.canTakeFocus(*this))
-        throw WidgetError(displayName() + " cannot take the focus: it is hidden or disabled");
+bool QtNode::canTakeFocusNow() const {
+    return host_.canTakeFocus(*this);
+}
+
+void QtNode::takeFocus() {
     widget_->setFocus(host_.codeFocusReason());
     host_.flushKeys();
 }
@@ -274,7 +253,7 @@ void QtCheckBox::clickDefault(QWidget*, QPoint) {
 
 template <class Interface, class Engine>
 QtEditOf<Interface, Engine>::QtEditOf(NodeHost& host, const WidgetDesign& d, QWidget* parent)
-    : QtWidgetOf<Interface>(host, d, new QLineEdit(parent)) {
+    : common::TextFieldOf<QtWidgetOf<Interface>, Engine>(host, d, new QLineEdit(parent)) {
     // Menus, drops and input methods reach the control's host, which types their text through
     // the engine; the line edit itself never inserts anything.
     edit()->setDragEnabled(false);
@@ -288,50 +267,35 @@ QtEditOf<Interface, Engine>::QtEditOf(NodeHost& host, const WidgetDesign& d, QWi
 // Only the box with the focus shows its selection, so the clerk never sees a selection in one
 // box while typing goes into another.
 template <class Interface, class Engine>
-void QtEditOf<Interface, Engine>::show() {
-    if (held_ > 0) return;
-    const QString text = QString::fromStdString(engine_.text());
+void QtEditOf<Interface, Engine>::showEngine() {
+    if (this->displayHeld()) return;
+    const QString text = QString::fromStdString(this->engine_.text());
     if (edit()->text() != text) {
         this->changed();
         edit()->setText(text);
     }
-    if (engine_.selLength() > 0 && edit()->hasFocus())
-        edit()->setSelection(engine_.selStart(), engine_.selLength());
+    if (this->engine_.selLength() > 0 && edit()->hasFocus())
+        edit()->setSelection(this->engine_.selStart(), this->engine_.selLength());
     else
-        edit()->setCursorPosition(engine_.selStart());
+        edit()->setCursorPosition(this->engine_.selStart());
 }
 
 // The mouse placed the caret or made a selection: the engine takes it over.
 template <class Interface, class Engine>
 void QtEditOf<Interface, Engine>::afterQtMouse() {
     if (edit()->hasSelectedText()) {
-        engine_.setSelStart(edit()->selectionStart());
-        engine_.setSelLength(static_cast<int32_t>(edit()->selectedText().size()));
+        this->engine_.setSelStart(edit()->selectionStart());
+        this->engine_.setSelLength(static_cast<int32_t>(edit()->selectedText().size()));
     } else {
-        engine_.setSelLength(0);
-        engine_.setSelStart(edit()->cursorPosition());
+        this->engine_.setSelLength(0);
+        this->engine_.setSelStart(edit()->cursorPosition());
     }
 }
 
 QtTextBox::QtTextBox(NodeHost& host, const WidgetDesign& d, QWidget* parent)
     : QtEditOf(host, d, parent), back_(d.backColor) {
     engine_.setText(d.caption);
-    show();
-}
-
-void QtTextBox::setText(std::string_view text) {
-    engine_.setText(text);
-    show();
-}
-
-void QtTextBox::setSelStart(int32_t v) {
-    engine_.setSelStart(v);
-    show();
-}
-
-void QtTextBox::setSelLength(int32_t v) {
-    engine_.setSelLength(v);
-    show();
+    showEngine();
 }
 
 void QtTextBox::setBackColor(Color c) {
@@ -350,27 +314,12 @@ QtMaskedEdit::QtMaskedEdit(NodeHost& host, const WidgetDesign& d, QWidget* paren
     : QtEditOf(host, d, parent), back_(d.backColor) {
     MaskedBoxAccessible::install(static_cast<QLineEdit*>(widget_));
     engine_.setMask(d.mask);
-    show();
+    showEngine();
 }
 
 void QtMaskedEdit::setMask(std::string_view mask) {
     engine_.setMask(mask);
-    show();
-}
-
-void QtMaskedEdit::setText(std::string_view text) {
-    engine_.setText(text);
-    show();
-}
-
-void QtMaskedEdit::setSelStart(int32_t v) {
-    engine_.setSelStart(v);
-    show();
-}
-
-void QtMaskedEdit::setSelLength(int32_t v) {
-    engine_.setSelLength(v);
-    show();
+    showEngine();
 }
 
 void QtMaskedEdit::setBackColor(Color c) {

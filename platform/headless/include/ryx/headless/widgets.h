@@ -40,9 +40,9 @@ class RYX_HEADLESS_EXPORT Node : public common::ChildNode {
     void takeFocus() override;
     ///@}
 
-    Site* site_;
-    WidgetKind kind_;
-    int repaints_ = 0;
+    Site* site_;        ///< null for a widget of the form itself
+    WidgetKind kind_;   ///< what it is
+    int repaints_ = 0;  ///< how many times it was repainted
 };
 
 /// A headless widget that implements the platform interface `Interface` (ryx::Frame, ...).
@@ -182,7 +182,9 @@ template <class Interface, class Engine>
 class RYX_HEADLESS_EXPORT HTextFieldOf : public common::TextFieldOf<WidgetOf<Interface>, Engine> {
   public:
     using common::TextFieldOf<WidgetOf<Interface>, Engine>::TextFieldOf;
+    /// The focus by code, as the form allows it.
     void setFocus() override { this->focusByCode(); }
+    /// A click ends the selection at the caret.
     void clickDefault() override {
         this->engine_.setSelLength(0);
         this->notify(Notify::Click);

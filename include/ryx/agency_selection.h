@@ -275,8 +275,7 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     RecordSource& DatAgMast_;
     std::unique_ptr<agency::AgencySearch> search_;
     std::vector<std::string> unknown_;
-    std::vector<int32_t> shown_;  // the rows the list shows while filtered_
-    bool filtered_ = false;
+    bool filtered_ = false;    // the list shows the rows of a search or the picked rows only
     int32_t othersShown_ = 1;  // 1 while the list shows "*   Others", else 0
     bool selectionBusy_ = false;
     bool listBusy_ = false;

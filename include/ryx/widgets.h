@@ -161,8 +161,11 @@ class RYX_CORE_EXPORT ListBox : public Widget {
     /// and selected flag, and the keys move among the rows shown. Clearing the list shows
     /// every row again.
     virtual void setShownRows(std::vector<int32_t> rows) = 0;
-    virtual void showAllRows() = 0;              ///< shows every row again
-    virtual int32_t shownCount() const = 0;      ///< how many rows are shown
+    virtual void showAllRows() = 0;          ///< shows every row again
+    virtual int32_t shownCount() const = 0;  ///< how many rows are shown
+    /// The rows the last setShownRows() shows, in row order, read where the list keeps them
+    /// rather than copied; empty while every row is shown. Valid until the rows shown change.
+    virtual std::span<const int32_t> filteredRows() const = 0;
     virtual void setListIndex(int32_t row) = 0;  ///< the current row
     /// The selected flags of every row at once, one byte a row (1 selected, 0 not), for reading
     /// a long list in one pass; valid until the rows or their flags change.

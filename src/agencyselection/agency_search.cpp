@@ -99,53 +99,52 @@ bool isSeparator(char c) {
     return c == '\n' || c == '\r' || c == ',' || c == ';' || c == '\t' || c == ' ';
 }
 
-}  // namespace
-
-void AgencySearch::reset() {
-    text_.clear();
-    rows_.clear();
-    found_ = false;
-}
-
-const std::vector<int32_t>& AgencySearch::find(const RecordSet& records, std::string_view text) {
-    std::string wanted = folded(text);
-    const bool narrows = found_ && !text_.empty() && wanted.find(text_) != std::string::npos;
-    text_ = std::move(wanted);
-    found_ = true;
-    if (text_.empty()) {
-        rows_.resize(records.recordCount() + 1);
-        for (size_t i = 0; i < rows_.size(); ++i)
-            rows_[i] = static_cast<int32_t>(i);
-    } else if (narrows) {
-        scanFound(records);
-    } else {
-        scanEvery(records);
-    }
-    return rows_;
-}
-
-void AgencySearch::scanEvery(const RecordSet& records) {
+// Every row: the records, after "*   Others".
+std::vector<int32_t> scanEvery(const RecordSet& records, std::string_view text) {
     std::vector<int32_t> found;
-    BatchScan scan(records, text_, found);
+    BatchScan scan(records, text, found);
     scan.addRange(0, static_cast<int32_t>(records.recordCount()) + 1);
     scan.search();
-    rows_ = std::move(found);
+    return found;
 }
 
-// The rows found last are read in runs of consecutive rows: the records between them are never
-// read, so a few rows found cost a few reads, and most of the list what a scan of it costs.
-void AgencySearch::scanFound(const RecordSet& records) {
+// The rows given are read in runs of consecutive rows: the records between them are never
+// read, so a few rows cost a few reads, and most of the list what a scan of it costs.
+std::vector<int32_t> scanRows(const RecordSet& records, std::string_view text,
+                              std::span<const int32_t> rows) {
     std::vector<int32_t> found;
-    BatchScan scan(records, text_, found);
-    for (size_t i = 0; i < rows_.size();) {
+    BatchScan scan(records, text, found);
+    for (size_t i = 0; i < rows.size();) {
         size_t end = i + 1;
-        while (end < rows_.size() && rows_[end] == rows_[end - 1] + 1)
+        while (end < rows.size() && rows[end] == rows[end - 1] + 1)
             ++end;
-        scan.addRange(rows_[i], rows_[end - 1] + 1);
+        scan.addRange(rows[i], rows[end - 1] + 1);
         i = end;
     }
     scan.search();
-    rows_ = std::move(found);
+    return found;
+}
+
+}  // namespace
+
+std::vector<int32_t> AgencySearch::find(const RecordSet& records, std::string_view text,
+                                        std::span<const int32_t> lastRows) {
+    std::string wanted = folded(text);
+    const bool narrows = !text_.empty() && wanted.find(text_) != std::string::npos;
+    text_ = std::move(wanted);
+    if (text_.empty()) {
+        std::vector<int32_t> every(records.recordCount() + 1);
+        for (size_t i = 0; i < every.size(); ++i)
+            every[i] = static_cast<int32_t>(i);
+        return every;
+    }
+    return narrows ? scanRows(records, text_, lastRows) : scanEvery(records, text_);
+}
+
+std::vector<int32_t> AgencySearch::findAmong(const RecordSet& records, std::string_view text,
+                                             std::span<const int32_t> rows) {
+    text_.clear();
+    return scanRows(records, folded(text), rows);
 }
 
 // The pasted codes go into a set; one pass over the table then finds the rows whose code is in

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,25 +19,28 @@ void appendGrouped(std::string& text, int64_t n);
 // The rows of the agency list that contain a text: row 0 is "*   Others", whose text is
 // searched whole; row i (from 1) is record i - 1, whose code and name are searched apart.
 //
-// The rows found for one text are kept: a text that contains the last one (a letter typed at
-// either end) is looked for among them only, so each letter costs less than the one before.
+// The rows found are the list's to keep: the search keeps only the text it looked for last.
+// A text that contains the last one (a letter typed at either end) is looked for among the
+// rows found for it only, which the list gives back, so each letter costs less than the one
+// before.
 class AgencySearch {
   public:
     // The rows, in order, whose code or name folded contains `text` folded; every row for an
-    // empty text.
-    const std::vector<int32_t>& find(const RecordSet& records, std::string_view text);
-    // Forgets the rows found: the records changed.
-    void reset();
+    // empty text. `lastRows` are the rows found for the last text, in order (the rows the list
+    // shows since), read when the text narrows that search.
+    std::vector<int32_t> find(const RecordSet& records, std::string_view text,
+                              std::span<const int32_t> lastRows);
+    // The rows of `rows` (in order) that hold `text`, as find() gives them. The rows found are
+    // no search's rows to narrow: the last text is forgotten.
+    std::vector<int32_t> findAmong(const RecordSet& records, std::string_view text,
+                                   std::span<const int32_t> rows);
+    // Forgets the last text: the records changed, or the list shows other rows than its rows.
+    void reset() { text_.clear(); }
     // The folded text of the last search; empty for none.
     const std::string& text() const { return text_; }
 
   private:
-    void scanEvery(const RecordSet& records);
-    void scanFound(const RecordSet& records);
-
     std::string text_;
-    std::vector<int32_t> rows_;
-    bool found_ = false;  // rows_ holds the rows of text_
 };
 
 // The rows whose codes a pasted text lists, and the codes listed that no row has. Codes are

@@ -37,7 +37,6 @@ void RYXAgencySelection::fillList() {
     search_->reset();
     unknown_.clear();
     othersShown_ = 1;
-    shown_.clear();
     filtered_ = false;
     listOpen_ = false;
     rowsRead_ = 0;
@@ -117,7 +116,6 @@ void RYXAgencySelection::fillFailed() {
     listOpen_ = false;
     rowsRead_ = 0;
     search_->reset();
-    shown_.clear();
     filtered_ = false;
     LstAgMast_.clear();
     DatAgMast_.closeRecords();

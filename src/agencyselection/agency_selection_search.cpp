@@ -131,29 +131,32 @@ void RYXAgencySelection::onSearchBox(Notify what, EventArgs& args) {
 }
 
 // The rows shown are those that hold the search text, of them the rows picked when "Show picked
-// only" is on; with neither, every row. The rows hidden keep their picks.
+// only" is on; with neither, every row. The rows hidden keep their picks. The list keeps the
+// rows shown: a search that narrows the last one looks among them, and while only the picked
+// rows are shown, the search looks among the picked rows.
 void RYXAgencySelection::applyFilter() {
     const std::string text = txtSearch_.text();
     const bool pickedOnly = chkPickedOnly_.value() == 1;
     const int32_t rows = LstAgMast_.listCount();
     if (rows == 0 || (text.empty() && !pickedOnly)) {
         if (rows > 0) LstAgMast_.showAllRows();
-        shown_.clear();
+        search_->reset();
         filtered_ = false;
         othersShown_ = 1;
         return updateCount();
     }
     std::vector<int32_t> shown;
-    if (!text.empty()) shown = search_->find(DatAgMast_.recordset(), text);
-    const std::span<const uint8_t> flags = LstAgMast_.selectedFlags();
-    if (text.empty()) {
+    if (pickedOnly) {
+        const std::span<const uint8_t> flags = LstAgMast_.selectedFlags();
+        shown.reserve(static_cast<size_t>(LstAgMast_.selectedCount()));
         for (int32_t row = 0; row < rows; ++row)
             if (flags[static_cast<size_t>(row)]) shown.push_back(row);
-    } else if (pickedOnly) {
-        std::erase_if(shown, [&](int32_t row) { return !flags[static_cast<size_t>(row)]; });
+        if (!text.empty()) shown = search_->findAmong(DatAgMast_.recordset(), text, shown);
+        search_->reset();
+    } else {
+        shown = search_->find(DatAgMast_.recordset(), text, LstAgMast_.filteredRows());
     }
     othersShown_ = !shown.empty() && shown.front() == 0 ? 1 : 0;
-    shown_ = shown;
     filtered_ = true;
     LstAgMast_.setShownRows(std::move(shown));
     updateCount();
@@ -172,7 +175,7 @@ void RYXAgencySelection::setShownPicked(bool v) {
     const int32_t rows = LstAgMast_.listCount();
     if (rows == 0) return;
     if (filtered_)
-        LstAgMast_.setSelectedRows(shown_, v);
+        LstAgMast_.setSelectedRows(LstAgMast_.filteredRows(), v);
     else
         LstAgMast_.setSelectedRange(0, rows - 1, v);
 }

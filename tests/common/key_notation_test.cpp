@@ -34,6 +34,7 @@ TEST(KeyNotation, ParseKeys) {
          {{vk::Home, 0, 0}, {vk::Delete, 0, 0}, {vk::Delete, 0, 0}, {48, 0, 48}, {49, 0, 49}}},
         {"{End}{Delete}{BackSpace}{ins}{ESC}",
          {{vk::End, 0, 0}, {vk::Delete, 0, 0}, {8, 0, 8}, {vk::Insert, 0, 0}, {27, 0, 27}}},
+        {"{PGUP}{pgdn}", {{vk::PageUp, 0, 0}, {vk::PageDown, 0, 0}}},
         {"aA/ ", {{65, 0, 97}, {65, S, 65}, {191, 0, 47}, {32, 0, 32}}},
         {"{ENTER}~{BS}", {{13, 0, 13}, {13, 0, 13}, {8, 0, 8}}},
         {"%p^x", {{80, A, 0}, {88, C, 24}}},

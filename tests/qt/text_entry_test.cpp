@@ -229,7 +229,7 @@ TEST(TextEntry, InjectedKeysBelongToTheControlThatInjectsThem) {
             target = other.after;
         }
         target->setFocus();
-        static_cast<Container&>(*dates).keyboard().injectKeys("ab");
+        dates->site().keyboard().injectKeys("ab");
         if (c.controlGone) delete dates;
         QApplication::processEvents();
         EXPECT_EQ(target->text().toStdString(), c.typed);

@@ -79,24 +79,12 @@ struct KeyName {
     int16_t keyCode;
 };
 
-constexpr std::array<KeyName, 17> kKeyNames{{
-    {"TAB", vk::Tab},
-    {"ENTER", vk::Return},
-    {"HOME", vk::Home},
-    {"END", vk::End},
-    {"DEL", vk::Delete},
-    {"DELETE", vk::Delete},
-    {"BS", vk::Back},
-    {"BKSP", vk::Back},
-    {"BACKSPACE", vk::Back},
-    {"LEFT", vk::Left},
-    {"RIGHT", vk::Right},
-    {"UP", vk::Up},
-    {"DOWN", vk::Down},
-    {"INS", vk::Insert},
-    {"INSERT", vk::Insert},
-    {"ESC", vk::Escape},
-    {"ESCAPE", vk::Escape},
+constexpr std::array<KeyName, 19> kKeyNames{{
+    {"TAB", vk::Tab},       {"ENTER", vk::Return},  {"HOME", vk::Home},      {"END", vk::End},
+    {"PGUP", vk::PageUp},   {"PGDN", vk::PageDown}, {"DEL", vk::Delete},     {"DELETE", vk::Delete},
+    {"BS", vk::Back},       {"BKSP", vk::Back},     {"BACKSPACE", vk::Back}, {"LEFT", vk::Left},
+    {"RIGHT", vk::Right},   {"UP", vk::Up},         {"DOWN", vk::Down},      {"INS", vk::Insert},
+    {"INSERT", vk::Insert}, {"ESC", vk::Escape},    {"ESCAPE", vk::Escape},
 }};
 
 std::optional<int16_t> namedKey(std::u32string_view name) {

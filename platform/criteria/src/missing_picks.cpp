@@ -10,8 +10,9 @@ std::vector<std::string> allPicksMissing(const CriteriaSet& set, const ApplyRepo
     const std::unordered_set<std::string> missing(report.missingCodes.begin(),
                                                   report.missingCodes.end());
     std::vector<std::string> controls;
-    for (const auto& [name, choice] : set.controls) {
-        const auto* agencies = std::get_if<AgencyChoice>(&choice);
+    for (const auto& entry : set.controls) {
+        const std::string& name = entry.first;
+        const auto* agencies = std::get_if<AgencyChoice>(&entry.second);
         if (!agencies || agencies->kind != AgencyChoice::Kind::Picked || agencies->codes.empty())
             continue;
         // ApplyReport names a missing code as "<control>: <code>".

@@ -1,71 +1,30 @@
 #include "ryx/qt/control_host.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDate>
-#include <QDebug>
+#include <QEvent>
 #include <QFocusEvent>
-#include <QFontDatabase>
-#include <QGroupBox>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMetaProperty>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QResizeEvent>
-#include <QTimer>
-#include <algorithm>
-#include <cmath>
+#include <exception>
 #include <utility>
 
-#include "child_layout.h"
-#include "factory_record_source.h"
-#include "host_private.h"
-#include "qt_widgets.h"
-#include "ryx/errors.h"
-#include "ryx/sources/database_record_source.h"
-#include "system_colors.h"
+#include "control_host_private.h"
 
 namespace ryx::qt {
-namespace {
 
-class SystemClock : public Clock {
-  public:
-    CivilDate today() const override {
-        const QDate d = QDate::currentDate();
-        return {d.year(), d.month(), d.day()};
-    }
-};
-
-// The application's replacement of the library's factory; empty while it has none.
-RecordSourceFactory& applicationFactory() {
-    static RecordSourceFactory factory;
-    return factory;
-}
-
-RecordSourceFactory factoryInForce() {
-    if (applicationFactory()) return applicationFactory();
-    return sources::makeRecordSource;
-}
-
-}  // namespace
-
-ControlHost::ControlHost(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>(*this)) {
+ControlHost::ControlHost(QWidget* parent, Twips width, Twips height)
+    : QWidget(parent), d(std::make_unique<ControlHostPrivate>(*this)) {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
-    setRoleColor(this, QPalette::Window, 0x00C0C0FF);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget* old, QWidget* now) { focusChanged(old, now); });
+    d->appearance.setRoleColor(this, QPalette::Window, 0x00C0C0FF, false);
+    d->appearance.setInitialSize(width, height);
 }
 
 ControlHost::~ControlHost() {
     // Focus changes while the widgets go must not reach a host that is half destroyed.
-    disconnect(qApp, nullptr, this, nullptr);
+    d->input.stopFollowingFocus();
     // A fill still running ends before anything it reads for goes.
-    d->fills.reset();
+    d->container.endFills();
     // The control goes first: it may still hold its children.
     d->control.reset();
 }
@@ -82,179 +41,133 @@ bool ControlHost::userMode() const {
     return d->userMode;
 }
 
-Twips ControlHost::width() const {
-    return d->widthTwips;
-}
-
-Twips ControlHost::height() const {
-    return d->heightTwips;
-}
-
-ryx::Keyboard& ControlHost::keyboard() {
-    return d->keyboard;
-}
-
-bool ControlHost::focusFromBehind() const {
-    return d->focusFromBehind;
-}
-
-Qt::FocusReason ControlHost::codeFocusReason() const {
-    return d->codeFocusReason;
-}
-
-void ControlHost::flushKeys() {
-    d->keyboard.flush();
-}
-
 void ControlHost::setRecordSourceFactory(RecordSourceFactory factory) {
-    applicationFactory() = std::move(factory);
+    HostContainer::setApplicationFactory(std::move(factory));
 }
 
 bool ControlHost::hasRecordSourceFactory() {
-    return static_cast<bool>(applicationFactory());
+    return HostContainer::hasApplicationFactory();
 }
 
 void ControlHost::useRecordSourceFactory(RecordSourceFactory factory) {
-    d->ownFactory = std::move(factory);
-    if (d->recordSource)
-        static_cast<FactoryRecordSource&>(*d->recordSource)
-            .setFactory(d->ownFactory ? d->ownFactory : factoryInForce());
+    d->container.useFactory(std::move(factory));
 }
 
-void ControlHost::setInitialSize(Twips width, Twips height) {
-    d->ownWidth = width;
-    d->ownHeight = height;
-    resizeInTwips(width, height);
+QWidget* ControlHost::childWidget(std::string_view name, int16_t index) const {
+    return d->children.childWidget(name, index);
 }
 
-void ControlHost::resizeInTwips(Twips width, Twips height) {
-    d->widthTwips = width;
-    d->heightTwips = height;
-    d->applyingSize = true;
-    resize(toPixels(width), toPixels(height));
-    d->applyingSize = false;
+ListBox* ControlHost::childList(std::string_view name) const {
+    return d->children.childList(name);
+}
+
+int ControlHost::toPixels(Twips t) const {
+    return d->appearance.toPixels(t);
+}
+
+QSize ControlHost::sizeHint() const {
+    return d->appearance.sizeHint();
+}
+
+QSize ControlHost::minimumSizeHint() const {
+    return d->appearance.minimumSizeHint();
+}
+
+double ControlHost::fontScale() const {
+    return d->appearance.fontScale();
+}
+
+Container& ControlHost::site() const {
+    return d->container;
 }
 
 void ControlHost::attachControl(std::unique_ptr<HostedControl> control) {
     d->control = std::move(control);
+    d->children.applyTabOrder();
 }
 
-int ControlHost::toPixels(Twips t) const {
-    return static_cast<int>(std::lround(t * logicalDpiX() * d->fontScale / 1440.0));
+ControlHost::ChangeScope::ChangeScope(ControlHost& host)
+    : host_(host), exceptions_(std::uncaught_exceptions()) {
+    host_.d->announcements.open();
 }
 
-Twips ControlHost::toTwips(int px) const {
-    return static_cast<Twips>(std::round(px * 1440.0 / (logicalDpiX() * d->fontScale)));
+ControlHost::ChangeScope::~ChangeScope() noexcept(false) {
+    host_.d->announcements.close(std::uncaught_exceptions() > exceptions_);
 }
 
-QSize ControlHost::sizeHint() const {
-    return {toPixels(d->widthTwips), toPixels(d->heightTwips)};
+void ControlHost::stateChanged() {
+    d->announcements.stateChanged();
 }
 
-QSize ControlHost::minimumSizeHint() const {
-    const QSize own(toPixels(d->ownWidth), toPixels(d->ownHeight));
-    return minimumSize().isEmpty() ? own : minimumSize();
+void ControlHost::refuseProperty(const char* name, const QString& message) {
+    d->announcements.refuse(name, message);
 }
 
-void ControlHost::propertyChanged(std::string_view name) {
-    stateChanged();
-    if (name == "FollowFont") applyFontScale();
-    emit propertyChangedNamed(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+void ControlHost::refuseEnumerator(const char* name, const QMetaEnum& e, int v) {
+    d->announcements.refuse(name, HostAnnouncements::noSuchEnumerator(name, e, v));
 }
 
-void ControlHost::setSize(Twips width, Twips height) {
-    if (width == d->widthTwips && height == d->heightTwips) return;
-    stateChanged();
-    setInitialSize(width, height);
-    updateGeometry();
-    if (d->control) d->control->Resize();
+QColor ControlHost::resolveColor(Color c) const {
+    return d->appearance.resolveColor(c);
+}
+
+void ControlHost::startAnnouncing() {
+    d->announcements.start();
+}
+
+void ControlHost::describePart(std::string_view name, int16_t index, const QString& accessibleName,
+                               const QString& description) {
+    d->announcements.describePart(name, index, accessibleName, description);
+}
+
+QString ControlHost::frameCaption() const {
+    return d->announcements.frameCaption();
+}
+
+QString ControlHost::buttonCaption(std::string_view name, int16_t index) const {
+    return d->announcements.buttonCaption(name, index);
 }
 
 void ControlHost::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    if (d->applyingSize || !d->control) return;
-    const Twips w = toTwips(e->size().width()), h = toTwips(e->size().height());
-    if (toPixels(d->widthTwips) == e->size().width() &&
-        toPixels(d->heightTwips) == e->size().height())
-        return;
-    d->widthTwips = w;
-    d->heightTwips = h;
-    d->control->Resize();
+    d->appearance.resized(*e);
 }
 
-void ControlHost::setSurfaceEnabled(bool v) {
-    d->surfaceEnabled = v;
-    stateChanged();
-    updateFocusPolicies();
+void ControlHost::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    d->appearance.changed(*e);
 }
 
-void ControlHost::setSurfaceBackColor(Color c) {
-    setRoleColor(this, QPalette::Window, c);
+void ControlHost::focusInEvent(QFocusEvent* e) {
+    HostAnnouncements::Scope changes(d->announcements);
+    QWidget::focusInEvent(e);
+    d->input.surfaceFocusIn();
 }
 
-const Font& ControlHost::font() const {
-    static const Font standard;
-    return standard;
+void ControlHost::focusOutEvent(QFocusEvent* e) {
+    HostAnnouncements::Scope changes(d->announcements);
+    QWidget::focusOutEvent(e);
+    d->input.surfaceFocusOut();
 }
 
-void ControlHost::repaint() {
-    QWidget::repaint();
+void ControlHost::keyPressEvent(QKeyEvent* e) {
+    if (!d->input.surfaceKey(*e, true)) QWidget::keyPressEvent(e);
 }
 
-const Clock& ControlHost::clock() const {
-    static const SystemClock clock;
-    return clock;
+void ControlHost::keyReleaseEvent(QKeyEvent* e) {
+    if (!d->input.surfaceKey(*e, false)) QWidget::keyReleaseEvent(e);
 }
 
-std::string ControlHost::clipboardText() const {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    return clipboard ? clipboard->text().toStdString() : std::string();
+void ControlHost::mousePressEvent(QMouseEvent* e) {
+    d->input.surfaceMouse(*e);
 }
 
-RecordSource& ControlHost::addRecordSource(const DataSourceDesign& design) {
-    d->recordSource = std::make_unique<FactoryRecordSource>(
-        design, d->ownFactory ? d->ownFactory : factoryInForce());
-    return *d->recordSource;
+void ControlHost::mouseMoveEvent(QMouseEvent* e) {
+    d->input.surfaceMouse(*e);
 }
 
-// The worker posts to this widget's thread; the widget outlives it, as the destructor ends it
-// first. A fault the delivery passes on is the fill's: the agency widget emits it.
-FillExecutor* ControlHost::fillExecutor() {
-    if (!d->fills) {
-        d->fills = std::make_unique<common::ThreadFillExecutor>(
-            [this](std::function<void()> deliver) { postToOwnThread(std::move(deliver)); },
-            [this](std::exception_ptr fault) {
-                try {
-                    std::rethrow_exception(fault);
-                } catch (const ryx::Error& e) {
-                    fillFaulted(QString::fromUtf8(e.what()));
-                } catch (const std::exception& e) {
-                    fillFaulted(QString::fromUtf8(e.what()));
-                }
-            });
-    }
-    return d->fills.get();
-}
-
-// Queues `run` under the widget's own lock and asks the event loop, by the slot's name, to run
-// what is queued: the queued call carries no object the worker made, so whatever passes from
-// the worker to this thread passes through that lock.
-void ControlHost::postToOwnThread(std::function<void()> run) {
-    {
-        std::lock_guard<std::mutex> hold(d->postedLock);
-        d->posted.push_back(std::move(run));
-    }
-    QMetaObject::invokeMethod(this, "runPosted", Qt::QueuedConnection);
-}
-
-void ControlHost::runPosted() {
-    std::vector<std::function<void()>> runs;
-    {
-        std::lock_guard<std::mutex> hold(d->postedLock);
-        runs.swap(d->posted);
-    }
-    for (const std::function<void()>& run : runs)
-        run();
+void ControlHost::mouseReleaseEvent(QMouseEvent* e) {
+    d->input.surfaceMouse(*e);
 }
 
 }  // namespace ryx::qt

@@ -84,7 +84,7 @@ QWidget* DateCalendar::dateBox() const {
 
 void DateCalendar::showBoxDate() {
     const QDate date = box_ == 0 ? range_->previewStartDate() : range_->previewEndDate();
-    const CivilDate today = range_->clock().today();
+    const CivilDate today = range_->site().clock().today();
     setSelectedDate(date.isValid() ? date : QDate(today.year, today.month, today.day));
 }
 

@@ -1,34 +1,16 @@
-#include "ryx/qt/control_host.h"
+#include "host_announcements.h"
 
-#include "host_private.h"
-
-#include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDate>
+#include <QAbstractButton>
 #include <QDebug>
-#include <QFocusEvent>
-#include <QFontDatabase>
-#include <QGroupBox>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMenu>
 #include <QMetaProperty>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
-#include <cmath>
+#include <exception>
 #include <utility>
 
-#include "child_layout.h"
-#include "factory_record_source.h"
+#include "control_host_private.h"
 #include "qt_widgets.h"
-#include "ryx/errors.h"
-#include "ryx/sources/database_record_source.h"
-#include "system_colors.h"
 
 namespace ryx::qt {
 namespace {
@@ -45,20 +27,41 @@ QString withoutAccessKey(const QString& caption) {
 
 }  // namespace
 
-void ControlHost::startAnnouncing() {
-    const QSignalBlocker quiet(this);
+HostAnnouncements::Scope::Scope(HostAnnouncements& a)
+    : a_(a), exceptions_(std::uncaught_exceptions()) {
+    a_.open();
+}
+
+HostAnnouncements::Scope::~Scope() noexcept(false) {
+    a_.close(std::uncaught_exceptions() > exceptions_);
+}
+
+void HostAnnouncements::open() {
+    ++scopeDepth_;
+}
+
+void HostAnnouncements::close(bool unwinding) {
+    if (--scopeDepth_ > 0 || changes_ == announcedChanges_) return;
+    if (unwinding)
+        schedule();
+    else
+        announce();
+}
+
+void HostAnnouncements::start() {
+    const QSignalBlocker quiet(&d_.q);
     announce();
 }
 
-void ControlHost::refuseProperty(const char* name, const QString& message) {
+void HostAnnouncements::refuse(const char* name, const QString& message) {
+    ControlHost& q = d_.q;
     qWarning().noquote() << QStringLiteral("%1 \"%2\": %3 refused: %4")
-                                .arg(QLatin1String(metaObject()->className()), objectName(),
+                                .arg(QLatin1String(q.metaObject()->className()), q.objectName(),
                                      QLatin1String(name), message);
-    emit propertyRefused(QLatin1String(name), message);
+    emit q.propertyRefused(QLatin1String(name), message);
 }
 
-// "TextType -1 is none of RYXANUAlphaNumeric, RYXANDigits, RYXANUserKeys"
-QString ControlHost::noSuchEnumerator(const char* name, const QMetaEnum& e, int v) {
+QString HostAnnouncements::noSuchEnumerator(const char* name, const QMetaEnum& e, int v) {
     QStringList keys;
     for (int i = 0; i < e.keyCount(); ++i)
         keys << QLatin1String(e.key(i));
@@ -68,122 +71,111 @@ QString ControlHost::noSuchEnumerator(const char* name, const QMetaEnum& e, int 
         .arg(keys.join(QStringLiteral(", ")));
 }
 
-ControlHost::ChangeScope::ChangeScope(ControlHost& host)
-    : host_(host), exceptions_(std::uncaught_exceptions()) {
-    ++host_.d->scopeDepth;
+void HostAnnouncements::stateChanged() {
+    ++changes_;
+    if (scopeDepth_ == 0) schedule();
 }
 
-// A scope that an exception ends announces later, never while the stack unwinds.
-ControlHost::ChangeScope::~ChangeScope() noexcept(false) {
-    if (--host_.d->scopeDepth > 0 || host_.d->changes == host_.d->announcedChanges) return;
-    if (std::uncaught_exceptions() > exceptions_)
-        host_.scheduleAnnouncement();
-    else
-        host_.announce();
-}
-
-void ControlHost::stateChanged() {
-    ++d->changes;
-    if (d->scopeDepth == 0) scheduleAnnouncement();
-}
-
-void ControlHost::scheduleAnnouncement() {
-    if (d->announceScheduled) return;
-    d->announceScheduled = true;
-    QTimer::singleShot(0, this, [this] {
-        d->announceScheduled = false;
-        if (d->changes != d->announcedChanges) announce();
+void HostAnnouncements::schedule() {
+    if (scheduled_) return;
+    scheduled_ = true;
+    QTimer::singleShot(0, &d_.q, [this] {
+        scheduled_ = false;
+        if (changes_ != announcedChanges_) announce();
     });
 }
 
 // A handler of the signals that changes the control again gets an announcement of its own,
 // after this one.
-void ControlHost::announce() {
-    if (d->announcing || !d->control) {
-        scheduleAnnouncement();
+void HostAnnouncements::announce() {
+    if (announcing_ || !d_.control) {
+        schedule();
         return;
     }
-    d->announcing = true;
-    d->announcedChanges = d->changes;
+    announcing_ = true;
+    announcedChanges_ = changes_;
     try {
-        describeParts();
+        d_.describeParts();
         announceDesignProperties();
-        announceCriterion();
+        d_.announceCriterion();
     } catch (...) {
-        d->announcing = false;
+        announcing_ = false;
         throw;
     }
-    d->announcing = false;
+    announcing_ = false;
 }
 
 // The NOTIFY signal of each design property of the widget class whose value changed.
-void ControlHost::announceDesignProperties() {
-    const QMetaObject* meta = metaObject();
+void HostAnnouncements::announceDesignProperties() {
+    ControlHost& q = d_.q;
+    const QMetaObject* meta = q.metaObject();
     const int first = ControlHost::staticMetaObject.propertyCount();
-    d->designValues.resize(static_cast<size_t>(std::max(0, meta->propertyCount() - first)));
+    designValues_.resize(static_cast<size_t>(std::max(0, meta->propertyCount() - first)));
     for (int i = first; i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
         if (!property.isDesignable() || !property.hasNotifySignal()) continue;
-        QVariant value = property.read(this);
-        QVariant& known = d->designValues[static_cast<size_t>(i - first)];
+        QVariant value = property.read(&q);
+        QVariant& known = designValues_[static_cast<size_t>(i - first)];
         if (known == value) continue;
         const bool recorded = known.isValid();
         known = std::move(value);
-        if (recorded) property.notifySignal().invoke(this);
+        if (recorded) property.notifySignal().invoke(&q);
     }
 }
 
-void ControlHost::describePart(std::string_view name, int16_t index, const QString& accessibleName,
-                               const QString& description) {
-    QWidget* w = childWidget(name, index);
+void HostAnnouncements::describePart(std::string_view name, int16_t index,
+                                     const QString& accessibleName, const QString& description) {
+    QWidget* w = d_.children.childWidget(name, index);
     if (!w) return;
     if (w->accessibleName() != accessibleName) w->setAccessibleName(accessibleName);
-    const QtNode* node = nodeOf(w);
+    const QtNode* node = d_.children.nodeOf(w);
     const QString full = description + (node ? node->describedState() : QString());
     if (w->accessibleDescription() != full) w->setAccessibleDescription(full);
 }
 
-QString ControlHost::frameCaption() const {
-    return d->frame ? withoutAccessKey(d->frame->title()) : QString();
+QString HostAnnouncements::frameCaption() const {
+    const QtFrameBox* frame = d_.children.frame();
+    return frame ? withoutAccessKey(frame->title()) : QString();
 }
 
-QString ControlHost::buttonCaption(std::string_view name, int16_t index) const {
-    const auto* button = qobject_cast<const QAbstractButton*>(childWidget(name, index));
+QString HostAnnouncements::buttonCaption(std::string_view name, int16_t index) const {
+    const auto* button = qobject_cast<const QAbstractButton*>(d_.children.childWidget(name, index));
     return button ? withoutAccessKey(button->text()) : QString();
 }
 
-void ControlHost::raiseEvent(EventId id, EventArgs& args) {
-    emit eventRaised(static_cast<int>(id), args);
+void HostAnnouncements::raise(EventId id, EventArgs& args) {
+    ControlHost& q = d_.q;
+    emit q.eventRaised(static_cast<int>(id), args);
     switch (id) {
         case EventId::Click:
-            emit Click(args);
+            emit q.Click(args);
             break;
         case EventId::DblClick:
-            emit DblClick(args);
+            emit q.DblClick(args);
             break;
         case EventId::Change:
-            emit Change(args);
+            emit q.Change(args);
             break;
         case EventId::KeyDown:
-            emit KeyDown(args);
+            emit q.KeyDown(args);
             break;
         case EventId::KeyPress:
-            emit KeyPress(args);
+            emit q.KeyPress(args);
             break;
         case EventId::KeyUp:
-            emit KeyUp(args);
+            emit q.KeyUp(args);
             break;
         case EventId::MouseDown:
-            emit MouseDown(args);
+            emit q.MouseDown(args);
             break;
         case EventId::MouseMove:
-            emit MouseMove(args);
+            emit q.MouseMove(args);
             break;
         case EventId::MouseUp:
-            emit MouseUp(args);
+            emit q.MouseUp(args);
             break;
         case EventId::ButtonClick:
-            emit ButtonClick(args);
+            emit q.ButtonClick(args);
             break;
     }
 }

@@ -1,36 +1,17 @@
-#include "ryx/qt/control_host.h"
+#include "host_appearance.h"
 
-#include "host_private.h"
-
+#include <QAbstractItemView>
 #include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDate>
-#include <QDebug>
-#include <QFocusEvent>
 #include <QFontDatabase>
-#include <QGroupBox>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMetaProperty>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QResizeEvent>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "child_layout.h"
-#include "factory_record_source.h"
+#include "control_host_private.h"
 #include "qt_list_box.h"
-#include "qt_widgets.h"
 #include "ryx/control.h"
-#include "ryx/errors.h"
 #include "ryx/qt/contrast.h"
-#include "ryx/sources/database_record_source.h"
 #include "system_colors.h"
 
 namespace ryx::qt {
@@ -50,18 +31,18 @@ constexpr Color kGreyText = static_cast<Color>(0x80000011);
 
 }  // namespace
 
-void ControlHost::setRoleColor(QWidget* w, QPalette::ColorRole role, Color c, bool everyState) {
-    stateChanged();
-    auto same = [&](const Private::RoleColor& r) { return r.widget == w && r.role == role; };
-    d->roleColors.erase(
-        std::remove_if(d->roleColors.begin(), d->roleColors.end(),
-                       [](const Private::RoleColor& r) { return r.widget.isNull(); }),
-        d->roleColors.end());
-    const auto known = std::find_if(d->roleColors.begin(), d->roleColors.end(), same);
-    if (known != d->roleColors.end())
+void HostAppearance::setRoleColor(QWidget* w, QPalette::ColorRole role, Color c, bool everyState) {
+    d_.announcements.stateChanged();
+    roleColors_.erase(std::remove_if(roleColors_.begin(), roleColors_.end(),
+                                     [](const RoleColor& r) { return r.widget.isNull(); }),
+                      roleColors_.end());
+    const auto known =
+        std::find_if(roleColors_.begin(), roleColors_.end(),
+                     [&](const RoleColor& r) { return r.widget == w && r.role == role; });
+    if (known != roleColors_.end())
         *known = {w, role, c, everyState};
     else
-        d->roleColors.push_back({w, role, c, everyState});
+        roleColors_.push_back({w, role, c, everyState});
     QPalette pal = w->palette();
     const QColor color = resolveColor(c);
     if (everyState) {
@@ -70,32 +51,40 @@ void ControlHost::setRoleColor(QWidget* w, QPalette::ColorRole role, Color c, bo
         pal.setColor(QPalette::Active, role, color);
         pal.setColor(QPalette::Inactive, role, color);
     }
-    const bool repainting = std::exchange(d->repaintingColors, true);
-    w->setPalette(pal);
-    d->repaintingColors = repainting;
+    setPalette(w, pal);
     pairTextWithBackgrounds();
+}
+
+// A palette set here is no change of the palette around the control.
+void HostAppearance::setPalette(QWidget* w, const QPalette& pal) {
+    const bool repainting = std::exchange(repaintingColors_, true);
+    w->setPalette(pal);
+    repaintingColors_ = repainting;
+}
+
+const HostAppearance::RoleColor* HostAppearance::painted(const QWidget* on,
+                                                         QPalette::ColorRole role) const {
+    const auto found =
+        std::find_if(roleColors_.begin(), roleColors_.end(),
+                     [&](const RoleColor& r) { return r.widget == on && r.role == role; });
+    return found == roleColors_.end() ? nullptr : &*found;
 }
 
 // A design's background keeps the design's text on it; text the palette gives (none of the
 // design's, or a system colour) is black or white where the palette's would not stand out on
 // it: a dark palette's light text never lands on the design's light buttons.
-void ControlHost::pairText(QWidget* w) {
-    const auto paintedColor = [this](const QWidget* on, QPalette::ColorRole role) {
-        const auto found = std::find_if(
-            d->roleColors.begin(), d->roleColors.end(),
-            [&](const Private::RoleColor& r) { return r.widget == on && r.role == role; });
-        return found == d->roleColors.end() ? nullptr : &*found;
-    };
+void HostAppearance::pairText(QWidget* w) {
+    const QWidget* surface = &d_.q;
     QPalette pal = w->palette();
     bool repaint = false;
     for (const TextOn& pair : kTextOn) {
-        const Private::RoleColor* back = nullptr;
-        for (const QWidget* on = w; on && !back; on = on == this ? nullptr : on->parentWidget())
-            back = paintedColor(on, pair.background);
+        const RoleColor* back = nullptr;
+        for (const QWidget* on = w; on && !back; on = on == surface ? nullptr : on->parentWidget())
+            back = painted(on, pair.background);
         if (!back || isSystemColor(back->color)) continue;
-        const Private::RoleColor* text = paintedColor(w, pair.text);
+        const RoleColor* text = painted(w, pair.text);
         if (text && (!isSystemColor(text->color) || text->color == kGreyText)) continue;
-        const QPalette around = w == this ? inheritedPalette() : w->parentWidget()->palette();
+        const QPalette around = w == surface ? inheritedPalette() : w->parentWidget()->palette();
         const QColor given = text ? resolveColor(text->color) : around.color(pair.text);
         const QColor readable = readableOn(resolveColor(back->color), given);
         if (pal.color(QPalette::Active, pair.text) == readable &&
@@ -105,50 +94,49 @@ void ControlHost::pairText(QWidget* w) {
         pal.setColor(QPalette::Inactive, pair.text, readable);
         repaint = true;
     }
-    if (!repaint) return;
-    const bool repainting = std::exchange(d->repaintingColors, true);
-    w->setPalette(pal);
-    d->repaintingColors = repainting;
+    if (repaint) setPalette(w, pal);
 }
 
 // Parents first: a child's palette text is what its parent shows.
-void ControlHost::pairTextWithBackgrounds() {
-    pairText(this);
-    for (const auto& n : d->nodes)
-        if (n->widget()->parentWidget() == this) pairText(n->widget());
-    for (const auto& n : d->nodes)
-        if (n->widget()->parentWidget() != this) pairText(n->widget());
+void HostAppearance::pairTextWithBackgrounds() {
+    QWidget* surface = &d_.q;
+    pairText(surface);
+    for (const auto& n : d_.children.nodes())
+        if (n->widget()->parentWidget() == surface) pairText(n->widget());
+    for (const auto& n : d_.children.nodes())
+        if (n->widget()->parentWidget() != surface) pairText(n->widget());
 }
 
 // The palette the control would have without its own colours: its parent's, or the
 // application's for a window of its own.
-QPalette ControlHost::inheritedPalette() const {
-    return parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+QPalette HostAppearance::inheritedPalette() const {
+    const QWidget& surface = d_.q;
+    return surface.parentWidget() ? surface.parentWidget()->palette()
+                                  : QApplication::palette(&surface);
 }
 
-QColor ControlHost::resolveColor(Color c) const {
+QColor HostAppearance::resolveColor(Color c) const {
     return toQColor(c, inheritedPalette());
 }
 
 // Only system colours change with the palette; the design's own colours stay as they are.
-void ControlHost::repaintSystemColors() {
-    const std::vector<Private::RoleColor> painted = d->roleColors;
-    for (const Private::RoleColor& r : painted)
+void HostAppearance::repaintSystemColors() {
+    const std::vector<RoleColor> colors = roleColors_;
+    for (const RoleColor& r : colors)
         if (r.widget && isSystemColor(r.color))
             setRoleColor(r.widget, r.role, r.color, r.everyState);
     pairTextWithBackgrounds();
 }
 
-void ControlHost::changeEvent(QEvent* e) {
-    QWidget::changeEvent(e);
-    switch (e->type()) {
+void HostAppearance::changed(const QEvent& e) {
+    switch (e.type()) {
         case QEvent::PaletteChange:
         case QEvent::ApplicationPaletteChange:
         case QEvent::ParentChange:
-            if (!d->repaintingColors) {
-                d->repaintingColors = true;
+            if (!repaintingColors_) {
+                repaintingColors_ = true;
                 repaintSystemColors();
-                d->repaintingColors = false;
+                repaintingColors_ = false;
             }
             break;
         case QEvent::ApplicationFontChange:
@@ -159,18 +147,14 @@ void ControlHost::changeEvent(QEvent* e) {
     }
 }
 
-double ControlHost::fontScale() const {
-    return d->fontScale;
-}
-
-// The design's 8.25 points stand for the application's font size under FollowFont.
-void ControlHost::applyFontScale() {
-    const auto* control = dynamic_cast<const Control*>(d->control.get());
+void HostAppearance::applyFontScale() {
+    const auto* control = dynamic_cast<const Control*>(d_.control.get());
     const double size = QApplication::font().pointSizeF();
-    d->fontScale = control && control->FollowFont() && size > 0 ? size / Font{}.size : 1.0;
-    for (const auto& n : d->nodes) {
+    fontScale_ = control && control->FollowFont() && size > 0 ? size / Font{}.size : 1.0;
+    QtFrameBox* frame = d_.children.frame();
+    for (const auto& n : d_.children.nodes()) {
         n->widget()->setFont(n->designFont());
-        if (n->widget() == d->frame) d->frame->setGeometry(n->designRect());
+        if (n->widget() == frame) frame->setGeometry(n->designRect());
         // A list's rows are as high as its font.
         if (auto* list = dynamic_cast<QtListBox*>(n.get())) {
             static_cast<RowsModel*>(list->view()->model())
@@ -178,22 +162,72 @@ void ControlHost::applyFontScale() {
             list->view()->doItemsLayout();
         }
     }
-    resizeInTwips(d->widthTwips, d->heightTwips);
-    layOutChildren();
-    updateGeometry();
-    fontScaleChanged();
+    resizeInTwips(widthTwips_, heightTwips_);
+    d_.children.layOutChildren();
+    d_.q.updateGeometry();
+    d_.fontScaleChanged();
 }
 
 // The design's fonts are Windows fonts; here each is the application's family (its fixed
 // family for the fixed font) at the design's point size. The layout of the children makes a
 // caption smaller where this family needs more room than there is (child_layout.h).
-QFont ControlHost::fontOf(const Font& f) const {
+QFont HostAppearance::fontOf(const Font& f) const {
     const bool fixed = f.name == "Fixedsys";
     QFont font(fixed ? QFontDatabase::systemFont(QFontDatabase::FixedFont).family()
                      : QApplication::font().family());
-    font.setPointSizeF(f.size * d->fontScale);
+    font.setPointSizeF(f.size * fontScale_);
     font.setBold(f.bold);
     return font;
+}
+
+int HostAppearance::toPixels(Twips t) const {
+    return static_cast<int>(std::lround(t * d_.q.logicalDpiX() * fontScale_ / 1440.0));
+}
+
+Twips HostAppearance::toTwips(int px) const {
+    return static_cast<Twips>(std::round(px * 1440.0 / (d_.q.logicalDpiX() * fontScale_)));
+}
+
+void HostAppearance::setInitialSize(Twips width, Twips height) {
+    ownWidth_ = width;
+    ownHeight_ = height;
+    resizeInTwips(width, height);
+}
+
+void HostAppearance::resizeInTwips(Twips width, Twips height) {
+    widthTwips_ = width;
+    heightTwips_ = height;
+    applyingSize_ = true;
+    d_.q.resize(toPixels(width), toPixels(height));
+    applyingSize_ = false;
+}
+
+void HostAppearance::setSize(Twips width, Twips height) {
+    if (width == widthTwips_ && height == heightTwips_) return;
+    d_.announcements.stateChanged();
+    setInitialSize(width, height);
+    d_.q.updateGeometry();
+    if (d_.control) d_.control->Resize();
+}
+
+void HostAppearance::resized(const QResizeEvent& e) {
+    if (applyingSize_ || !d_.control) return;
+    const Twips w = toTwips(e.size().width()), h = toTwips(e.size().height());
+    if (toPixels(widthTwips_) == e.size().width() && toPixels(heightTwips_) == e.size().height())
+        return;
+    widthTwips_ = w;
+    heightTwips_ = h;
+    d_.control->Resize();
+}
+
+QSize HostAppearance::sizeHint() const {
+    return {toPixels(widthTwips_), toPixels(heightTwips_)};
+}
+
+QSize HostAppearance::minimumSizeHint() const {
+    const QSize own(toPixels(ownWidth_), toPixels(ownHeight_));
+    const QSize set = d_.q.minimumSize();
+    return set.isEmpty() ? own : set;
 }
 
 }  // namespace ryx::qt

@@ -1,44 +1,24 @@
-#include "ryx/qt/control_host.h"
-
-#include "host_private.h"
+#include "host_children.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDate>
-#include <QDebug>
-#include <QFocusEvent>
-#include <QFontDatabase>
-#include <QGroupBox>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMetaProperty>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QResizeEvent>
-#include <QTimer>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "child_layout.h"
-#include "factory_record_source.h"
+#include "control_host_private.h"
 #include "focus_frame_style.h"
 #include "qt_list_box.h"
-#include "qt_widgets.h"
-#include "ryx/errors.h"
-#include "ryx/sources/database_record_source.h"
-#include "system_colors.h"
 
 namespace ryx::qt {
 
-void ControlHost::applyTabOrder() {
+HostChildren::HostChildren(ControlHostPrivate& d) : d_(d) {}
+
+HostChildren::~HostChildren() = default;
+
+void HostChildren::applyTabOrder() {
     std::vector<QtNode*> stops;
-    for (const auto& n : d->nodes)
+    for (const auto& n : nodes_)
         if (n->takesFocus() && n->tabIndex() >= 0) stops.push_back(n.get());
     std::stable_sort(stops.begin(), stops.end(),
                      [](QtNode* a, QtNode* b) { return a->tabIndex() < b->tabIndex(); });
@@ -46,79 +26,80 @@ void ControlHost::applyTabOrder() {
         QWidget::setTabOrder(stops[i - 1]->widget(), stops[i]->widget());
 }
 
-QWidget* ControlHost::parentFor(const WidgetDesign& design) {
-    if (design.inFrame && d->frame) return d->frame;
-    return this;
+QWidget* HostChildren::parentFor(const WidgetDesign& design) {
+    if (design.inFrame && frame_) return frame_;
+    return &d_.q;
 }
 
+// Every child's events, and a list's viewport's, pass the host's input filter first.
 template <class W, class... Args>
-W& ControlHost::add(const WidgetDesign& design, Args&&... args) {
-    auto node = std::make_unique<W>(*this, design, std::forward<Args>(args)...);
+W& HostChildren::add(const WidgetDesign& design, Args&&... args) {
+    auto node = std::make_unique<W>(d_, design, std::forward<Args>(args)...);
     W& ref = *node;
     QWidget* w = ref.widget();
-    w->installEventFilter(this);
+    w->installEventFilter(&d_.input);
     if (auto* view = qobject_cast<QAbstractScrollArea*>(w))
-        view->viewport()->installEventFilter(this);
+        view->viewport()->installEventFilter(&d_.input);
     w->setFocusPolicy(ref.focusPolicy());
     if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractItemView*>(w))
         w->setStyle(focusFrameStyle());
     w->show();
-    d->nodes.push_back(std::move(node));
+    nodes_.push_back(std::move(node));
     updateFocusPolicies();
     layOutChildren();
     return ref;
 }
 
-Frame& ControlHost::addFrame(const WidgetDesign& design) {
-    auto* box = new QtFrameBox(*this, this);
+Frame& HostChildren::addFrame(const WidgetDesign& design) {
+    auto* box = new QtFrameBox(d_, &d_.q);
     QtFrame& f = add<QtFrame>(design, box);
-    if (!d->frame) d->frame = box;
+    if (!frame_) frame_ = box;
     return f;
 }
 
-Label& ControlHost::addLabel(const WidgetDesign& design) {
+Label& HostChildren::addLabel(const WidgetDesign& design) {
     return add<QtLabel>(design, parentFor(design));
 }
 
-CheckBox& ControlHost::addCheckBox(const WidgetDesign& design) {
+CheckBox& HostChildren::addCheckBox(const WidgetDesign& design) {
     return add<QtCheckBox>(design, parentFor(design));
 }
 
-ListBox& ControlHost::addListBox(const WidgetDesign& design) {
+ListBox& HostChildren::addListBox(const WidgetDesign& design) {
     return add<QtListBox>(design, parentFor(design));
 }
 
-TextBox& ControlHost::addTextBox(const WidgetDesign& design) {
+TextBox& HostChildren::addTextBox(const WidgetDesign& design) {
     return add<QtTextBox>(design, parentFor(design));
 }
 
-CommandButton& ControlHost::addCommandButton(const WidgetDesign& design) {
+CommandButton& HostChildren::addCommandButton(const WidgetDesign& design) {
     return add<QtCommandButton>(design, parentFor(design));
 }
 
-Image& ControlHost::addImage(const WidgetDesign& design) {
+Image& HostChildren::addImage(const WidgetDesign& design) {
     return add<QtImage>(design, parentFor(design));
 }
 
-MaskedEdit& ControlHost::addMaskedEdit(const WidgetDesign& design) {
+MaskedEdit& HostChildren::addMaskedEdit(const WidgetDesign& design) {
     return add<QtMaskedEdit>(design, parentFor(design));
 }
 
-QWidget* ControlHost::childWidget(std::string_view name, int16_t index) const {
-    for (const auto& n : d->nodes)
+QWidget* HostChildren::childWidget(std::string_view name, int16_t index) const {
+    for (const auto& n : nodes_)
         if (n->name() == name && n->index() == index) return n->widget();
     return nullptr;
 }
 
-ListBox* ControlHost::childList(std::string_view name) const {
-    for (const auto& n : d->nodes)
+ListBox* HostChildren::childList(std::string_view name) const {
+    for (const auto& n : nodes_)
         if (n->name() == name)
             if (auto* list = dynamic_cast<QtListBox*>(n.get())) return list;
     return nullptr;
 }
 
-QtNode* ControlHost::nodeOf(QObject* o) const {
-    for (const auto& n : d->nodes) {
+QtNode* HostChildren::nodeOf(const QObject* o) const {
+    for (const auto& n : nodes_) {
         QWidget* w = n->widget();
         if (w == o) return n.get();
         if (auto* view = qobject_cast<QAbstractScrollArea*>(w); view && view->viewport() == o)
@@ -127,13 +108,37 @@ QtNode* ControlHost::nodeOf(QObject* o) const {
     return nullptr;
 }
 
-void ControlHost::layOutChildren() {
+void HostChildren::layOutChildren() {
     std::vector<PlacedChild> children;
-    for (const auto& n : d->nodes)
-        if (n->widget() != d->frame) children.push_back({n.get(), n->designRect()});
+    for (const auto& n : nodes_)
+        if (n->widget() != frame_) children.push_back({n.get(), n->designRect()});
     fitChildren(children);
     for (const PlacedChild& c : children)
         c.node->widget()->setGeometry(c.rect);
+}
+
+void HostChildren::setSurfaceEnabled(bool v) {
+    surfaceEnabled_ = v;
+    d_.announcements.stateChanged();
+    updateFocusPolicies();
+}
+
+bool HostChildren::inputBlocked(const QtNode& n) const {
+    if (!surfaceEnabled_) return true;
+    if (n.inFrame() && frame_) {
+        for (const auto& f : nodes_)
+            if (f->widget() == frame_ && !f->isEnabledFlag()) return true;
+    }
+    return false;
+}
+
+bool HostChildren::canTakeFocus(const QtNode& n) const {
+    return n.takesFocus() && n.isEnabledFlag() && n.isVisibleFlag() && !inputBlocked(n);
+}
+
+void HostChildren::updateFocusPolicies() {
+    for (const auto& n : nodes_)
+        n->widget()->setFocusPolicy(inputBlocked(*n) ? Qt::NoFocus : n->focusPolicy());
 }
 
 }  // namespace ryx::qt

@@ -1,11 +1,9 @@
 #include "ryx/qt/keyboard.h"
 
-#include "ryx/events.h"
-
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
-#include <exception>
+
 #include "ryx/events.h"
 
 namespace ryx::qt {

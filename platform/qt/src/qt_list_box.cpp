@@ -6,9 +6,9 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include "node_host.h"
 #include "ryx/errors.h"
 #include "ryx/qt/contrast.h"
-#include "ryx/qt/control_host.h"
 
 namespace ryx::qt {
 
@@ -40,25 +40,26 @@ int RowsModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant RowsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= shownCount()) return {};
-    const int32_t row = rows_.shownRow(index.row());
+    const common::ListRows& rows = engine_.rows();
+    if (!index.isValid() || index.row() >= rows.shownCount()) return {};
+    const int32_t row = rows.shownRow(index.row());
     switch (role) {
         case Qt::DisplayRole:
-            return QString::fromStdString(rows_.text(row));
+            return QString::fromStdString(rows.text(row));
         // A picked row reads at 4.5:1 or better under any palette.
         case Qt::BackgroundRole:
-            return rows_.selected(row)
+            return rows.selected(row)
                        ? QVariant(pickedRowColors(QApplication::palette()).background)
                        : QVariant();
         case Qt::ForegroundRole:
-            return rows_.selected(row) ? QVariant(pickedRowColors(QApplication::palette()).text)
-                                       : QVariant();
+            return rows.selected(row) ? QVariant(pickedRowColors(QApplication::palette()).text)
+                                      : QVariant();
         case Qt::CheckStateRole:
-            return rows_.selected(row) ? Qt::Checked : Qt::Unchecked;
+            return rows.selected(row) ? Qt::Checked : Qt::Unchecked;
         case Qt::SizeHintRole:
             return rowHeight_ > 0 ? QVariant(QSize(1, rowHeight_)) : QVariant();
         case Qt::AccessibleDescriptionRole:  // the view's own selection is not used
-            return rows_.selected(row)
+            return rows.selected(row)
                        ? QCoreApplication::translate("ryx::qt::RowsModel", "Picked")
                        : QCoreApplication::translate("ryx::qt::RowsModel", "Not picked");
         default:
@@ -70,49 +71,14 @@ Qt::ItemFlags RowsModel::flags(const QModelIndex& index) const {
     return QAbstractListModel::flags(index) | Qt::ItemIsUserCheckable;
 }
 
-bool RowsModel::setSelected(int32_t first, int32_t last, bool v) {
-    return rows_.setSelected(first, last, v);
-}
-
-int32_t RowsModel::setSelected(std::span<const int32_t> rows, bool v) {
-    return rows_.setSelected(rows, v);
-}
-
-// The view is told once that its rows are others now: it lays out only the rows it shows.
-void RowsModel::show(std::vector<int32_t> rows) {
-    beginResetModel();
-    rows_.show(std::move(rows));
-    announced_ = rows_.shownCount();
-    endResetModel();
-}
-
-void RowsModel::showAll() {
-    if (!rows_.filtered()) return;
-    beginResetModel();
-    rows_.showAll();
-    announced_ = count();
-    endResetModel();
-}
-
-void RowsModel::clear() {
-    beginResetModel();
-    rows_.clear();
-    announced_ = 0;
+// The view lays out only the rows it shows.
+void RowsModel::endReset() {
+    announced_ = engine_.rows().shownCount();
     endResetModel();
 }
 
 // Appended rows reach the view in one announcement, when the running handler has returned:
 // a million appends then cost one insertion in the view, not a million.
-void RowsModel::append(std::string_view text) {
-    rows_.add(text);
-    announceLater();
-}
-
-void RowsModel::append(int32_t count, ListBox::RowText text) {
-    rows_.add(count, std::move(text));
-    announceLater();
-}
-
 void RowsModel::announceLater() {
     if (announceScheduled_) return;
     announceScheduled_ = true;
@@ -121,17 +87,21 @@ void RowsModel::announceLater() {
 
 void RowsModel::announce() {
     announceScheduled_ = false;
-    if (rows_.filtered() || announced_ >= count()) return;  // a filter shows what it lists
-    beginInsertRows({}, announced_, count() - 1);
-    announced_ = count();
+    const common::ListRows& rows = engine_.rows();
+    if (rows.filtered() || announced_ >= rows.count()) return;  // a filter shows what it lists
+    beginInsertRows({}, announced_, rows.count() - 1);
+    announced_ = rows.count();
     endInsertRows();
 }
 
-QtListBox::QtListBox(ControlHost& host, const WidgetDesign& d, QWidget* parent)
-    : QtWidgetOf(host, d, new QListView(parent)), back_(d.backColor), fore_(d.foreColor) {
+QtListBox::QtListBox(NodeHost& host, const WidgetDesign& d, QWidget* parent)
+    : QtWidgetOf(host, d, new QListView(parent)),
+      engine_(displayName()),
+      back_(d.backColor),
+      fore_(d.foreColor) {
     view()->setUniformItemSizes(true);
     view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Many rows can be picked; the picks are the model's flags, never the view's selection,
+    // Many rows can be picked; the picks are the engine's flags, never the view's selection,
     // which stays empty (the host takes the keys and clicks that would change it).
     view()->setSelectionMode(QAbstractItemView::MultiSelection);
     view()->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -141,81 +111,94 @@ QtListBox::QtListBox(ControlHost& host, const WidgetDesign& d, QWidget* parent)
     setRoleColor(QPalette::Base, back_);
     setRoleColor(QPalette::Text, fore_);
     for (std::string_view item : d.items)
-        addItem(item);
+        engine_.add(item);
     model_.announce();
-}
-
-void QtListBox::checkRow(int32_t row, const char* what) const {
-    if (row < 0 || row >= listCount())
-        throw IndexError(std::string(what) + ": row " + std::to_string(row) + " is not in " +
-                         displayName() + ", which has " + std::to_string(listCount()) + " rows");
 }
 
 void QtListBox::clear() {
     changed();
-    model_.clear();
+    model_.beginReset();
+    engine_.clear();
+    model_.endReset();
     describePickedCount();
 }
 
 void QtListBox::addItem(std::string_view text) {
     changed();
-    model_.append(text);
+    engine_.add(text);
+    model_.announceLater();
 }
 
-std::string QtListBox::list(int32_t row) const {
-    checkRow(row, "List");
-    return model_.row(row);
-}
-
-bool QtListBox::selected(int32_t row) const {
-    checkRow(row, "Selected");
-    return model_.isSelected(row);
+void QtListBox::addRows(int32_t count, RowText text) {
+    engine_.add(count, std::move(text));
+    model_.announceLater();
 }
 
 void QtListBox::setSelected(int32_t row, bool v) {
-    checkRow(row, "Selected");
-    if (select(row, row, v)) notify(Notify::Click);
+    const std::vector<int32_t> announced = picksToAnnounce(row, row, v);
+    apply(engine_.setSelected(row, v), row, row, announced);
 }
 
 void QtListBox::setSelectedRange(int32_t first, int32_t last, bool v) {
-    if (first > last) return;
-    checkRow(first, "Selected");
-    checkRow(last, "Selected");
-    if (select(first, last, v)) notify(Notify::Click);
+    const std::vector<int32_t> announced = picksToAnnounce(first, last, v);
+    apply(engine_.setSelectedRange(first, last, v), first, last, announced);
+}
+
+void QtListBox::setSelectedRows(std::span<const int32_t> rows, bool v) {
+    const std::vector<int32_t> announced = picksToAnnounce(rows, v);
+    apply(engine_.setSelectedRows(rows, v), 0, listCount() - 1, announced);
+}
+
+// A hidden row leaves no row current.
+void QtListBox::setListIndex(int32_t row) {
+    apply(engine_.setListIndex(row), 0, -1, {});
 }
 
 // A change of the flags repaints the rows shown rather than tell the view that the rows' data
 // changed: a list view lays every row out again on a change of data, which costs tens of
 // milliseconds a click in a list of a million agencies. Assistive technology hears of it.
-bool QtListBox::select(int32_t first, int32_t last, bool v) {
-    std::vector<int32_t> changing;
-    if (QAccessible::isActive() && last - first < kPicksAnnouncedOneByOne)
-        for (int32_t row = first; row <= last; ++row)
-            if (model_.isSelected(row) != v) changing.push_back(row);
-    if (!model_.setSelected(first, last, v)) return false;
-    flagsChanged(first, last);
-    for (const int32_t row : changing)
-        announcePick(row);
-    return true;
+void QtListBox::apply(common::ListEngine::Change change, int32_t first, int32_t last,
+                      std::span<const int32_t> announced) {
+    if (change.picks) {
+        flagsChanged(first, last);
+        for (const int32_t row : announced)
+            announcePick(row);
+    }
+    if (change.current) showCurrent();
+    if (change.click) notify(Notify::Click);
 }
 
-void QtListBox::setSelectedRows(std::span<const int32_t> rows, bool v) {
-    for (const int32_t row : rows)
-        checkRow(row, "Selected");
+void QtListBox::applyInput(common::ListEngine::Change change) {
+    const int32_t row = engine_.rows().current();
+    const std::vector<int32_t> toggled = {row};
+    apply(change, row, row,
+          QAccessible::isActive() ? std::span<const int32_t>(toggled) : std::span<const int32_t>());
+}
+
+// The flags are read before they change, to know which picks to tell; rows not in the list
+// are left to the engine's checks.
+std::vector<int32_t> QtListBox::picksToAnnounce(int64_t first, int64_t last, bool v) const {
     std::vector<int32_t> changing;
-    if (QAccessible::isActive() && rows.size() <= size_t{kPicksAnnouncedOneByOne})
-        for (const int32_t row : rows)
-            if (model_.isSelected(row) != v) changing.push_back(row);
-    if (model_.setSelected(rows, v) == 0) return;
-    flagsChanged(0, listCount() - 1);
-    for (const int32_t row : changing)
-        announcePick(row);
-    notify(Notify::Click);
+    if (!QAccessible::isActive() || last - first >= kPicksAnnouncedOneByOne) return changing;
+    for (int64_t row = std::max<int64_t>(first, 0); row <= std::min<int64_t>(last, listCount() - 1);
+         ++row)
+        if (engine_.rows().selected(static_cast<int32_t>(row)) != v)
+            changing.push_back(static_cast<int32_t>(row));
+    return changing;
+}
+
+std::vector<int32_t> QtListBox::picksToAnnounce(std::span<const int32_t> rows, bool v) const {
+    std::vector<int32_t> changing;
+    if (!QAccessible::isActive() || rows.size() > size_t{kPicksAnnouncedOneByOne}) return changing;
+    for (const int32_t row : rows)
+        if (row >= 0 && row < listCount() && engine_.rows().selected(row) != v)
+            changing.push_back(row);
+    return changing;
 }
 
 // A row shown that was picked or unpicked is told as a change of its checked state.
 void QtListBox::announcePick(int32_t row) {
-    const int32_t position = model_.positionOf(row);
+    const int32_t position = engine_.rows().positionOf(row);
     if (position < 0 || position >= model_.rowCount()) return;
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view());
     QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
@@ -231,7 +214,7 @@ void QtListBox::announcePick(int32_t row) {
 QString QtListBox::describedState() const {
     const QLocale numbers(QLocale::English);
     return QCoreApplication::translate("ryx::qt::QtListBox", " (%1 of %2 picked)")
-        .arg(numbers.toString(model_.selectedCount()), numbers.toString(model_.count()));
+        .arg(numbers.toString(selectedCount()), numbers.toString(listCount()));
 }
 
 void QtListBox::describePickedCount() {
@@ -247,12 +230,13 @@ void QtListBox::flagsChanged(int32_t first, int32_t last) {
     changed();
     view()->viewport()->update();
     describePickedCount();
-    if (QAccessible::isActive() && model_.shownCount() > 0) {
-        const bool filtered = model_.shownCount() != listCount();
+    const int32_t shown = shownCount();
+    if (QAccessible::isActive() && shown > 0) {
+        const bool filtered = shown != listCount();
         QAccessibleTableModelChangeEvent event(view(),
                                                QAccessibleTableModelChangeEvent::DataChanged);
         event.setFirstRow(filtered ? 0 : first);
-        event.setLastRow(filtered ? model_.shownCount() - 1 : last);
+        event.setLastRow(filtered ? shown - 1 : last);
         event.setFirstColumn(0);
         event.setLastColumn(0);
         QAccessible::updateAccessibility(&event);
@@ -260,30 +244,23 @@ void QtListBox::flagsChanged(int32_t first, int32_t last) {
 }
 
 void QtListBox::setShownRows(std::vector<int32_t> rows) {
-    for (size_t i = 0; i < rows.size(); ++i) {
-        checkRow(rows[i], "Shown");
-        if (i > 0 && rows[i] <= rows[i - 1])
-            throw IndexError("Shown: the rows of " + displayName() +
-                             " must be listed in order, each once");
-    }
-    model_.announce();
-    model_.show(std::move(rows));
+    engine_.setShownRows(std::move(rows), [this] {
+        model_.announce();
+        model_.beginReset();
+    });
+    model_.endReset();
     changed();
     showCurrent();
 }
 
 void QtListBox::showAllRows() {
-    model_.showAll();
+    if (engine_.rows().filtered()) {
+        model_.beginReset();
+        engine_.showAllRows();
+        model_.endReset();
+    }
     changed();
     showCurrent();
-}
-
-// A hidden row leaves no row current.
-void QtListBox::setListIndex(int32_t row) {
-    if (row != -1) checkRow(row, "ListIndex");
-    if (!model_.setCurrent(row)) return;
-    showCurrent();
-    notify(Notify::Click);
 }
 
 void QtListBox::showCurrent() {
@@ -296,18 +273,10 @@ void QtListBox::showCurrent() {
 QModelIndex QtListBox::markCurrent() {
     model_.announce();
     describePickedCount();
-    const int32_t position = model_.positionOf(model_.current());
+    const int32_t position = engine_.rows().positionOf(engine_.rows().current());
     const QModelIndex index = position >= 0 ? model_.index(position) : QModelIndex();
     view()->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     return index;
-}
-
-void QtListBox::toggle(int32_t row) {
-    model_.announce();
-    select(row, row, !model_.isSelected(row));
-    model_.setCurrent(row);
-    showCurrent();
-    notify(Notify::Click);
 }
 
 int QtListBox::rowHeight() const {
@@ -343,43 +312,21 @@ void QtListBox::refresh() {
     view()->viewport()->repaint();
 }
 
-// The arrows and page keys move among the rows shown.
+// The rows appended so far reach the view before the keys and clicks act among them.
 void QtListBox::keyDownDefault(int16_t keyCode, int16_t) {
-    const int32_t current = model_.current();
-    int32_t target = current;
-    const int32_t page = 8;
-    const int32_t shown = model_.shownCount();
-    if (keyCode == vk::Up) target = model_.step(current, -1);
-    if (keyCode == vk::Down) target = model_.step(current, 1);
-    if (keyCode == 33) target = current >= 0 ? model_.step(current, -page) : model_.step(-1, 1);
-    if (keyCode == 34) target = model_.step(current, page);
-    if (keyCode == vk::Home && shown > 0) target = model_.rowAt(0);
-    if (keyCode == vk::End && shown > 0) target = model_.rowAt(shown - 1);
-    makeCurrent(target);
+    model_.announce();
+    applyInput(engine_.keyDown(keyCode));
 }
 
-void QtListBox::makeCurrent(int32_t row) {
-    if (row < 0 || row >= listCount() || !model_.setCurrent(row)) return;
-    showCurrent();
-    notify(Notify::Click);
-}
-
-// Space toggles the current row; other characters move it by type-ahead.
 void QtListBox::keyCharDefault(int16_t keyChar) {
-    const auto c = static_cast<uint16_t>(keyChar);
-    if (c == vk::Space) {
-        // With no current row the caret stands on the first row shown, as a list shows it.
-        const int32_t row = model_.current() >= 0 ? model_.current() : model_.step(-1, 1);
-        if (row >= 0) toggle(row);
-    } else if (c > vk::Space && c != 127) {
-        makeCurrent(typeAhead_.key(model_.rows(), c, common::TypeAhead::Clock::now()));
-    }
+    model_.announce();
+    applyInput(engine_.keyChar(keyChar, common::TypeAhead::Clock::now()));
 }
 
 void QtListBox::clickDefault(QWidget*, QPoint at) {
     model_.announce();
     const QModelIndex index = view()->indexAt(at);
-    if (index.isValid()) toggle(model_.rowAt(index.row()));
+    if (index.isValid()) applyInput(engine_.clickRow(engine_.rows().shownRow(index.row())));
 }
 
 }  // namespace ryx::qt

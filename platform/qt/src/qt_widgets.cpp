@@ -7,14 +7,15 @@
 #include <QEvent>
 #include <QShortcut>
 #include <QShortcutEvent>
+#include <QStyle>
 #include <QTimer>
 #include <limits>
 
 #include "image_widget.h"
+#include "node_host.h"
 #include "picture.h"
 #include "ryx/control.h"
 #include "ryx/errors.h"
-#include "ryx/qt/control_host.h"
 
 namespace ryx::qt {
 namespace {
@@ -27,36 +28,12 @@ QString qstr(std::string_view s) {
 
 // ---- every child -------------------------------------------------------------------------
 
-QtNode::QtNode(ControlHost& host, const WidgetDesign& d, QWidget* widget)
-    : host_(host),
-      widget_(widget),
-      name_(d.name),
-      index_(d.index),
-      inFrame_(d.inFrame),
-      tabIndex_(d.tabIndex),
-      left_(d.left),
-      top_(d.top),
-      width_(d.width),
-      height_(d.height),
-      font_(d.font) {
+QtNode::QtNode(NodeHost& host, const WidgetDesign& d, QWidget* widget)
+    : ChildNode(d), host_(host), widget_(widget), font_(d.font) {
     widget_->setObjectName(qstr(displayName()));
     widget_->setFont(designFont());
     if (!d.toolTip.empty()) widget_->setToolTip(qstr(d.toolTip));
     applyGeometry();
-}
-
-std::string QtNode::displayName() const {
-    if (index_ < 0) return name_;
-    return name_ + "(" + std::to_string(index_) + ")";
-}
-
-void QtNode::notify(Notify what, EventArgs& args) {
-    if (handler_) handler_(what, args);
-}
-
-void QtNode::notify(Notify what) {
-    EventArgs args;
-    notify(what, args);
 }
 
 QFont QtNode::designFont() const {
@@ -97,9 +74,11 @@ void QtNode::setVisibleFlag(bool v) {
     host_.layOutChildren();
 }
 
-void QtNode::focusByCode() {
-    if (!host_.canTakeFocus(*this))
-        throw WidgetError(displayName() + " cannot take the focus: it is hidden or disabled");
+bool QtNode::canTakeFocusNow() const {
+    return host_.canTakeFocus(*this);
+}
+
+void QtNode::takeFocus() {
     widget_->setFocus(host_.codeFocusReason());
     host_.flushKeys();
 }
@@ -117,7 +96,7 @@ bool QtFrameBox::event(QEvent* e) {
     return QGroupBox::event(e);
 }
 
-QtFrame::QtFrame(ControlHost& host, const WidgetDesign& d, QtFrameBox* box)
+QtFrame::QtFrame(NodeHost& host, const WidgetDesign& d, QtFrameBox* box)
     : QtWidgetOf(host, d, box), caption_(d.caption), back_(d.backColor), fore_(d.foreColor) {
     box->setAutoFillBackground(true);
     box->setTitle(qstr(caption_));
@@ -167,7 +146,7 @@ void QtFrame::setHeight(Twips h) {
 // ---- label -------------------------------------------------------------------------------
 
 // A label two lines high or more wraps its words.
-QtLabel::QtLabel(ControlHost& host, const WidgetDesign& d, QWidget* parent)
+QtLabel::QtLabel(NodeHost& host, const WidgetDesign& d, QWidget* parent)
     : QtWidgetOf(host, d, new QLabel(parent)), caption_(d.caption) {
     auto* label = static_cast<QLabel*>(widget_);
     label->setWordWrap(d.height >= 400);
@@ -235,7 +214,7 @@ void QtLabel::setVisible(bool v) {
 
 // ---- check box ---------------------------------------------------------------------------
 
-QtCheckBox::QtCheckBox(ControlHost& host, const WidgetDesign& d, QWidget* parent)
+QtCheckBox::QtCheckBox(NodeHost& host, const WidgetDesign& d, QWidget* parent)
     : QtWidgetOf(host, d, new QCheckBox(parent)) {
     box()->setText(qstr(d.caption));
     // The box and its caption stand on the control's colour (a button's own role is Button).
@@ -273,8 +252,8 @@ void QtCheckBox::clickDefault(QWidget*, QPoint) {
 // ---- text fields -------------------------------------------------------------------------
 
 template <class Interface, class Engine>
-QtEditOf<Interface, Engine>::QtEditOf(ControlHost& host, const WidgetDesign& d, QWidget* parent)
-    : QtWidgetOf<Interface>(host, d, new QLineEdit(parent)) {
+QtEditOf<Interface, Engine>::QtEditOf(NodeHost& host, const WidgetDesign& d, QWidget* parent)
+    : common::TextFieldOf<QtWidgetOf<Interface>, Engine>(host, d, new QLineEdit(parent)) {
     // Menus, drops and input methods reach the control's host, which types their text through
     // the engine; the line edit itself never inserts anything.
     edit()->setDragEnabled(false);
@@ -288,50 +267,35 @@ QtEditOf<Interface, Engine>::QtEditOf(ControlHost& host, const WidgetDesign& d, 
 // Only the box with the focus shows its selection, so the clerk never sees a selection in one
 // box while typing goes into another.
 template <class Interface, class Engine>
-void QtEditOf<Interface, Engine>::show() {
-    if (held_ > 0) return;
-    const QString text = QString::fromStdString(engine_.text());
+void QtEditOf<Interface, Engine>::showEngine() {
+    if (this->displayHeld()) return;
+    const QString text = QString::fromStdString(this->engine_.text());
     if (edit()->text() != text) {
         this->changed();
         edit()->setText(text);
     }
-    if (engine_.selLength() > 0 && edit()->hasFocus())
-        edit()->setSelection(engine_.selStart(), engine_.selLength());
+    if (this->engine_.selLength() > 0 && edit()->hasFocus())
+        edit()->setSelection(this->engine_.selStart(), this->engine_.selLength());
     else
-        edit()->setCursorPosition(engine_.selStart());
+        edit()->setCursorPosition(this->engine_.selStart());
 }
 
 // The mouse placed the caret or made a selection: the engine takes it over.
 template <class Interface, class Engine>
 void QtEditOf<Interface, Engine>::afterQtMouse() {
     if (edit()->hasSelectedText()) {
-        engine_.setSelStart(edit()->selectionStart());
-        engine_.setSelLength(static_cast<int32_t>(edit()->selectedText().size()));
+        this->engine_.setSelStart(edit()->selectionStart());
+        this->engine_.setSelLength(static_cast<int32_t>(edit()->selectedText().size()));
     } else {
-        engine_.setSelLength(0);
-        engine_.setSelStart(edit()->cursorPosition());
+        this->engine_.setSelLength(0);
+        this->engine_.setSelStart(edit()->cursorPosition());
     }
 }
 
-QtTextBox::QtTextBox(ControlHost& host, const WidgetDesign& d, QWidget* parent)
+QtTextBox::QtTextBox(NodeHost& host, const WidgetDesign& d, QWidget* parent)
     : QtEditOf(host, d, parent), back_(d.backColor) {
     engine_.setText(d.caption);
-    show();
-}
-
-void QtTextBox::setText(std::string_view text) {
-    engine_.setText(text);
-    show();
-}
-
-void QtTextBox::setSelStart(int32_t v) {
-    engine_.setSelStart(v);
-    show();
-}
-
-void QtTextBox::setSelLength(int32_t v) {
-    engine_.setSelLength(v);
-    show();
+    showEngine();
 }
 
 void QtTextBox::setBackColor(Color c) {
@@ -346,31 +310,16 @@ void QtTextBox::setVisible(bool v) {
     setVisibleFlag(v);
 }
 
-QtMaskedEdit::QtMaskedEdit(ControlHost& host, const WidgetDesign& d, QWidget* parent)
+QtMaskedEdit::QtMaskedEdit(NodeHost& host, const WidgetDesign& d, QWidget* parent)
     : QtEditOf(host, d, parent), back_(d.backColor) {
     MaskedBoxAccessible::install(static_cast<QLineEdit*>(widget_));
     engine_.setMask(d.mask);
-    show();
+    showEngine();
 }
 
 void QtMaskedEdit::setMask(std::string_view mask) {
     engine_.setMask(mask);
-    show();
-}
-
-void QtMaskedEdit::setText(std::string_view text) {
-    engine_.setText(text);
-    show();
-}
-
-void QtMaskedEdit::setSelStart(int32_t v) {
-    engine_.setSelStart(v);
-    show();
-}
-
-void QtMaskedEdit::setSelLength(int32_t v) {
-    engine_.setSelLength(v);
-    show();
+    showEngine();
 }
 
 void QtMaskedEdit::setBackColor(Color c) {
@@ -385,7 +334,7 @@ void QtMaskedEdit::setForeColor(Color c) {
 
 // ---- button and image --------------------------------------------------------------------
 
-QtCommandButton::QtCommandButton(ControlHost& host, const WidgetDesign& d, QWidget* parent)
+QtCommandButton::QtCommandButton(NodeHost& host, const WidgetDesign& d, QWidget* parent)
     : QtWidgetOf(host, d, new QPushButton(parent)), back_(d.backColor) {
     auto* button = static_cast<QPushButton*>(widget_);
     button->setText(qstr(d.caption));
@@ -431,7 +380,7 @@ void QtCommandButton::keyCharDefault(int16_t keyChar) {
     if (keyChar == vk::Space) notify(Notify::Click);
 }
 
-QtImage::QtImage(ControlHost& host, const WidgetDesign& d, QWidget* parent)
+QtImage::QtImage(NodeHost& host, const WidgetDesign& d, QWidget* parent)
     : QtWidgetOf(host, d, new ImageWidget(d.picture, parent)) {}
 
 template class QtEditOf<ryx::TextBox, common::LineEdit>;

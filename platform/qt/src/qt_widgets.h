@@ -2,56 +2,38 @@
 // store and show state, and report input to the control's handler through the host.
 #pragma once
 
-#include <QAbstractListModel>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QShortcut>
 #include <string>
 #include <vector>
 
-#include "ryx/common/input_router.h"
+#include "ryx/common/child_node.h"
 #include "ryx/common/line_edit.h"
-#include "ryx/common/list_rows.h"
 #include "ryx/common/masked_text.h"
-#include "ryx/common/type_ahead.h"
+#include "ryx/common/text_field.h"
 #include "ryx/host.h"
 
 namespace ryx::qt {
 
-class ControlHost;
+class NodeHost;
 
-// What the host knows of every child, whatever its kind.
-class QtNode : public common::InputTarget {
+// What the host knows of every child, whatever its kind, beside what every toolkit keeps.
+class QtNode : public common::ChildNode {
   public:
-    QtNode(ControlHost& host, const WidgetDesign& d, QWidget* widget);
-    virtual ~QtNode() = default;
+    QtNode(NodeHost& host, const WidgetDesign& d, QWidget* widget);
 
     QWidget* widget() const { return widget_; }
-    const std::string& name() const { return name_; }
-    int16_t index() const { return index_; }
-    bool inFrame() const { return inFrame_; }
-    int tabIndex() const { return tabIndex_; }
-    bool isEnabledFlag() const { return enabled_; }
-    bool isVisibleFlag() const { return visible_; }
-    std::string displayName() const;
-
-    void notify(Notify what, EventArgs& args) override;
-    void notify(Notify what);
+    // The flags as the control last set them, by the names the host reads them.
+    bool isEnabledFlag() const { return isEnabled(); }
+    bool isVisibleFlag() const { return isVisible(); }
     // The design's font on this platform; a caption may be shown smaller to fit.
     QFont designFont() const;
 
-    virtual bool takesFocus() const { return false; }
     virtual Qt::FocusPolicy focusPolicy() const { return Qt::NoFocus; }
-    // The widget's own reaction to a key, after the handler has seen it.
-    void keyDownDefault(int16_t keyCode, int16_t shift) override {
-        (void)keyCode;
-        (void)shift;
-    }
-    void keyCharDefault(int16_t keyChar) override { (void)keyChar; }
     // A click (press and release on the widget) at a point of `on` (the widget or its viewport).
     virtual void clickDefault(QWidget* on, QPoint at) {
         (void)on;
@@ -72,46 +54,29 @@ class QtNode : public common::InputTarget {
     virtual bool showsRows() const { return false; }
     virtual int wholeRowsHeight(int height) const { return height; }
 
-    // Text fields: the selection, the caret placed at a point (a drop, a middle click), and
-    // showing the engine's state again (the focus came in: only a focused box shows its
-    // selection).
-    bool isTextField() const override { return false; }
-    void selectAll() override {}
-    std::string selectedText() const override { return {}; }
+    // Text fields: the caret placed at a point (a drop, a middle click), and showing the
+    // engine's state again (the focus came in: only a focused box shows its selection).
     virtual void placeCaretAt(QPoint at) { (void)at; }
     virtual void showState() {}
     // What the widget's accessible description ends with besides what the control says of
     // it (a list: how many rows are picked).
     virtual QString describedState() const { return {}; }
-    // Whether a character typed now could enter the field (its engine's answer; `overwriting`
-    // while the Insert toggle is on): a paste stops once it cannot.
-    bool takesCharacter(bool overwriting) const override {
-        (void)overwriting;
-        return false;
-    }
 
   protected:
-    void storeHandler(NotifyHandler h) { handler_ = std::move(h); }
     // What the widget holds or shows changed: the host may have something to announce.
     void changed();
     void setRoleColor(QPalette::ColorRole role, Color c, bool everyState = false);
     void applyGeometry();
     void setEnabledFlag(bool v);
     void setVisibleFlag(bool v);
-    void focusByCode();
+    // The focus by code goes through the host, which says whether the widget can take it.
+    bool canTakeFocusNow() const override;
+    void takeFocus() override;
 
-    ControlHost& host_;
+    NodeHost& host_;
     QWidget* widget_;
-    std::string name_;
-    int16_t index_;
-    bool inFrame_;
-    int tabIndex_;
-    bool enabled_ = true;
-    bool visible_ = true;
-    Twips left_, top_, width_, height_;
 
   private:
-    NotifyHandler handler_;
     Font font_;
 };
 
@@ -132,18 +97,18 @@ class QtWidgetOf : public Interface, public QtNode {
 // A group box whose access letter reaches the control rather than focusing a child.
 class QtFrameBox : public QGroupBox {
   public:
-    QtFrameBox(ControlHost& host, QWidget* parent) : QGroupBox(parent), host_(host) {}
+    QtFrameBox(NodeHost& host, QWidget* parent) : QGroupBox(parent), host_(host) {}
 
   protected:
     bool event(QEvent* e) override;
 
   private:
-    ControlHost& host_;
+    NodeHost& host_;
 };
 
 class QtFrame : public QtWidgetOf<ryx::Frame> {
   public:
-    QtFrame(ControlHost& host, const WidgetDesign& d, QtFrameBox* box);
+    QtFrame(NodeHost& host, const WidgetDesign& d, QtFrameBox* box);
     std::string caption() const override { return caption_; }
     void setCaption(std::string_view text) override;
     Color backColor() const override { return back_; }
@@ -163,7 +128,7 @@ class QtFrame : public QtWidgetOf<ryx::Frame> {
 
 class QtLabel : public QtWidgetOf<ryx::Label> {
   public:
-    QtLabel(ControlHost& host, const WidgetDesign& d, QWidget* parent);
+    QtLabel(NodeHost& host, const WidgetDesign& d, QWidget* parent);
     std::string caption() const override { return caption_; }
     void setCaption(std::string_view text) override;
     void setEnabled(bool v) override;
@@ -181,7 +146,7 @@ class QtLabel : public QtWidgetOf<ryx::Label> {
 
 class QtCheckBox : public QtWidgetOf<ryx::CheckBox> {
   public:
-    QtCheckBox(ControlHost& host, const WidgetDesign& d, QWidget* parent);
+    QtCheckBox(NodeHost& host, const WidgetDesign& d, QWidget* parent);
     int16_t value() const override { return value_; }
     void setValue(int16_t v) override;
     void setBackColor(Color c) override;
@@ -202,75 +167,28 @@ class QtCheckBox : public QtWidgetOf<ryx::CheckBox> {
 // A QLineEdit that shows the state of one of the shared editing engines. Keys are applied to
 // the engine, never to the QLineEdit itself, so typing behaves as on every other platform.
 template <class Interface, class Engine>
-class QtEditOf : public QtWidgetOf<Interface> {
+class QtEditOf : public common::TextFieldOf<QtWidgetOf<Interface>, Engine> {
   public:
-    QtEditOf(ControlHost& host, const WidgetDesign& d, QWidget* parent);
+    QtEditOf(NodeHost& host, const WidgetDesign& d, QWidget* parent);
 
-    bool takesFocus() const override { return true; }
     Qt::FocusPolicy focusPolicy() const override { return Qt::StrongFocus; }
-    void keyDownDefault(int16_t keyCode, int16_t shift) override {
-        const bool changed = engine_.keyDown(keyCode, shift);
-        show();
-        if (changed) textChanged();
-    }
-    void keyCharDefault(int16_t keyChar) override {
-        const bool changed = engine_.keyChar(keyChar);
-        show();
-        if (changed) textChanged();
-    }
     bool qtHandlesMouse() const override { return true; }
     void afterQtMouse() override;
-    bool isTextField() const override { return true; }
-    void selectAll() override {
-        engine_.selectAll();
-        show();
-    }
-    std::string selectedText() const override { return engine_.selectedText(); }
     void placeCaretAt(QPoint at) override {
-        engine_.setSelStart(edit()->cursorPositionAt(at));
-        show();
+        this->engine_.setSelStart(edit()->cursorPositionAt(at));
+        showEngine();
     }
-    void showState() override { show(); }
-    bool takesCharacter(bool overwriting) const override {
-        return engine_.takesCharacter(overwriting);
-    }
-    void holdDisplay(bool hold) override {
-        held_ += hold ? 1 : -1;
-        if (held_ > 0) return;
-        show();
-        if (changedWhileHeld_) {
-            changedWhileHeld_ = false;
-            this->notify(Notify::Change);
-        }
-    }
+    void showState() override { showEngine(); }
+    void setFocus() override { this->focusByCode(); }
 
   protected:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(this->widget_); }
-    void show();
-    Engine engine_;
-
-  private:
-    // Typed text reports one change when it is all in.
-    void textChanged() {
-        if (held_ > 0)
-            changedWhileHeld_ = true;
-        else
-            this->notify(Notify::Change);
-    }
-
-    int held_ = 0;
-    bool changedWhileHeld_ = false;
+    void showEngine() override;
 };
 
 class QtTextBox : public QtEditOf<ryx::TextBox, common::LineEdit> {
   public:
-    QtTextBox(ControlHost& host, const WidgetDesign& d, QWidget* parent);
-    std::string text() const override { return engine_.text(); }
-    void setText(std::string_view text) override;
-    int32_t selStart() const override { return engine_.selStart(); }
-    void setSelStart(int32_t v) override;
-    int32_t selLength() const override { return engine_.selLength(); }
-    void setSelLength(int32_t v) override;
+    QtTextBox(NodeHost& host, const WidgetDesign& d, QWidget* parent);
     int32_t maxLength() const override { return engine_.maxLength(); }
     void setMaxLength(int32_t v) override {
         changed();
@@ -280,7 +198,6 @@ class QtTextBox : public QtEditOf<ryx::TextBox, common::LineEdit> {
     void setBackColor(Color c) override;
     void setEnabled(bool v) override;
     void setVisible(bool v) override;
-    void setFocus() override { focusByCode(); }
 
   private:
     Color back_;
@@ -288,18 +205,11 @@ class QtTextBox : public QtEditOf<ryx::TextBox, common::LineEdit> {
 
 class QtMaskedEdit : public QtEditOf<ryx::MaskedEdit, common::MaskedText> {
   public:
-    QtMaskedEdit(ControlHost& host, const WidgetDesign& d, QWidget* parent);
+    QtMaskedEdit(NodeHost& host, const WidgetDesign& d, QWidget* parent);
     void setMask(std::string_view mask) override;
-    std::string text() const override { return engine_.text(); }
-    void setText(std::string_view text) override;
-    int32_t selStart() const override { return engine_.selStart(); }
-    void setSelStart(int32_t v) override;
-    int32_t selLength() const override { return engine_.selLength(); }
-    void setSelLength(int32_t v) override;
     Color backColor() const override { return back_; }
     void setBackColor(Color c) override;
     void setForeColor(Color c) override;
-    void setFocus() override { focusByCode(); }
 
   private:
     Color back_;
@@ -307,7 +217,7 @@ class QtMaskedEdit : public QtEditOf<ryx::MaskedEdit, common::MaskedText> {
 
 class QtCommandButton : public QtWidgetOf<ryx::CommandButton> {
   public:
-    QtCommandButton(ControlHost& host, const WidgetDesign& d, QWidget* parent);
+    QtCommandButton(NodeHost& host, const WidgetDesign& d, QWidget* parent);
     bool visible() const override { return visible_; }
     void setVisible(bool v) override { setVisibleFlag(v); }
     void setEnabled(bool v) override;
@@ -330,7 +240,7 @@ class QtCommandButton : public QtWidgetOf<ryx::CommandButton> {
 
 class QtImage : public QtWidgetOf<ryx::Image> {
   public:
-    QtImage(ControlHost& host, const WidgetDesign& d, QWidget* parent);
+    QtImage(NodeHost& host, const WidgetDesign& d, QWidget* parent);
     bool visible() const override { return visible_; }
     void setVisible(bool v) override { setVisibleFlag(v); }
 };

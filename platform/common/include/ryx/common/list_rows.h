@@ -64,6 +64,8 @@ class RYX_COMMON_EXPORT ListRows {
     void show(std::vector<int32_t> rows);
     void showAll();                              ///< shows every row again
     bool filtered() const { return filtered_; }  ///< whether a filter hides rows
+    /// The rows the filter shows, in row order, where they are kept; empty without a filter.
+    std::span<const int32_t> filteredRows() const { return shown_; }
     int32_t shownCount() const { return filtered_ ? static_cast<int32_t>(shown_.size()) : count(); }
     /// The row at a position among those shown (in range).
     int32_t shownRow(int32_t position) const {

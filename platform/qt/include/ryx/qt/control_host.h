@@ -1,7 +1,7 @@
 /// \file
-/// The Qt home of one control: a QWidget that is the control's surface and its container. It
-/// builds the control's children as real Qt widgets, delivers keys, mouse and focus to the
-/// control's handlers, and turns the control's events into Qt signals.
+/// The Qt home of one control: a QWidget that is the control's surface. Behind it, the control's
+/// container builds the control's children as real Qt widgets, delivers keys, mouse and focus
+/// to the control's handlers, and turns the control's events into Qt signals.
 ///
 /// It also tells a host what changed without the host knowing the design: after each action
 /// of the user, each call of a widget's own setters, and each change the control makes when
@@ -9,44 +9,41 @@
 /// last, and emits its Qt signals (criterionChanged() and the rest) for what differs, once.
 #pragma once
 
+#include <QColor>
 #include <QMetaEnum>
-#include <QPalette>
-#include <QPointer>
-#include <QVariant>
 #include <QWidget>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "ryx/host.h"
-#include "ryx/qt/keyboard.h"
 #include "ryx/qt_export.h"
 
 /// The controls as Qt widgets.
 namespace ryx::qt {
 
-class QtNode;
-class QtFrameBox;
+class ControlHostPrivate;
 
 /// Makes the record source of a control's design (the agency table's).
 using RecordSourceFactory = std::function<std::unique_ptr<RecordSource>(const DataSourceDesign&)>;
 
-/// The QWidget that holds one control: its surface, its container and its Qt signals.
-class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
+/// The QWidget that holds one control: its surface and its Qt signals. The control's container
+/// (what the control asks of its host) is the control's `site()`.
+class RYX_QT_EXPORT ControlHost : public QWidget {
     Q_OBJECT
   public:
-    /// An empty host under `parent`; ControlWidget places the control in it.
-    explicit ControlHost(QWidget* parent = nullptr);
     ~ControlHost() override;
 
     /// The control, through the interface every control has.
     ryx::HostedControl& hostedControl() const;
 
     /// Design mode (false: a form designer holds the control) or run mode (true, the default).
+    ///@{
     void setUserMode(bool run);
+    bool userMode() const;
+    ///@}
     /// The factory of the agency table's record source for the widgets created from now on,
     /// in place of the library's own (ryx::sources::makeRecordSource, which reads an SQLite
     /// file or an ODBC connection string, as DatabaseName says). An empty one restores the
@@ -58,36 +55,9 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     /// back to the application's.
     void useRecordSourceFactory(RecordSourceFactory factory);
 
-    /// \name Container services
-    ///@{
-    void propertyChanged(std::string_view name) override;
-    bool userMode() const override;
-    Twips width() const override;
-    Twips height() const override;
-    void setSize(Twips width, Twips height) override;
-    void setSurfaceEnabled(bool v) override;
-    void setSurfaceBackColor(Color c) override;
-    const Font& font() const override;
-    void repaint() override;
-    void raiseEvent(EventId id, EventArgs& args) override;
-    ryx::Keyboard& keyboard() override;
-    const Clock& clock() const override;
-    std::string clipboardText() const override;
-    bool focusFromBehind() const override;
-
-    Frame& addFrame(const WidgetDesign& d) override;
-    Label& addLabel(const WidgetDesign& d) override;
-    CheckBox& addCheckBox(const WidgetDesign& d) override;
-    ListBox& addListBox(const WidgetDesign& d) override;
-    TextBox& addTextBox(const WidgetDesign& d) override;
-    CommandButton& addCommandButton(const WidgetDesign& d) override;
-    Image& addImage(const WidgetDesign& d) override;
-    MaskedEdit& addMaskedEdit(const WidgetDesign& d) override;
-    RecordSource& addRecordSource(const DataSourceDesign& d) override;
-    /// A worker thread for the agency list's fills, its blocks taken on this widget's thread
-    /// through the event queue; made when first asked for, ended with the widget.
-    FillExecutor* fillExecutor() override;
-    ///@}
+    /// The control's container: what the control asks of this host (its keyboard, its clock,
+    /// its children).
+    Container& site() const;
 
     /// The Qt widget of a child, by its design name and index (for tests and hosts).
     QWidget* childWidget(std::string_view name, int16_t index = -1) const;
@@ -95,42 +65,8 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     /// through it); null when there is none.
     ListBox* childList(std::string_view name) const;
 
-    /// Twips and pixels at this screen's logical dpi (15 twips a pixel at 96 dpi).
-    ///@{
+    /// Twips as pixels at this screen's logical dpi (15 twips a pixel at 96 dpi).
     int toPixels(Twips t) const;
-    Twips toTwips(int px) const;
-    ///@}
-
-    /// Paints a colour role of a child (or of the surface) in a colour of the control. A system
-    /// colour follows the palette the control inherits: a change of the desktop's palette
-    /// repaints it. `everyState` paints the disabled look too.
-    void setRoleColor(QWidget* w, QPalette::ColorRole role, Color c, bool everyState = false);
-    /// The Qt colour a colour of the control stands for here.
-    QColor resolveColor(Color c) const;
-    /// A child's font: the design's size in the application's font family.
-    QFont fontOf(const Font& f) const;
-
-    /// The adapter's widgets report every change of what they hold; see the header comment.
-    void stateChanged();
-
-    /// The reason a child gets the focus from the control's code: Tab or Shift+Tab while the
-    /// focus enters the control from the keyboard, else Qt::OtherFocusReason.
-    Qt::FocusReason codeFocusReason() const;
-
-    /// Whether input may reach a child: not locked, and not inside a disabled frame.
-    bool inputBlocked(const QtNode& n) const;
-    /// Whether a child can take the focus now: it takes focus, is enabled and shown, and input
-    /// reaches it.
-    bool canTakeFocus(const QtNode& n) const;
-    /// Locked controls and disabled frames take no focus: Tab passes over their children.
-    void updateFocusPolicies();
-    /// Places every child: its design place fitted to this platform's fonts (child_layout.h).
-    void layOutChildren();
-    /// Sends the keys the control injected, now.
-    void flushKeys();
-    /// The frame's access letter was pressed.
-    void accessKeyPressed(int16_t keyChar);
-
     QSize sizeHint() const override;  ///< the control's size in pixels
     /// The size the control gave itself (its design size, or what it set since), in pixels: no
     /// layout makes the children overlap. A minimum size set on the widget comes first.
@@ -168,6 +104,13 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     void propertyRefused(const QString& name, const QString& message);
 
   protected:
+    /// An empty host of `width` by `height` twips under `parent`, sized without raising
+    /// Resize; ControlWidget places the control in it.
+    ControlHost(QWidget* parent, Twips width, Twips height);
+    /// Takes the control to hold, once it has built its children, and orders their focus
+    /// chain by the tab indexes of the design.
+    void attachControl(std::unique_ptr<HostedControl> control);
+
     /// Marks a user's action or a call of the widget's own API: what changed during it is
     /// announced once, when the outermost scope ends. A change made outside any scope (the
     /// control called directly) is announced when control returns to the event loop.
@@ -184,6 +127,8 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
         ControlHost& host_;
         int exceptions_;
     };
+    /// What a host reads may have changed: it is compared and announced when the scope ends.
+    void stateChanged();
     /// Writes a property as one change: `write` calls the control's setter. A value that the
     /// setter refuses with an exception leaves the property as it was and is reported by
     /// propertyRefused() and a warning instead: whatever a .ui file, a property editor or a
@@ -208,11 +153,16 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     void writeEnumProperty(const char* name, E v, Write&& write) {
         const QMetaEnum e = QMetaEnum::fromType<E>();
         if (!e.valueToKey(static_cast<int>(v)))
-            return refuseProperty(name, noSuchEnumerator(name, e, static_cast<int>(v)));
+            return refuseEnumerator(name, e, static_cast<int>(v));
         writeProperty(name, std::forward<Write>(write));
     }
     /// Reports a value refused for the property `name`, as writeProperty() does.
     void refuseProperty(const char* name, const QString& message);
+    /// Reports `v` refused for the property `name` of the enumeration `e`, naming its values.
+    void refuseEnumerator(const char* name, const QMetaEnum& e, int v);
+
+    /// The Qt colour a colour of the control stands for here.
+    QColor resolveColor(Color c) const;
     /// The font scale changed (FollowFont, or the application's font under it): the control
     /// is placed and sized again; a widget class adds what depends on its pixel size.
     virtual void fontScaleChanged() {}
@@ -233,17 +183,10 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     /// The caption of a check box or button child, without its access-key marker.
     QString buttonCaption(std::string_view name, int16_t index = -1) const;
 
-    /// Sizes the widget in twips without raising Resize: the size a control starts at.
-    void setInitialSize(Twips width, Twips height);
-    /// Orders the children's focus chain by the tab indexes of the design.
-    void applyTabOrder();
-    /// Takes the control to hold, once it has built its children.
-    void attachControl(std::unique_ptr<HostedControl> control);
-    /// Passes the children's keys, mouse, focus and entered text to the control's handlers.
-    bool eventFilter(QObject* watched, QEvent* event) override;
     /// Qt's events of the surface itself: a resize raises Resize; a change of palette or font
     /// repaints the system colours and fonts; focus, keys and mouse go to the control's
-    /// GotFocus, LostFocus and SurfaceEvent.
+    /// GotFocus, LostFocus and SurfaceEvent. The children's events reach the control through
+    /// a filter of their own.
     ///@{
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -257,38 +200,8 @@ class RYX_QT_EXPORT ControlHost : public QWidget, public ryx::Container {
     ///@}
 
   private:
-    template <class W, class... Args>
-    W& add(const WidgetDesign& d, Args&&... args);
-    QWidget* parentFor(const WidgetDesign& d);
-    QtNode* nodeOf(QObject* o) const;
-    static QString noSuchEnumerator(const char* name, const QMetaEnum& e, int v);
-    void postToOwnThread(std::function<void()> run);
-    Q_INVOKABLE void runPosted();
-    bool filterKey(QtNode& n, QKeyEvent* e);
-    void typeText(QtNode& n, const QString& text, bool fromClipboard = false);
-    void showEditMenu(QtNode& n, QPoint at);
-    bool filterTextEntry(QtNode& n, QEvent* event);
-    bool filterMouse(QtNode& n, QObject* watched, QMouseEvent* e);
-    void filterFocusIn(QtNode& n, QFocusEvent* e);
-    void announceFocusLater();
-    void surfaceEvent(Notify what, EventArgs& args);
-    void focusChanged(QWidget* old, QWidget* now);
-    EventArgs mouseArgs(const QMouseEvent* e) const;
-    QPalette inheritedPalette() const;
-    void repaintSystemColors();
-    void pairText(QWidget* w);
-    void resizeInTwips(Twips width, Twips height);
-    void applyFontScale();
-    void pairTextWithBackgrounds();
-    void scheduleAnnouncement();
-    void announce();
-    void announceDesignProperties();
-
-    // The input router's questions, answered by the host.
-    class Input;
-    // Everything the host holds, so that members can be added without breaking the ABI.
-    struct Private;
-    std::unique_ptr<Private> d;
+    friend class ControlHostPrivate;
+    std::unique_ptr<ControlHostPrivate> d;
 };
 
 /// A control in its Qt widget. Construction places a new instance as a designer does
@@ -302,12 +215,10 @@ class ControlWidget : public ControlHost {
     /// A control of the design size `width` by `height` twips under `parent`; `newInstance`
     /// false when ReadProperties is to follow.
     ControlWidget(QWidget* parent, Twips width, Twips height, bool newInstance = true)
-        : ControlHost(parent) {
-        setInitialSize(width, height);
-        auto control = std::make_unique<C>(static_cast<Container&>(*this));
+        : ControlHost(parent, width, height) {
+        auto control = std::make_unique<C>(site());
         control_ = control.get();
         attachControl(std::move(control));
-        applyTabOrder();
         if (newInstance) {
             control_->InitProperties();
             control_->Resize();

@@ -8,5 +8,6 @@
 
 #include "ryx/qt/agency_selection_widget.h"
 #include "ryx/qt/date_range_widget.h"
+#include "ryx/qt/keyboard.h"
 #include "ryx/qt/policy_status_widget.h"
 #include "ryx/qt/range_selector_widget.h"

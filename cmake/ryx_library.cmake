@@ -7,7 +7,9 @@
 #     a VERSION and SOVERSION (the major version: see docs/releasing.md), and the rules that
 #     install it, by component: the shared library in runtime (qt for the Qt widgets, a
 #     package of their own so that a host without Qt installs none of it), the headers, the
-#     static library and the shared library's unversioned link in dev.
+#     static library and the shared library's unversioned link in dev. Every library also sees
+#     src/shared privately: the small inline helpers the libraries share (character classes,
+#     UTF-8 sequences, the short copy), which no public header includes and nothing installs.
 #   ryx_package_dependency(PUBLIC|PRIVATE <find_dependency arguments>...)
 #     a package the installed libraries need found before their targets. A PRIVATE one only
 #     when the libraries are static: a static library brings its private dependencies into
@@ -40,6 +42,7 @@ function(ryx_library target name include_dir)
     $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/${include_dir}>
     $<BUILD_INTERFACE:${RYX_GENERATED_INCLUDE_DIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../src/shared)
 
   set(component runtime)
   if(name STREQUAL "qt")

@@ -1,6 +1,6 @@
 /// \file
 /// Where the agency list's fills run: on a thread of the host's, or, on a headless form, one
-/// step at a time as a test drives them.
+/// step at a time as a test drives them; or in place, where there is no executor.
 #pragma once
 
 #include <exception>
@@ -33,5 +33,16 @@ class RYX_CORE_EXPORT FillExecutor {
     /// Whether a fill has been started and has not yet delivered its end or its error.
     virtual bool running() const = 0;
 };
+
+/// Runs `fill` to its end on the calling thread, with no executor: each block read goes to
+/// delivery.block in order, then a null block; or, when reading fails, the error goes to
+/// delivery.failed and the fill ends there. What the delivery throws reaches the caller.
+RYX_CORE_EXPORT void runFillHere(RecordFill& fill, const FillExecutor::Delivery& delivery);
+
+/// A refresh made of a fill, for a source that reads a block at a time (its own startFill and
+/// takeBlock; the default fill is made of refresh() itself): starts one and takes every block,
+/// on the calling thread. When the fill or a take fails, the records are closed
+/// (RecordSource::closeRecords) and the error goes on to the caller.
+RYX_CORE_EXPORT void refreshByFill(RecordSource& source);
 
 }  // namespace ryx

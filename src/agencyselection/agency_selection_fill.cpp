@@ -56,17 +56,7 @@ void RYXAgencySelection::fillList() {
         delivery.failed(std::current_exception());
     }
     if (inBackground()) return executor->start(std::move(fill), std::move(delivery));
-    std::unique_ptr<RecordBlock> block;
-    do {
-        try {
-            block = fill->next();
-        } catch (...) {
-            delivery.failed(std::current_exception());
-        }
-        const bool end = !block;
-        delivery.block(std::move(block));
-        if (end) return;
-    } while (true);
+    runFillHere(*fill, delivery);
 }
 
 // Row i (from 1) shows the i-th record of the record set: ReturnedText relies on it to read

@@ -6,47 +6,30 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "ryx/records.h"
+#include "short_copy.h"
 
 namespace ryx::agency {
 
 // Whether a word holds a double quote in any of its bytes (the classic test for a zero byte,
 // on the word with every byte xor'ed with the quote).
-template <class Word>
-bool quoteIn(Word w) {
-    constexpr Word kOnes = static_cast<Word>(0x0101010101010101u);
-    w ^= static_cast<Word>(kOnes * '"');
-    return ((w - kOnes) & ~w & static_cast<Word>(kOnes * 0x80)) != 0;
+inline bool quoteIn(uint64_t w) {
+    constexpr uint64_t kOnes = 0x0101010101010101u;
+    w ^= kOnes * '"';
+    return ((w - kOnes) & ~w & (kOnes * 0x80)) != 0;
 }
 
-// Copies a code of up to 16 bytes to `out` with two loads that may overlap, as a short memcpy
-// does, and tells whether it holds a double quote. Agency codes are a few characters long, and
-// a call to copy and another to search would cost more than the rest of the work on a code.
-template <class Word>
-bool copyWordsHasQuote(char* out, std::string_view code) {
-    Word first, last;
-    std::memcpy(&first, code.data(), sizeof(Word));
-    std::memcpy(&last, code.data() + code.size() - sizeof(Word), sizeof(Word));
-    std::memcpy(out, &first, sizeof(Word));
-    std::memcpy(out + code.size() - sizeof(Word), &last, sizeof(Word));
-    return quoteIn(first) || quoteIn(last);
-}
-
+// Copies a code of up to 16 bytes to `out` and tells whether it holds a double quote, in one
+// pass over the words the copy loaded: a second pass to search would cost more than the rest of
+// the work on a code.
 inline bool copyShortHasQuote(char* out, std::string_view code) {
-    if (code.size() >= 8) return copyWordsHasQuote<uint64_t>(out, code);
-    if (code.size() >= 4) return copyWordsHasQuote<uint32_t>(out, code);
-    bool quote = false;
-    for (size_t i = 0; i < code.size(); ++i) {
-        out[i] = code[i];
-        quote |= code[i] == '"';
-    }
-    return quote;
+    const shared::LoadedWords words = shared::copyShort(out, code.data(), code.size());
+    return quoteIn(words.first) || quoteIn(words.last);
 }
 
 // The list of picked codes in the formula syntax, ["A1","B2"]. Each code stands between double

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "unicode_tables.h"
+#include "utf8_char.h"
 
 namespace ryx::agency {
 namespace {
@@ -32,46 +33,22 @@ constexpr std::array<char, 256> kAsciiLower = [] {
 // The character at `at` (not ASCII) and its length in bytes; one byte that starts no well-formed
 // character (overlong, a surrogate, beyond U+10FFFF, cut short) stands for itself.
 std::pair<char32_t, size_t> decode(std::string_view text, size_t at) {
-    const auto byte = [&](size_t i) {
-        return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u;
-    };
-    const unsigned lead = byte(0);
-    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    const char32_t invalid = kByte + lead;
-    if (length == 0 || lead > 0xF4) return {invalid, 1};
-    char32_t c = lead & (0x7F >> length);
-    for (size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return {invalid, 1};
-        c = (c << 6) | (byte(i) & 0x3F);
-    }
-    const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {invalid, 1};
-    return {c, length};
+    const shared::Utf8Char c = shared::utf8CharAt(text, at);
+    if (c.length == 0) return {kByte + static_cast<unsigned char>(text[at]), 1};
+    return {c.value, c.length};
 }
 
 void encode(std::string& out, char32_t c) {
     if (c == 0) {
         out += kZero;
-    } else if (c < 0x80) {
-        out += static_cast<char>(c);
     } else if (c >= kByte) {
         const auto b = static_cast<unsigned char>(c - kByte);
         if (b == 0xC0 || b == 0xC1)
             out += kReplacement;
         else
             out += static_cast<char>(b);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        shared::appendUtf8(out, c);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "date_range_design.h"
 
+#include "char_class.h"
+
 namespace ryx {
 using namespace daterange;
 namespace {
@@ -15,14 +17,6 @@ struct DateField {
 };
 constexpr DateField kDateFields[] = {{0, 0, 2}, {2, 3, 5}, {5, 6, 10}};
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Characters that the user types, as opposed to control keys (Ctrl+X, Ctrl+C, Escape).
-bool isPrintable(int16_t keyChar) {
-    return keyChar >= 32 && keyChar != 127;
-}
 }  // namespace
 
 // ---- keys --------------------------------------------------------------------------------
@@ -62,7 +56,7 @@ void RYXDateRange::dateKeyPress(uint8_t index, int16_t& KeyAscii) {
     ryx::d_RemovePromptChar(text);
     if (KeyAscii == '/')
         slashKey(box, text, KeyAscii);
-    else if (isPrintable(KeyAscii))  // a control key acts on the whole selection
+    else if (!shared::isControlKey(KeyAscii))  // a control key acts on the whole selection
         overwriteHelp(box, text);
 }
 
@@ -115,7 +109,7 @@ void RYXDateRange::overwriteHelp(MaskedEdit& box, const std::string& text) {
         }
     }
     const bool afterDigit = caret > 0 && caret <= static_cast<int32_t>(text.size()) &&
-                            isDigit(text[static_cast<size_t>(caret - 1)]);
+                            shared::isAsciiDigit(text[static_cast<size_t>(caret - 1)]);
     if (afterDigit) box.setSelLength(1);
 }
 

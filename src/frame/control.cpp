@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "utf8_char.h"
+
 namespace ryx {
 
 // A form file says what kind each value is: a property takes values of its own kind, whole
@@ -76,30 +78,11 @@ bool eventFor(Notify what, EventId& id) {
     return false;
 }
 
-// A sequence is well formed when its lead byte announces its length, every further byte is a
-// continuation byte, and it is the shortest form of a character up to U+10FFFF that is no
-// surrogate.
 size_t invalidUtf8At(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
-        const auto b0 = static_cast<unsigned char>(text[i]);
-        if (b0 < 0x80) {
-            ++i;
-            continue;
-        }
-        const size_t need = b0 >= 0xC2 && b0 <= 0xDF   ? 1
-                            : b0 >= 0xE0 && b0 <= 0xEF ? 2
-                            : b0 >= 0xF0 && b0 <= 0xF4 ? 3
-                                                       : 0;
-        if (need == 0 || text.size() - i <= need) return i;
-        char32_t c = b0 & (0x3F >> need);
-        for (size_t k = 1; k <= need; ++k) {
-            const auto b = static_cast<unsigned char>(text[i + k]);
-            if ((b & 0xC0) != 0x80) return i;
-            c = (c << 6) | (b & 0x3F);
-        }
-        constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
-        if (c < kShortest[need] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return i;
-        i += need + 1;
+        const size_t length = shared::utf8CharAt(text, i).length;
+        if (length == 0) return i;
+        i += length;
     }
     return std::string_view::npos;
 }

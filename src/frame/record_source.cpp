@@ -1,3 +1,4 @@
+#include "ryx/fill_executor.h"
 #include "ryx/records.h"
 
 namespace ryx {
@@ -37,5 +38,34 @@ std::unique_ptr<RecordFill> RecordSource::startFill() {
 }
 
 void RecordSource::takeBlock(std::unique_ptr<RecordBlock>) {}
+
+void runFillHere(RecordFill& fill, const FillExecutor::Delivery& delivery) {
+    for (;;) {
+        std::unique_ptr<RecordBlock> block;
+        try {
+            block = fill.next();
+        } catch (...) {
+            return delivery.failed(std::current_exception());
+        }
+        const bool end = !block;
+        delivery.block(std::move(block));
+        if (end) return;
+    }
+}
+
+void refreshByFill(RecordSource& source) {
+    std::unique_ptr<RecordFill> fill = source.startFill();
+    const FillExecutor::Delivery delivery{
+        [&source](std::unique_ptr<RecordBlock> block) {
+            if (block) source.takeBlock(std::move(block));
+        },
+        [](std::exception_ptr error) { std::rethrow_exception(error); }};
+    try {
+        runFillHere(*fill, delivery);
+    } catch (...) {
+        source.closeRecords();
+        throw;
+    }
+}
 
 }  // namespace ryx

@@ -5,6 +5,8 @@
 
 #include "ryx/range_selector.h"
 
+#include "char_class.h"
+
 namespace ryx {
 namespace {
 
@@ -12,15 +14,8 @@ bool isSkipped(char c) {
     return c == ' ' || c == '\t' || c == '\n';
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 int digitValue(char c, int radix) {
-    int v = radix;
-    if (isDigit(c)) v = c - '0';
-    if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+    const int v = shared::hexDigitValue(c);
     return v < radix ? v : -1;
 }
 
@@ -39,7 +34,7 @@ double decimalNumber(std::string_view s) {
     size_t i = 0;
     auto skipDigits = [&] {
         size_t from = i;
-        while (i < s.size() && isDigit(s[i]))
+        while (i < s.size() && shared::isAsciiDigit(s[i]))
             ++i;
         return i - from;
     };

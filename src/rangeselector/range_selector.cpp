@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "char_class.h"
 #include "control_type_catalogue.h"
 
 namespace ryx {
@@ -111,10 +112,6 @@ std::string lowerBasicLatin(std::string_view text) {
 bool isPunctuation(uint16_t c) {
     return (c >= 33 && c <= 47) || (c >= 58 && c <= 64) || (c >= 91 && c <= 96) ||
            (c >= 123 && c <= 126);
-}
-
-bool isPrintable(uint16_t c) {
-    return c >= 32 && c != 127;
 }
 
 }  // namespace
@@ -370,8 +367,8 @@ void RYXRangeSelector::boxKeyPress(int16_t index, EventArgs& args) {
     TextBox& field = *RYXT_[index];
     // With the Insert toggle on, a typed character replaces the one after the caret. Backspace
     // and the other control keys keep their own meaning.
-    if (isPrintable(static_cast<uint16_t>(args.KeyAscii)) &&
-        site().keyboard().keyState(vk::Insert) != 0 && field.selLength() == 0)
+    if (!shared::isControlKey(args.KeyAscii) && site().keyboard().keyState(vk::Insert) != 0 &&
+        field.selLength() == 0)
         field.setSelLength(1);
     if (!enterMovesFocus(args.KeyAscii)) filterKey(args.KeyAscii);
     relay(Notify::KeyPress, args, Variant(index));

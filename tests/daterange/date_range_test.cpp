@@ -856,6 +856,24 @@ TEST_F(DateRangeTest, ControlKeysActOnTheWholeSelection) {
     EXPECT_EQ(start->text(), kEmpty);
 }
 
+// Key characters from 0x8000 on (a full-width letter, Hangul) are negative numbers; they are
+// typed keys all the same, which the box refuses as it refuses 'A'.
+TEST_F(DateRangeTest, AKeyTypedFromTheUpperHalfOfTheCodesIsTypingAsAnyOther) {
+    for (int32_t at : {0, 1, 4}) {
+        std::string asForA;
+        for (const char* key : {"A", "\xEF\xBC\xA1", "\xEA\xB0\x80"}) {
+            dr->setStartDate("15/08/2001");
+            form.click(*start);
+            start->setSelStart(at);
+            form.type(key);
+            form.press(vk::Back);  // takes what the typing help selected, or the digit before
+            const std::string left = start->text() + " at " + std::to_string(start->selStart());
+            if (asForA.empty()) asForA = left;
+            EXPECT_EQ(left, asForA) << key << " typed at " << at;
+        }
+    }
+}
+
 // ---- random sessions -----------------------------------------------------------------------
 
 // What a clerk does: Tab, type a date into a box as people type them, let the host read both

@@ -5,9 +5,11 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QStatusBar>
 #include <map>
 
 #include "demo_window.h"
@@ -82,5 +84,54 @@ TEST(DemoKeyboard, EveryAccessKeyIsTakenOnceAndLeadsWhereItsLabelSays) {
                 << focus->objectName().toStdString();
         else
             EXPECT_EQ(focus->objectName(), c.lands);
+    }
+}
+
+// The host's answer to the range selector's list button: Alt+P in a box lists the items of the
+// kind the chooser names (Alt+K, then Down to move on to the next kind), and Enter puts the
+// current one in that box; a kind the screen has no items of says so in the status bar.
+TEST(DemoKeyboard, AltPListsTheChosenKindsItemsAndEnterPutsOneInTheBox) {
+    DemoWindow window(RYX_SAMPLE_DATABASE);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ryx::qt::RangeSelectorWidget& rs = window.rangeSelector();
+
+    struct Case {
+        const char* controlType;  // as the host sets it
+        int kindsOn;              // Down presses in the kind chooser after that
+        int16_t box;
+        const char* firstItem;  // none: no list, the status bar says why
+    } cases[] = {{"policyno", 0, 0, "1000100"},
+                 {"policyno", 1, 1, "Anand Joshi"},
+                 {"phspolicyno", 0, 0, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.controlType) + " " + std::to_string(c.kindsOn));
+        rs.setControlType(c.controlType);  // and both boxes empty
+        window.statusBar()->clearMessage();
+        rs.childWidget("RYXT", 0)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+        for (int i = 0; i < c.kindsOn; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        rs.childWidget("RYXT", c.box)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+        QApplication::processEvents();
+
+        auto* popup = qobject_cast<QListWidget*>(QApplication::activePopupWidget());
+        if (!c.firstItem) {
+            EXPECT_EQ(popup, nullptr);
+            EXPECT_EQ(window.statusBar()->currentMessage(), "No list of items of this kind");
+            continue;
+        }
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->item(0)->text(), c.firstItem);
+        QTest::keyClick(popup, Qt::Key_Down);
+        ASSERT_NE(popup->currentItem(), nullptr);
+        const QString picked = popup->currentItem()->text();
+        QTest::keyClick(popup, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(c.box == 0 ? rs.startText() : rs.endText(), picked);
+        EXPECT_EQ(c.box == 0 ? rs.endText() : rs.startText(), "");
     }
 }

@@ -1,5 +1,6 @@
 #include "ryx/common/edit_commands.h"
 
+#include "char_class.h"
 #include "ryx/common/utf8.h"
 #include "ryx/host.h"
 
@@ -40,8 +41,7 @@ int16_t PastedKeys::next() {
             at_ = utf8_.size() + utf16_.size();  // and every later call
             return 0;
         }
-        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c > 0xFFFF) continue;
-        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        if (!shared::isPrintable(c) || c > 0xFFFF) continue;
         return static_cast<int16_t>(c);
     }
 }

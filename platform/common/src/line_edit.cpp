@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "char_class.h"
 #include "ryx/common/utf8.h"
 #include "ryx/errors.h"
 #include "ryx/host.h"
@@ -14,11 +15,6 @@ namespace {
 
 constexpr char16_t kBackspace = 8;
 constexpr char16_t kCut = 24;  // Ctrl+X
-
-bool isPrintable(char32_t c) {
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return false;
-    return c < 0xD800 || c > 0xDFFF;  // half of a surrogate pair is no character
-}
 
 }  // namespace
 
@@ -86,7 +82,7 @@ bool LineEdit::keyChar(int16_t keyChar) {
         replaceSelection({});
         return true;
     }
-    if (!isPrintable(c)) return false;
+    if (!shared::isPrintable(c)) return false;
     if (static_cast<int64_t>(length()) - sel_.length() + 1 > mostTyped()) return false;
     replaceSelection(std::u32string_view(&c, 1));
     return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "char_class.h"
 #include "ryx/common/utf8.h"
 #include "ryx/host.h"
 
@@ -13,19 +14,10 @@ namespace {
 constexpr char32_t kBackspace = 8;
 constexpr char32_t kCut = 24;  // Ctrl+X
 
-bool isPrintable(char32_t c) {
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return false;
-    return c < 0xD800 || c > 0xDFFF;
-}
-
-bool isDigit(char32_t c) {
-    return c >= U'0' && c <= U'9';
-}
-
 // Latin letters: ASCII, Latin-1 (without the multiplication and division signs) and the Latin
 // Extended-A and -B blocks.
 bool isLetter(char32_t c) {
-    if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z')) return true;
+    if (shared::isAsciiLetter(c)) return true;
     if (c >= 0xC0 && c <= 0xFF) return c != 0xD7 && c != 0xF7;
     return c >= 0x100 && c <= 0x24F;
 }
@@ -40,13 +32,13 @@ int32_t MaskedText::length() const {
 bool MaskedText::fits(size_t pos, char32_t c) const {
     switch (slots_[pos]) {
         case Slot::Digit:
-            return isDigit(c);
+            return shared::isAsciiDigit(c);
         case Slot::Letter:
             return isLetter(c);
         case Slot::AlphaNumeric:
-            return isDigit(c) || isLetter(c);
+            return shared::isAsciiDigit(c) || isLetter(c);
         case Slot::Any:
-            return isPrintable(c);
+            return shared::isPrintable(c);
         case Slot::Literal:
             break;
     }
@@ -210,7 +202,7 @@ bool MaskedText::keyChar(int16_t keyChar) {
         return deleteAt(static_cast<size_t>(pos));
     }
     if (c == kCut) return sel_.length() > 0 && clearSelection();
-    if (!isPrintable(c)) return false;
+    if (!shared::isPrintable(c)) return false;
 
     const auto start = static_cast<size_t>(sel_.start());
     if (start >= slots_.size()) return false;

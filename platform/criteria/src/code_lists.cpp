@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ryx/control.h"
+#include "short_copy.h"
 
 namespace ryx::criteria {
 namespace {
@@ -42,26 +43,12 @@ bool noneEscaped(std::string_view text) {
     return none;
 }
 
-template <class W>
-void copyWords(char* out, const char* code, size_t n) {
-    W first, last;
-    std::memcpy(&first, code, sizeof(W));
-    std::memcpy(&last, code + n - sizeof(W), sizeof(W));
-    std::memcpy(out, &first, sizeof(W));
-    std::memcpy(out + n - sizeof(W), &last, sizeof(W));
-}
-
-// A code of 4 to 16 bytes is copied with two loads of a word that may overlap, as a short
-// memcpy does without the call: agency codes are a few bytes long, and a call would cost more
-// than the rest of the work on a code.
+// Agency codes are a few bytes long: most are copied without a call.
 [[gnu::always_inline]] inline void copyCode(char* out, std::string_view code) {
-    const size_t n = code.size();
-    if (n >= 8 && n <= 16)
-        copyWords<uint64_t>(out, code.data(), n);
-    else if (n >= 4 && n < 8)
-        copyWords<uint32_t>(out, code.data(), n);
+    if (code.size() <= 16)
+        shared::copyShort(out, code.data(), code.size());
     else
-        std::memcpy(out, code.data(), n);
+        std::memcpy(out, code.data(), code.size());
 }
 
 // Writes a code that needs no escape, between quotes and followed by a comma.

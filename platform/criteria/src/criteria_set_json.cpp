@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "ryx/control.h"
 #include "ryx/criteria/criteria_set.h"
 #include "ryx/criteria/sql_condition.h"
 #include "ryx/date_text.h"
@@ -25,31 +26,6 @@ constexpr std::array<std::string_view, 8> kPresetKeys = {
 
 constexpr std::array<std::string_view, 6> kAgencyKinds = {"all",    "table",  "others",
                                                           "picked", "allBut", "tableBut"};
-
-// The byte where a text stops being UTF-8, or npos.
-size_t invalidUtf8At(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        size_t more = c < 0x80         ? 0
-                      : (c >> 5) == 6  ? 1
-                      : (c >> 4) == 14 ? 2
-                      : (c >> 3) == 30 ? 3
-                                       : 9;
-        if (more == 9 || (more == 1 && c < 0xC2) || i + more >= text.size() + (more == 0)) return i;
-        uint32_t code = more == 0 ? c : c & (0x3F >> more);
-        for (size_t k = 1; k <= more; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return i;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if ((more == 2 && (code < 0x800 || (code >= 0xD800 && code < 0xE000))) ||
-            (more == 3 && (code < 0x10000 || code > 0x10FFFF)))
-            return i;
-        i += more + 1;
-    }
-    return std::string_view::npos;
-}
 
 json text(std::string_view value, const std::string& where) {
     if (invalidUtf8At(value) != std::string_view::npos)

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "ryx/control.h"
+#include "utf8_char.h"
 
 namespace ryx::criteria {
 namespace {
@@ -31,36 +31,19 @@ bool hidden(char32_t c) {
     return run != std::begin(kHidden) && c <= std::prev(run)->last;
 }
 
-// The character that valid UTF-8 starts with, and its length in bytes.
-std::pair<char32_t, size_t> firstCharacter(std::string_view text) {
-    const auto b0 = static_cast<unsigned char>(text[0]);
-    if (b0 < 0x80) return {b0, 1};
-    const size_t length = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : 2;
-    char32_t c = b0 & (0x7F >> length);
-    for (size_t k = 1; k < length; ++k)
-        c = (c << 6) | (static_cast<unsigned char>(text[k]) & 0x3F);
-    return {c, length};
-}
-
 }  // namespace
 
+// A byte that starts no well-formed character is replaced alone, and the text goes on after it.
 std::string shownText(std::string_view text) {
     std::string shown;
     shown.reserve(text.size());
-    while (!text.empty()) {
-        const size_t bad = invalidUtf8At(text);
-        std::string_view valid = text.substr(0, bad);
-        while (!valid.empty()) {
-            const auto [c, length] = firstCharacter(valid);
-            if (hidden(c))
-                shown += kReplacement;
-            else
-                shown += valid.substr(0, length);
-            valid.remove_prefix(length);
-        }
-        if (bad == std::string_view::npos) break;
-        shown += kReplacement;
-        text.remove_prefix(bad + 1);
+    for (size_t at = 0; at < text.size();) {
+        const shared::Utf8Char c = shared::utf8CharAt(text, at);
+        if (c.length == 0 || hidden(c.value))
+            shown += kReplacement;
+        else
+            shown += text.substr(at, c.length);
+        at += c.length == 0 ? 1 : c.length;
     }
     return shown;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <span>
 
+#include "char_class.h"
 #include "code_lists.h"
 #include "ryx/control.h"
 #include "ryx/errors.h"
@@ -12,11 +13,11 @@ namespace ryx::criteria {
 namespace {
 
 bool isNameStart(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    return shared::isAsciiLetter(static_cast<unsigned char>(c)) || c == '_';
 }
 
 bool isNameChar(char c) {
-    return isNameStart(c) || (c >= '0' && c <= '9');
+    return isNameStart(c) || shared::isAsciiDigit(static_cast<unsigned char>(c));
 }
 
 // The length of the name part at the start of `text`: plain, or in double quotes with a quote

@@ -7,19 +7,10 @@
 #include <limits>
 #include <vector>
 
+#include "char_class.h"
+
 namespace ryx::criteria {
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-int hexValue(char c) {
-    if (isDigit(c)) return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 16;
-}
 
 // A number of digits or an exponent, kept within ±limit.
 int64_t saturated(int64_t value, int64_t limit) {
@@ -42,11 +33,11 @@ WrittenNumber WrittenNumber::read(std::string_view text) {
     WrittenNumber number;
     size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) number.negative_ = s[i++] == '-';
-    for (; i < s.size() && isDigit(s[i]); ++i)
+    for (; i < s.size() && shared::isAsciiDigit(s[i]); ++i)
         number.digits_ += s[i];
     number.point_ = static_cast<int64_t>(number.digits_.size());
     if (i < s.size() && s[i] == '.')
-        for (++i; i < s.size() && isDigit(s[i]); ++i)
+        for (++i; i < s.size() && shared::isAsciiDigit(s[i]); ++i)
             number.digits_ += s[i];
     if (number.digits_.empty()) return {};
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
@@ -54,7 +45,7 @@ WrittenNumber WrittenNumber::read(std::string_view text) {
         const bool negative = at < s.size() && s[at] == '-';
         if (at < s.size() && (s[at] == '+' || s[at] == '-')) ++at;
         int64_t exponent = 0;
-        for (; at < s.size() && isDigit(s[at]); ++at)
+        for (; at < s.size() && shared::isAsciiDigit(s[at]); ++at)
             exponent = std::min(exponent * 10 + (s[at] - '0'), kFarthestPoint);
         number.point_ += negative ? -exponent : exponent;
     }
@@ -67,8 +58,12 @@ WrittenNumber WrittenNumber::read(std::string_view text) {
 // the work stays within a few hundred thousand digits.
 WrittenNumber WrittenNumber::radix(std::string_view digits, int bitsPerDigit) {
     const int base = 1 << bitsPerDigit;
+    const auto ofBase = [base](char c) {
+        const int value = shared::hexDigitValue(c);
+        return value >= 0 && value < base;
+    };
     size_t count = 0;
-    while (count < digits.size() && hexValue(digits[count]) < base)
+    while (count < digits.size() && ofBase(digits[count]))
         ++count;
     digits = digits.substr(0, count);
     digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
@@ -85,7 +80,7 @@ WrittenNumber WrittenNumber::radix(std::string_view digits, int bitsPerDigit) {
         const std::string_view step = digits.substr(at, perStep);
         uint64_t carry = 0;
         for (const char c : step)
-            carry = (carry << bitsPerDigit) | static_cast<uint64_t>(hexValue(c));
+            carry = (carry << bitsPerDigit) | static_cast<uint64_t>(shared::hexDigitValue(c));
         const int shift = bitsPerDigit * static_cast<int>(step.size());
         for (uint32_t& limb : limbs) {
             const uint64_t value = (uint64_t{limb} << shift) + carry;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "percent_decoded.h"
 #include "ryx/records/connection_string.h"
 
 namespace ryx::postgresql {
@@ -41,27 +42,6 @@ std::string quoted(std::string_view value) {
     return text + "'";
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string percentDecoded(std::string_view text) {
-    std::string decoded;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
-            hexValue(text[i + 2]) >= 0) {
-            decoded += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-            i += 2;
-        } else {
-            decoded += text[i];
-        }
-    }
-    return decoded;
-}
-
 }  // namespace
 
 // A quoted value may hold quotes of its own ("could not translate host name "a"b" to address"):
@@ -70,7 +50,7 @@ std::string hideHiddenParts(std::string reason, std::string_view name,
                             std::string_view shown) noexcept {
     try {
         constexpr size_t kMostQuotes = 64;
-        const std::string decoded = percentDecoded(name);
+        const std::string decoded = shared::percentDecoded(name);
         std::vector<size_t> quotes;
         for (size_t at = reason.find('"'); at != std::string::npos && quotes.size() < kMostQuotes;
              at = reason.find('"', at + 1))

@@ -1,33 +1,24 @@
 #include "demo_window.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDate>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QLocale>
 #include <QMenuBar>
-#include <QScrollBar>
 #include <QStatusBar>
-#include <QTextBlock>
-#include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
-#include <algorithm>
-#include <cmath>
 
 #include "criteria_menu.h"
+#include "demo_caption.h"
+#include "range_items.h"
 #include "report_export.h"
 #include "report_query.h"
 #include "ryx/criteria/summary.h"
-#include "ryx/date_text.h"
 #include "ryx/errors.h"
 #include "ryx/formfile/form_document.h"
 #include "ryx/qt/date_calendar.h"
@@ -38,65 +29,8 @@ using namespace ryx::qt;
 
 namespace {
 
-// The kinds of item the screen offers for the range selector, and a few items of each, as the
-// host's own tables would give them.
-struct ItemKind {
-    const char* controlType;
-    const char* label;
-    QStringList (*items)();
-};
-
-QStringList numbered(int first, int step, int count, int width = 0) {
-    QStringList items;
-    for (int i = 0; i < count; ++i)
-        items << QString::number(first + i * step).rightJustified(width, '0');
-    return items;
-}
-
-const ItemKind kItemKinds[] = {
-    {"policyno", "Policy numbers", [] { return numbered(1000100, 25, 40); }},
-    {"name", "Clients",
-     [] {
-         return QStringList{"Anand Joshi",  "Farah Khan",    "Gopal Iyer",  "Kavita Rao",
-                            "Meera Nair",   "Pradeep Menon", "Rahul Desai", "Sunita Patil",
-                            "Vikram Sethi", "Zoya Mirza"};
-     }},
-    {"familycode", "Families",
-     [] {
-         return QStringList{"AGRA", "BOSE", "DESA", "IYER", "JAIN"};
-     }},
-    {"branchno", "Branches",
-     [] {
-         return QStringList{"B001", "B002", "B014", "B027", "B105"};
-     }},
-    {"pincode", "Pin codes", [] { return numbered(400001, 7, 12, 6); }},
-    {"plan", "Plans", [] { return numbered(101, 12, 15, 3); }},
-    {"proposalno", "Proposals", [] { return numbered(2000500, 10, 30); }},
-};
-
-const ItemKind* itemKind(const QString& controlType) {
-    for (const ItemKind& kind : kItemKinds)
-        if (controlType.compare(kind.controlType, Qt::CaseInsensitive) == 0) return &kind;
-    return nullptr;
-}
-
 QString text(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-// A Variant as the host sees it: its text, or (empty) for no value at all.
-QString shown(const Variant& v) {
-    if (v.isEmpty()) return "(empty)";
-    return "\"" + text(v.toString()) + "\"";
-}
-
-QLabel* caption(const QString& what) {
-    auto* label = new QLabel(what);
-    // The palette's own text colour, so that it reads under a dark palette too.
-    QFont small = label->font();
-    small.setPointSizeF(std::max(8.0, small.pointSizeF() * 0.9));
-    label->setFont(small);
-    return label;
 }
 
 }  // namespace
@@ -119,27 +53,19 @@ DemoWindow::DemoWindow(const QString& databasePath, QWidget* parent) : QMainWind
     policyStatus_->setStretch(true);
     agencies_->setShowSearch(true);
     agencies_->setStretch(true);
-    grid->addWidget(caption("Policy statuses"), 0, 0);
+    grid->addWidget(demoCaption("Policy statuses"), 0, 0);
     grid->addWidget(policyStatus_, 1, 0);
-    grid->addWidget(caption("Agencies"), 0, 1);
+    grid->addWidget(demoCaption("Agencies"), 0, 1);
     grid->addWidget(agencies_, 1, 1);
-    grid->addWidget(caption("Period (financial year)"), 2, 0);
+    grid->addWidget(demoCaption("Period (financial year)"), 2, 0);
     grid->addWidget(dateRange_, 3, 0, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(financialYearChooser(central), 4, 0, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(itemKindChooser(central), 2, 1, Qt::AlignLeft);
+    rangeItems_ = new RangeItems(*rangeSelector_, central);
+    grid->addWidget(rangeItems_, 2, 1, Qt::AlignLeft);
     grid->addWidget(rangeSelector_, 3, 1, Qt::AlignLeft | Qt::AlignTop);
 
-    auto* box = new QGroupBox("What the report receives", central);
-    auto* boxLayout = new QVBoxLayout(box);
-    panel_ = new QPlainTextEdit(box);
-    panel_->setReadOnly(true);
-    // A Tab stop, so that a keyboard or screen reader user can read it; Tab passes on.
-    panel_->setTabChangesFocus(true);
-    panel_->setAccessibleName("What the report receives");
-    panel_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    panel_->setMinimumWidth(380);
-    boxLayout->addWidget(panel_);
-    grid->addWidget(box, 0, 2, 4, 1);
+    panel_ = new CriteriaPanel({policyStatus_, agencies_, dateRange_, rangeSelector_}, central);
+    grid->addWidget(panel_, 0, 2, 4, 1);
     grid->setColumnStretch(2, 1);
     buildMenu();
     new CriteriaMenu(*this, {policyStatus_, agencies_, dateRange_, rangeSelector_});
@@ -164,21 +90,14 @@ DemoWindow::DemoWindow(const QString& databasePath, QWidget* parent) : QMainWind
     agencies_->setFillInBackground(true);
     agencies_->setDatabaseName(databasePath);
 
-    // The panel follows whatever changes what a report would receive, however it changes.
-    for (ControlHost* host :
-         std::initializer_list<ControlHost*>{policyStatus_, agencies_, dateRange_, rangeSelector_})
-        connect(host, &ControlHost::criterionChanged, this, &DemoWindow::scheduleRefresh);
+    connect(panel_, &CriteriaPanel::criteriaShown, this, &DemoWindow::criteriaShown);
+    connect(rangeItems_, &RangeItems::message, statusBar(), &QStatusBar::showMessage);
     connect(dateRange_, &ControlHost::ButtonClick, this, [this](EventArgs& a) { pickDate(a); });
-    connect(rangeSelector_, &ControlHost::ButtonClick, this, [this](EventArgs& a) { pickItem(a); });
-    // The chooser and the control name the same kind, whichever of them changes it.
-    connect(itemKinds_, &QComboBox::activated, this,
-            [this](int i) { rangeSelector_->setControlType(itemKinds_->itemData(i).toString()); });
-    connect(rangeSelector_, &RangeSelectorWidget::ControlTypeChanged, this,
-            [this] { showItemKind(); });
-    showItemKind();
     dateRange_->childWidget("MskDate", 0)->setFocus();
-    refreshCriteria();
-    fitPanel();
+    panel_->refresh();
+    // The panel shows all its lines without scrolling, and the window opens at the size it needs.
+    panel_->fitLines();
+    resize(sizeHint().expandedTo(QSize(1040, 0)));
 }
 
 // The controls are closed after this window's own part is gone: what they announce while they
@@ -187,24 +106,12 @@ DemoWindow::~DemoWindow() {
     run_.reset();
     for (ControlHost* host :
          std::initializer_list<ControlHost*>{policyStatus_, agencies_, dateRange_, rangeSelector_})
-        host->disconnect(this);
+        for (QObject* part : std::initializer_list<QObject*>{this, panel_, rangeItems_})
+            host->disconnect(part);
 }
 
-// What the range selector ranges over, a Tab stop with its label's access key (Alt+K).
-QWidget* DemoWindow::itemKindChooser(QWidget* parent) {
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    QLabel* label = caption("Range &kind");
-    layout->addWidget(label);
-    itemKinds_ = new QComboBox(row);
-    itemKinds_->setObjectName("RangeKind");
-    itemKinds_->setAccessibleName("Range kind");
-    for (const ItemKind& kind : kItemKinds)
-        itemKinds_->addItem(kind.label, QString(kind.controlType));
-    label->setBuddy(itemKinds_);
-    layout->addWidget(itemKinds_);
-    return row;
+QString DemoWindow::criteria() {
+    return panel_->criteria();
 }
 
 // The month the date range's financial year starts in; a form file loaded later moves it too.
@@ -213,7 +120,7 @@ QWidget* DemoWindow::financialYearChooser(QWidget* parent) {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    QLabel* label = caption("Financial &year starts in");
+    QLabel* label = demoCaption("Financial &year starts in");
     layout->addWidget(label);
     auto* months = new QComboBox(row);
     months->setObjectName("FinancialYearStart");
@@ -226,7 +133,7 @@ QWidget* DemoWindow::financialYearChooser(QWidget* parent) {
     months->setCurrentIndex(dr.FinancialYearStart() - 1);
     connect(months, &QComboBox::currentIndexChanged, this, [this, &dr](int i) {
         dr.setFinancialYearStart(i + 1);
-        scheduleRefresh();
+        panel_->scheduleRefresh();
     });
     connect(dateRange_, &ControlHost::propertyChangedNamed, months,
             [months, &dr](const QString& name) {
@@ -443,116 +350,10 @@ void DemoWindow::chooseAndExport(const QString& kind) {
     }
 }
 
-// The panel follows every event of the controls; a burst of events costs one refresh.
-void DemoWindow::scheduleRefresh() {
-    if (refreshScheduled_) return;
-    refreshScheduled_ = true;
-    QTimer::singleShot(0, this, [this] {
-        refreshScheduled_ = false;
-        refreshCriteria();
-    });
-}
-
-void DemoWindow::refreshCriteria() {
-    const QString shown = criteria();
-    if (shown == panel_->toPlainText()) return;
-    panel_->setPlainText(shown);
-    emit criteriaShown(shown);
-}
-
-// The panel shows all its lines without scrolling, and the window opens at the size it needs.
-void DemoWindow::fitPanel() {
-    QTextDocument* text = panel_->document();
-    qreal height = 2 * text->documentMargin();
-    for (QTextBlock line = text->begin(); line.isValid(); line = line.next())
-        height += text->documentLayout()->blockBoundingRect(line).height();
-    const int frame = 2 * panel_->frameWidth();
-    panel_->setMinimumSize(int(text->idealWidth() + 2 * text->documentMargin()) + frame +
-                               panel_->verticalScrollBar()->sizeHint().width(),
-                           int(std::ceil(height)) + frame);
-    resize(sizeHint().expandedTo(QSize(1040, 0)));
-}
-
-void DemoWindow::showItemKind() {
-    const int index =
-        itemKinds_->findData(rangeSelector_->controlType(), Qt::UserRole, Qt::MatchFixedString);
-    if (index >= 0) itemKinds_->setCurrentIndex(index);
-}
-
-QString DemoWindow::criteria() {
-    QString out;
-    auto line = [&](const QString& what, const QString& formula, const QString& plain) {
-        out += QString("%1\n  formula: %2\n  plain:   %3\n").arg(what, formula, plain);
-    };
-    auto bothSyntaxes = [](auto& control, auto read) {
-        const bool crystal = control.CrystalStyle();
-        control.setCrystalStyle(true);
-        const QString formula = read();
-        control.setCrystalStyle(false);
-        const QString plain = read();
-        control.setCrystalStyle(crystal);
-        return std::pair{formula, plain};
-    };
-
-    RYXPolicyStatus& ps = policyStatus_->control();
-    auto [psFormula, psPlain] = bothSyntaxes(ps, [&] { return text(ps.ReturnedText()); });
-    line("Policy status ReturnedText", psFormula, psPlain);
-    out += "  DefaultSetting: " + shown(ps.DefaultSetting()) + "\n";
-
-    RYXAgencySelection& ag = agencies_->control();
-    try {
-        auto [agFormula, agPlain] = bothSyntaxes(ag, [&] { return text(ag.ReturnedText()); });
-        line("Agencies ReturnedText", agFormula, agPlain);
-        out += "  DefaultSetting: " + shown(ag.DefaultSetting()) + "\n";
-    } catch (const ryx::Error& e) {
-        out += "Agencies: " + text(e.what()) + "\n";
-    }
-
-    // What a read would give, as a preview: the boxes are neither tidied nor filled before the
-    // clerk or the host asks for the dates.
-    RYXDateRange& dr = dateRange_->control();
-    const RYXDateRange::Period period = dr.previewPeriod();
-    line("Date range StartDate", shown(criterionDate(period.start, true)),
-         shown(criterionDate(period.start, false)));
-    line("Date range EndDate", shown(criterionDate(period.end, true)),
-         shown(criterionDate(period.end, false)));
-
-    RYXRangeSelector& rs = rangeSelector_->control();
-    out += "Range selector\n  StartText: \"" + text(rs.StartText()) + "\"\n  EndText:   \"" +
-           text(rs.EndText()) + "\"\n";
-    return out;
-}
-
 // The host's answer to a calendar image: the library's calendar on the box's date, whose pick
 // becomes the date.
 void DemoWindow::pickDate(EventArgs& args) {
     DateCalendar::open(dateRange_, args.Index.toInt32());
-}
-
-// The host's answer to the range selector's list button: items of the kind it holds.
-void DemoWindow::pickItem(EventArgs& args) {
-    const int index = args.Index.toInt32();
-    const ItemKind* kind = itemKind(rangeSelector_->controlType());
-    if (!kind) {
-        statusBar()->showMessage("No list of items of this kind", 5000);
-        return;
-    }
-    auto* popup = new QListWidget(this);
-    popup->setWindowFlags(Qt::Popup);
-    popup->setAttribute(Qt::WA_DeleteOnClose);
-    popup->addItems(kind->items());
-    popup->resize(180, 220);
-    QWidget* box = rangeSelector_->childWidget("RYXT", static_cast<int16_t>(index));
-    popup->move(box->mapToGlobal(QPoint(0, box->height())));
-    connect(popup, &QListWidget::itemActivated, this, [this, popup, index](QListWidgetItem* item) {
-        if (index == 0)
-            rangeSelector_->setStartText(item->text());
-        else
-            rangeSelector_->setEndText(item->text());
-        popup->close();
-    });
-    popup->show();
-    popup->setFocus();
 }
 
 void DemoWindow::saveForm(const QString& path) {
@@ -579,24 +380,24 @@ void DemoWindow::loadForm(const QString& path) {
 }
 
 void DemoWindow::chooseAndSave() {
-    const QString path = QFileDialog::getSaveFileName(this, "Save form file", "criteria.json",
-                                                      "Form files (*.json)");
-    if (path.isEmpty()) return;
-    try {
-        saveForm(path);
-        statusBar()->showMessage("Saved " + path, 5000);
-    } catch (const ryx::Error& e) {
-        statusBar()->showMessage(text(e.what()));
-    }
+    onFormFile(QFileDialog::getSaveFileName(this, "Save form file", "criteria.json",
+                                            "Form files (*.json)"),
+               &DemoWindow::saveForm, "Saved ");
 }
 
 void DemoWindow::chooseAndLoad() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, "Open form file", {}, "Form files (*.json)");
+    onFormFile(QFileDialog::getOpenFileName(this, "Open form file", {}, "Form files (*.json)"),
+               &DemoWindow::loadForm, "Loaded ");
+}
+
+// A form file the clerk chose (none when the dialog was cancelled): `action` on it, and what
+// came of it in the status bar.
+void DemoWindow::onFormFile(const QString& path, void (DemoWindow::*action)(const QString&),
+                            const QString& done) {
     if (path.isEmpty()) return;
     try {
-        loadForm(path);
-        statusBar()->showMessage("Loaded " + path, 5000);
+        (this->*action)(path);
+        statusBar()->showMessage(done + path, 5000);
     } catch (const ryx::Error& e) {
         statusBar()->showMessage(text(e.what()));
     }

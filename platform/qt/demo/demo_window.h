@@ -5,10 +5,8 @@
 #pragma once
 
 #include <QAction>
-#include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QString>
@@ -17,7 +15,9 @@
 #include <memory>
 #include <optional>
 
+#include "criteria_panel.h"
 #include "policy_report.h"
+#include "range_items.h"
 #include "report_model.h"
 #include "report_run.h"
 #include "ryx/qt/widgets.h"
@@ -61,16 +61,12 @@ class DemoWindow : public QMainWindow {
 
   private:
     void buildMenu();
-    QWidget* itemKindChooser(QWidget* parent);
     QWidget* financialYearChooser(QWidget* parent);
-    void scheduleRefresh();
-    void refreshCriteria();
-    void fitPanel();
-    void showItemKind();
     void pickDate(ryx::EventArgs& args);
-    void pickItem(ryx::EventArgs& args);
     void chooseAndSave();
     void chooseAndLoad();
+    void onFormFile(const QString& path, void (DemoWindow::*action)(const QString&),
+                    const QString& done);
     QWidget* reportButtons(QWidget* parent);
     QWidget* reportArea(QWidget* parent);
     struct ReportQuery {
@@ -91,9 +87,8 @@ class DemoWindow : public QMainWindow {
     ryx::qt::AgencySelectionWidget* agencies_;
     ryx::qt::DateRangeWidget* dateRange_;
     ryx::qt::RangeSelectorWidget* rangeSelector_;
-    QComboBox* itemKinds_;
-    QPlainTextEdit* panel_;
-    bool refreshScheduled_ = false;
+    CriteriaPanel* panel_;
+    RangeItems* rangeItems_;
 
     QAction* runReport_;
     QAction* cancelReport_;

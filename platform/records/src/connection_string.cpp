@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "char_class.h"
+#include "percent_decoded.h"
 #include "ryx/errors.h"
 #include "ryx/property_bag.h"
 
@@ -33,8 +35,7 @@ bool isPasswordKey(std::string_view key) {
 }
 
 bool isKeyChar(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-           c == '-' || c == '.';
+    return shared::isAsciiAlnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
 }
 
 // Where a key that starts at `at` ends with its "=", or npos when no "key =" starts there.
@@ -131,28 +132,6 @@ size_t userPartEnd(std::string_view uri, size_t authority) {
     return at != std::string_view::npos && at >= authority ? at : std::string_view::npos;
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// A URI's parameter key as libpq reads it: "%70assword" is "password".
-std::string percentDecoded(std::string_view text) {
-    std::string decoded;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
-            hexValue(text[i + 2]) >= 0) {
-            decoded += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-            i += 2;
-        } else {
-            decoded += text[i];
-        }
-    }
-    return decoded;
-}
-
 // libpq's key=value text: a "dbname" key at the start or after white space, then "=".
 bool holdsDbnameKey(std::string_view name) {
     constexpr std::string_view key = "dbname";
@@ -186,7 +165,7 @@ std::string maskUri(std::string_view uri, size_t authority) {
         const std::string_view parameter = uri.substr(start, end - start);  // "?key=value"
         const size_t equals = parameter.find('=');
         shown += equals != std::string_view::npos &&
-                         isPasswordKey(percentDecoded(parameter.substr(1, equals - 1)))
+                         isPasswordKey(shared::percentDecoded(parameter.substr(1, equals - 1)))
                      ? std::string(parameter.substr(0, equals + 1)) + "***"
                      : std::string(parameter);
         start = end;

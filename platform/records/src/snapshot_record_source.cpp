@@ -1,5 +1,6 @@
 #include "ryx/records/snapshot_record_source.h"
 
+#include "ryx/fill_executor.h"
 #include "ryx/records/connection_string.h"
 #include "ryx/records/missing_record_source.h"
 #include "ryx/records/snapshot_record_set.h"
@@ -11,14 +12,7 @@ SnapshotRecordSource::SnapshotRecordSource(std::string_view query) : query_(quer
 SnapshotRecordSource::~SnapshotRecordSource() = default;
 
 void SnapshotRecordSource::refresh() {
-    std::unique_ptr<RecordFill> fill = startFill();
-    try {
-        while (std::unique_ptr<RecordBlock> block = fill->next())
-            takeBlock(std::move(block));
-    } catch (...) {
-        records_.reset();
-        throw;
-    }
+    refreshByFill(*this);
 }
 
 RecordSet& SnapshotRecordSource::recordset() {

@@ -1,6 +1,7 @@
 #include "ryx/sources/database_record_source.h"
 
 #include "ryx/errors.h"
+#include "ryx/fill_executor.h"
 #include "ryx/records/connection_string.h"
 #include "ryx/records/missing_record_source.h"
 #include "ryx/sqlite/sqlite_record_source.h"
@@ -28,14 +29,7 @@ DatabaseRecordSource::DatabaseRecordSource(const DataSourceDesign& design)
 DatabaseRecordSource::~DatabaseRecordSource() = default;
 
 void DatabaseRecordSource::refresh() {
-    std::unique_ptr<RecordFill> fill = startFill();
-    try {
-        while (std::unique_ptr<RecordBlock> block = fill->next())
-            takeBlock(std::move(block));
-    } catch (...) {
-        source_.reset();
-        throw;
-    }
+    refreshByFill(*this);
 }
 
 // The engine is chosen here, on the control's thread; its fill reads wherever it runs.

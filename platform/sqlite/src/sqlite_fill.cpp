@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "char_class.h"
 #include "ryx/errors.h"
 #include "ryx/records/connection_string.h"
 #include "ryx/records/snapshot_record_set.h"
@@ -68,7 +69,7 @@ std::string fileUri(std::string_view path, bool immutable) {
     std::string uri = path.starts_with('/') ? "file://" : "file:./";
     for (unsigned char c : path) {
         const bool plain =
-            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+            shared::isAsciiAlnum(c) ||
             std::string_view("-._~/").find(static_cast<char>(c)) != std::string_view::npos;
         if (plain) {
             uri += static_cast<char>(c);

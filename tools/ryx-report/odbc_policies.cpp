@@ -87,19 +87,11 @@ class OdbcPolicies : public PolicyDatabase {
             !S_ISREG(st.st_mode))
             throw OdbcFailure("\"" + *file +
                               "\" is no regular file (a folder, a pipe or a device)");
-        SQLHDBC dbc = connection_.get();
-        SQLSetConnectAttr(
-            dbc, SQL_ATTR_LOGIN_TIMEOUT,
-            reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(options_.loginTimeout())), 0);
-        SQLSetConnectAttr(dbc, SQL_ATTR_ACCESS_MODE,
-                          reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
-        const std::string text = options_.connectionText();
-        if (text.size() > INT16_MAX) throw OdbcFailure("the connection string is too long");
-        if (!SQL_SUCCEEDED(SQLDriverConnect(
-                dbc, nullptr, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())),
-                static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)))
+        if (!SQL_SUCCEEDED(
+                connectReadOnly(connection_, options_.connectionText(), options_.loginTimeout())))
             throw OdbcFailure(connection_.reason());
         connected_ = true;
+        SQLHDBC dbc = connection_.get();
         SQLCHAR engine[128] = {};
         SQLSMALLINT length = 0;
         check(SQLGetInfo(dbc, SQL_DBMS_NAME, engine, sizeof engine, &length), connection_);

@@ -1,6 +1,7 @@
 #include "odbc_handle.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace ryx::odbc {
 
@@ -63,6 +64,18 @@ std::string OdbcHandle::reason() const {
 
 void check(SQLRETURN result, const OdbcHandle& handle) {
     if (!SQL_SUCCEEDED(result)) throw OdbcFailure(handle.reason());
+}
+
+SQLRETURN connectReadOnly(const OdbcHandle& connection, const std::string& text, int loginSeconds) {
+    SQLHDBC dbc = connection.get();
+    SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT,
+                      reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(loginSeconds)), 0);
+    SQLSetConnectAttr(dbc, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY),
+                      0);
+    if (text.size() > INT16_MAX) throw OdbcFailure("the connection string is too long");
+    return SQLDriverConnect(
+        dbc, nullptr, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())),
+        static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
 }
 
 }  // namespace ryx::odbc

@@ -45,4 +45,9 @@ class OdbcHandle {
 // OdbcFailure with the handle's reason unless `result` is a success.
 void check(SQLRETURN result, const OdbcHandle& handle);
 
+// Connects `connection` by `text` without a prompt, read-only, with a limit of `loginSeconds`
+// on the login (a driver that has no use for either setting says so, and the connection goes
+// on). OdbcFailure for a text longer than ODBC takes; otherwise the driver's result.
+SQLRETURN connectReadOnly(const OdbcHandle& connection, const std::string& text, int loginSeconds);
+
 }  // namespace ryx::odbc

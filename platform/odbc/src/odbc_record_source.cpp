@@ -71,22 +71,12 @@ class Connection {
   public:
     Connection(const OdbcHandle& environment, ConnectOptions& options)
         : handle_(SQL_HANDLE_DBC, environment.get()) {
-        SQLHDBC dbc = handle_.get();
-        // Where a driver has no use for these, it says so, and the connection goes on.
-        SQLSetConnectAttr(
-            dbc, SQL_ATTR_LOGIN_TIMEOUT,
-            reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(options.loginTimeout())), 0);
-        SQLSetConnectAttr(dbc, SQL_ATTR_ACCESS_MODE,
-                          reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
         // The source's own cursor lives in a transaction.
         if (options.cursorRows() > 0)
-            SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT,
+            SQLSetConnectAttr(handle_.get(), SQL_ATTR_AUTOCOMMIT,
                               reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
-        const std::string text = options.connectionText();
-        if (text.size() > INT16_MAX) throw OdbcFailure("the connection string is too long");
-        const SQLRETURN connected = SQLDriverConnect(
-            dbc, nullptr, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())),
-            static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+        const SQLRETURN connected =
+            connectReadOnly(handle_, options.connectionText(), options.loginTimeout());
         if (!SQL_SUCCEEDED(connected)) throw OdbcFailure(connectFailure(handle_, options));
         connected_ = true;
     }

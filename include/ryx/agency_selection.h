@@ -53,14 +53,14 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     /// signal databaseError). Saved; False by default, when DatabaseName reads the whole table
     /// before it returns, as it always has.
     ///@{
-    bool FillInBackground() const { return fillInBackground_; }
+    bool FillInBackground() const;
     void setFillInBackground(bool v);
     ///@}
     /// Whether a fill is running, and how many agencies it has read so far; announced as they
     /// change ("Filling"; "RowsRead" for a fill in the background).
     ///@{
-    bool Filling() const { return filling_; }
-    int64_t RowsRead() const { return rowsRead_; }
+    bool Filling() const;
+    int64_t RowsRead() const;
     ///@}
     /// The progress line of a running fill, "Reading agencies… 1,234,567"; empty when none runs.
     std::string ProgressText() const;
@@ -128,13 +128,7 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
 
     /// The frame and check box background.
     ///@{
-    Color BackColor() const;
     void setBackColor(Color c);
-    ///@}
-    /// The frame caption colour.
-    ///@{
-    Color TitleColor() const;
-    void setTitleColor(Color c);
     ///@}
     /// The list background; also paints the control surface, and the button in its own colour
     /// for a plain colour or in the light 3-D system colour for a system colour.
@@ -150,8 +144,8 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     /// The syntax of ReturnedText: the formula one (["*","A1"]) when true, the plain one (*A1)
     /// when false.
     ///@{
-    bool CrystalStyle() const { return crystal_; }
-    void setCrystalStyle(bool v);
+    using Control::CrystalStyle;
+    using Control::setCrystalStyle;
     ///@}
 
     /// ShowSearch: a search box above the list ("&Search:", Alt+S or Ctrl+F) that shows only
@@ -161,14 +155,14 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     /// line under the list, and Ctrl+V in the list picking the codes pasted. Rows hidden keep
     /// their picks: the criterion always covers every row picked. Saved; False by default.
     ///@{
-    bool ShowSearch() const { return showSearch_; }
+    bool ShowSearch() const;
     void setShowSearch(bool v);
     ///@}
     /// Stretch: the list fills the control's height and width, the boxes and button staying at
     /// the bottom, so that the control grows with a window; the design size is the least it
     /// takes. Saved; False by default, when the list keeps its design height.
     ///@{
-    bool Stretch() const { return stretch_; }
+    bool Stretch() const;
     void setStretch(bool v);
     ///@}
 
@@ -200,7 +194,7 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     std::vector<std::string> pickCodes(std::string_view codes);
     /// The codes of the last paste that no agency of the table has; empty after a new fill or
     /// Deselect All.
-    const std::vector<std::string>& UnknownCodes() const { return unknown_; }
+    const std::vector<std::string>& UnknownCodes() const;
     /// How many agency rows are picked ("*   Others" not counted), of how many, and how many
     /// the list shows; read in constant time.
     ///@{
@@ -227,65 +221,42 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
 
   private:
     struct Properties;  // the rows of designProperties() with their save and load steps
-    // Announces a change of a design property under the name its table gives.
-    void changed(std::string_view name);
     void applyEnabled(bool v) override;
-    void fillList();
-    void takeFillBlock(std::unique_ptr<RecordBlock> block);
-    void fillEnded();
-    void fillFailed();
-    void showProgress();
-    bool inBackground() const;  // fills run in the background: asked for, and offered
-    Choice::Kind boxChoice() const;
-    std::string pickedCodes(const RecordSet& records, std::span<const uint8_t> picked) const;
-    Choice choiceOf(std::span<const uint8_t> picked) const;
-    void onCheck(int16_t index, Notify what, EventArgs& args);
-    void onList(Notify what, EventArgs& args);
-    void checkClicked(int16_t index);
-    void listClicked();
-    void deselectAll();
-    void deselectShortcut(EventArgs& args);
-    void focusList();
+    RYX_CORE_NO_EXPORT void fillList();
+    RYX_CORE_NO_EXPORT void takeFillBlock(std::unique_ptr<RecordBlock> block);
+    RYX_CORE_NO_EXPORT void fillEnded();
+    RYX_CORE_NO_EXPORT void fillFailed();
+    RYX_CORE_NO_EXPORT void showProgress();
+    RYX_CORE_NO_EXPORT bool inBackground()
+        const;  // fills run in the background: asked for, and offered
+    RYX_CORE_NO_EXPORT Choice::Kind boxChoice() const;
+    RYX_CORE_NO_EXPORT std::string pickedCodes(const RecordSet& records,
+                                               std::span<const uint8_t> picked) const;
+    RYX_CORE_NO_EXPORT Choice choiceOf(std::span<const uint8_t> picked) const;
+    RYX_CORE_NO_EXPORT void onCheck(int16_t index, Notify what, EventArgs& args);
+    RYX_CORE_NO_EXPORT void onList(Notify what, EventArgs& args);
+    RYX_CORE_NO_EXPORT void checkClicked(int16_t index);
+    RYX_CORE_NO_EXPORT void listClicked();
+    RYX_CORE_NO_EXPORT void deselectAll();
+    RYX_CORE_NO_EXPORT void deselectShortcut(EventArgs& args);
+    RYX_CORE_NO_EXPORT void focusList();
     // The search, its commands and the count line.
-    void wireSearch();
-    bool searchKey(EventArgs& args, bool inList = false);
-    void onSearchBox(Notify what, EventArgs& args);
-    void onPanel(Notify what, EventArgs& args);
-    void applyFilter();
-    void setShownPicked(bool v);
-    void updateCount();
-    void pasteCodes();
-    void focusSearch();
+    RYX_CORE_NO_EXPORT void wireSearch();
+    RYX_CORE_NO_EXPORT bool searchKey(EventArgs& args, bool inList = false);
+    RYX_CORE_NO_EXPORT void onSearchBox(Notify what, EventArgs& args);
+    RYX_CORE_NO_EXPORT void onPanel(Notify what, EventArgs& args);
+    RYX_CORE_NO_EXPORT void applyFilter();
+    RYX_CORE_NO_EXPORT void setShownPicked(bool v);
+    RYX_CORE_NO_EXPORT void updateCount();
+    RYX_CORE_NO_EXPORT void pasteCodes();
+    RYX_CORE_NO_EXPORT void focusSearch();
     // The children's places for the layout properties and the control's size.
-    void layOut();
-    void placeProgressLine(Twips listTop, Twips listWidth, Twips listHeight);
-    Twips listHeight() const;
+    RYX_CORE_NO_EXPORT void layOut();
+    RYX_CORE_NO_EXPORT void placeProgressLine(Twips listTop, Twips listWidth, Twips listHeight);
+    RYX_CORE_NO_EXPORT Twips listHeight() const;
 
-    Frame& fraAgencySelection_;
-    ListBox& LstAgMast_;
-    std::array<CheckBox*, 2> chkAgmast_;  // 0 "All Agencies", 1 "Your Agencies"
-    CommandButton& cmdDeselect_;
-    Label& lblSearch_;
-    TextBox& txtSearch_;
-    Label& lblCount_;
-    CommandButton& cmdPickShown_;
-    CommandButton& cmdUnpickShown_;
-    CheckBox& chkPickedOnly_;
-    Label& lblProgress_;
-    RecordSource& DatAgMast_;
-    std::unique_ptr<agency::AgencySearch> search_;
-    std::vector<std::string> unknown_;
-    bool filtered_ = false;    // the list shows the rows of a search or the picked rows only
-    int32_t othersShown_ = 1;  // 1 while the list shows "*   Others", else 0
-    bool selectionBusy_ = false;
-    bool listBusy_ = false;
-    bool crystal_ = true;
-    bool showSearch_ = false;
-    bool stretch_ = false;
-    bool fillInBackground_ = false;
-    bool filling_ = false;
-    bool listOpen_ = false;  // "*   Others" added: the fill's first block has come
-    int64_t rowsRead_ = 0;
+    struct Private;  // the control's state, behind the header
+    std::unique_ptr<Private> d_;
 };
 
 }  // namespace ryx

@@ -5,13 +5,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ryx/core_export.h"
 #include "ryx/errors.h"
 #include "ryx/host.h"
 #include "ryx/property_bag.h"
+#include "ryx/property_table.h"
 
 namespace ryx {
 
@@ -101,29 +104,37 @@ RYX_CORE_EXPORT size_t invalidUtf8At(std::string_view text);
 /// the first bad byte, never quietly changed.
 RYX_CORE_EXPORT void requireUtf8(std::string_view text, std::string_view what);
 
-/// The base of the four controls: the Enabled and Locked properties, Refresh, and what each
-/// control needs of its container, wrapped for its own use.
+/// The base of the four controls: the Enabled and Locked properties, the frame's title and
+/// back colours, Refresh, and what each control needs of its container, wrapped for its own use.
 class RYX_CORE_EXPORT Control : public HostedControl {
   public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
+    ~Control() override;
 
     /// Enabled: the control's widgets take input and are not greyed.
-    bool Enabled() const { return enabled_; }
+    bool Enabled() const;
     /// Stores the flag and sets the enabled state of the frame and of the children that the
     /// control lists; notifies "Enabled".
     void setEnabled(bool v);
 
     /// Locked: the surface and everything in it take no input, while nothing is greyed.
-    bool Locked() const { return locked_; }
+    bool Locked() const;
     /// Stores the flag and stops or restores the input to the surface; notifies "Locked".
     void setLocked(bool v);
 
     /// FollowFont: the control's text follows the application's font and its layout grows with
     /// it; off, the text keeps the design's 8.25 points and the layout its design sizes.
-    bool FollowFont() const { return followFont_; }
+    bool FollowFont() const;
     /// Stores the flag; notifies "FollowFont", on which the host scales the control.
     void setFollowFont(bool v);
+
+    /// TitleColor: the colour of the frame's caption.
+    Color TitleColor() const;
+    /// Sets the frame caption's colour; notifies "TitleColor".
+    void setTitleColor(Color c);
+    /// BackColor: the frame's background.
+    Color BackColor() const;
 
     /// Repaints the control surface at once.
     void Refresh();
@@ -133,31 +144,39 @@ class RYX_CORE_EXPORT Control : public HostedControl {
     static std::string accessLetters(std::string_view caption);
 
   protected:
-    /// A control of the container `site`, which outlives it.
-    explicit Control(Container& site) : site_(site) {}
+    /// A control of the container `site`, which outlives it, in a frame of `frameDesign` that
+    /// the container adds first; `design` is the control's property table (designProperties()),
+    /// whose names the change notifications use.
+    Control(Container& site, const WidgetDesign& frameDesign,
+            const std::vector<PropertyInfo>& design);
 
     /// The enabled state as each control paints it on its children.
     virtual void applyEnabled(bool v) = 0;
 
-    Container& site() const { return site_; }  ///< the container of the control
+    Container& site() const;  ///< the container of the control
+    Frame& frame() const;     ///< the frame around the control's children
     /// Whether the user's input counts: enabled and not locked.
-    bool acceptsInput() const { return enabled_ && !locked_; }
+    bool acceptsInput() const;
+
+    /// CrystalStyle, for the controls that offer it: the criterion is read as a report-engine
+    /// formula (True) or as plain text (False).
+    bool CrystalStyle() const;
+    /// Stores the syntax; notifies "CrystalStyle".
+    void setCrystalStyle(bool v);
 
     /// Tells the container that a property changed.
-    void notifyChanged(std::string_view name) { site_.propertyChanged(name); }
-    /// Raises an event to the host, with arguments or with none.
-    ///@{
-    void raise(EventId id, EventArgs& args) { site_.raiseEvent(id, args); }
-    void raise(EventId id) {
-        EventArgs args;
-        site_.raiseEvent(id, args);
-    }
-    ///@}
+    void notifyChanged(std::string_view name);
+    /// Announces a change of a design property under the name the control's table gives.
+    void changed(std::string_view name);
+    /// Raises an event to the host with arguments.
+    void raise(EventId id, EventArgs& args);
+    /// Raises an event to the host with no arguments.
+    void raise(EventId id);
     /// Raises the control event of the same name as the child's notification, with the given
     /// index (Empty for a control whose relayed child is single).
     void relay(Notify what, EventArgs& args, const Variant& index = Variant());
     /// Queues keys on the host's keyboard (Keyboard::injectKeys).
-    void inject(std::string_view keys) { site_.keyboard().injectKeys(keys); }
+    void inject(std::string_view keys);
 
     /// Enter in an entry widget or check box: Tab to the next control, and the widget never
     /// sees the Enter. Returns true when the key was an Enter.
@@ -185,12 +204,9 @@ class RYX_CORE_EXPORT Control : public HostedControl {
         }
     }
 
-    bool enabled_ = true;      ///< the Enabled property
-    bool locked_ = false;      ///< the Locked property
-    bool followFont_ = false;  ///< the FollowFont property
-
   private:
-    Container& site_;
+    struct Private;
+    std::unique_ptr<Private> base_;
 };
 
 }  // namespace ryx

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,7 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
   public:
     /// Initialize: builds the children through the container `site`.
     explicit RYXDateRange(Container& site);
+    ~RYXDateRange() override;
     std::string_view typeName() const override { return "RYXDateRange"; }
     /// The letter the caption marks ("&Date Range": Alt+D puts the focus in the start box).
     std::string accessKeys() const override { return accessLetters(Caption()); }
@@ -134,18 +136,12 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
 
     /// The frame background.
     ///@{
-    Color BackColor() const;
     void setBackColor(Color c);
     ///@}
     /// The background of the date boxes and of the surface.
     ///@{
     Color ForeColor() const;
     void setForeColor(Color c);
-    ///@}
-    /// The frame caption colour.
-    ///@{
-    Color TitleColor() const;
-    void setTitleColor(Color c);
     ///@}
     /// Accepted and ignored.
     ///@{
@@ -169,8 +165,8 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     /// The syntax of StartDate and EndDate: the formula one (‘Date( 2001,05,15)’) when true,
     /// the plain one (‘15/05/2001’) when false.
     ///@{
-    bool CrystalStyle() const { return crystal_; }
-    void setCrystalStyle(bool v);
+    using Control::CrystalStyle;
+    using Control::setCrystalStyle;
     ///@}
 
     /// DateStyle (how the dates are tied together, RYXDtRgStyle; it also sets the footer's
@@ -178,13 +174,13 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     /// (RYXDtRgCalPos). Stored as bytes: a value outside 0 to 255 is an OverflowError and keeps
     /// the old one.
     ///@{
-    int32_t DateStyle() const { return dateStyle_; }
+    int32_t DateStyle() const;
     void setDateStyle(int32_t v);
     void setDateStyle(RYXDtRgStyle v) { setDateStyle(static_cast<int32_t>(v)); }
-    int32_t AllowBlank() const { return allowBlank_; }
+    int32_t AllowBlank() const;
     void setAllowBlank(int32_t v);
     void setAllowBlank(RYXDtRgBlankDate v) { setAllowBlank(static_cast<int32_t>(v)); }
-    int32_t CalendarPosition() const { return calendarPosition_; }
+    int32_t CalendarPosition() const;
     void setCalendarPosition(int32_t v);
     void setCalendarPosition(RYXDtRgCalPos v) { setCalendarPosition(static_cast<int32_t>(v)); }
     ///@}
@@ -192,16 +188,16 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     /// The default month (0: the current one) and year (0: the current one); a value out of
     /// range (Month above 12, Year outside 1600 to 2200) is ignored.
     ///@{
-    uint8_t Month() const { return month_; }
+    uint8_t Month() const;
     void setMonth(int v);
-    int16_t Year() const { return year_; }
+    int16_t Year() const;
     void setYear(int v);
     ///@}
     /// The month the financial year starts in, 1 to 12 (4: April to March). The financial-year
     /// style, its default dates and the quarters of the preset periods follow it. Any other
     /// value is an InvalidValueError and keeps the old one.
     ///@{
-    uint8_t FinancialYearStart() const { return financialYearStart_; }
+    uint8_t FinancialYearStart() const;
     void setFinancialYearStart(int v);
     ///@}
 
@@ -209,7 +205,7 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     /// 10/02/2003 is moved to 10/02/2002 to lie in the start date's financial year."), from the
     /// moment a box or the control is left or the dates are read; empty before any rule changed
     /// a date. Each new note is announced as a change of RuleNote.
-    const std::string& RuleNote() const { return ruleNote_; }
+    const std::string& RuleNote() const;
 
     /// The design properties: name, saved key, announced name, kind and default of each, in
     /// the order a form loads them. Saving and loading follow this table.
@@ -225,8 +221,6 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
 
   private:
     struct Properties;  // the rows of designProperties() with their save and load steps
-    // Announces a change of a design property under the name its table gives.
-    void changed(std::string_view name);
 
     // The texts of the two date boxes as the date rules read and change them, with the
     // property-changed notifications their changes send. The rules only compute on it; a read
@@ -235,62 +229,41 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
         std::array<std::string, 2> text;
         std::vector<std::string_view> changed;
     };
-    Boxes boxes() const;
-    void apply(const Boxes& b);
+    RYX_CORE_NO_EXPORT Boxes boxes() const;
+    RYX_CORE_NO_EXPORT void apply(const Boxes& b);
     // Tells in words what the rules changed of the boxes as the clerk left them.
-    void noteRules(const std::array<std::string, 2>& typed, const Boxes& b);
+    RYX_CORE_NO_EXPORT void noteRules(const std::array<std::string, 2>& typed, const Boxes& b);
 
     void applyEnabled(bool v) override;
-    void onDateBox(uint8_t index, Notify what, EventArgs& args);
-    void dateKeyPress(uint8_t index, int16_t& KeyAscii);
-    void slashKey(MaskedEdit& box, const std::string& text, int16_t& KeyAscii);
-    void imageClicked(int16_t index);
-    void dateBoxLeft(uint8_t index);
-    bool rulesOn() const { return !ImageClick && acceptsInput(); }
+    RYX_CORE_NO_EXPORT void onDateBox(uint8_t index, Notify what, EventArgs& args);
+    RYX_CORE_NO_EXPORT void dateKeyPress(uint8_t index, int16_t& KeyAscii);
+    RYX_CORE_NO_EXPORT void slashKey(MaskedEdit& box, const std::string& text, int16_t& KeyAscii);
+    RYX_CORE_NO_EXPORT void imageClicked(int16_t index);
+    RYX_CORE_NO_EXPORT void dateBoxLeft(uint8_t index);
+    RYX_CORE_NO_EXPORT bool rulesOn() const { return !ImageClick && acceptsInput(); }
 
     // The date rules (date_rules.h) applied to the boxes.
-    DateRules rules() const;
-    void settleForRead(Boxes& b, uint8_t index) const;
-    void d_RangeCheck(Boxes& b, uint8_t mode) const;
-    void fillBlankDates(Boxes& b, uint8_t index) const;
-    Variant returnedDate(uint8_t index);
-    void setDate(uint8_t index, const Variant& v, std::string_view name);
-    static void setDate(Boxes& b, uint8_t index, const std::string& value, std::string_view name);
-    static void setDate(Boxes& b, uint8_t index, const std::optional<CivilDate>& day,
-                        std::string_view name);
-    static void writeDate(Boxes& b, uint8_t index, const std::optional<CivilDate>& day);
-    static void tidyDate(Boxes& b, uint8_t index);
-    static std::optional<CivilDate> dateIn(const Boxes& b, uint8_t index);
-    void overwriteHelp(MaskedEdit& box, const std::string& text);
-    void clearDate(uint8_t index);
-    void d_SetFooter();
+    RYX_CORE_NO_EXPORT DateRules rules() const;
+    RYX_CORE_NO_EXPORT void settleForRead(Boxes& b, uint8_t index) const;
+    RYX_CORE_NO_EXPORT void d_RangeCheck(Boxes& b, uint8_t mode) const;
+    RYX_CORE_NO_EXPORT void fillBlankDates(Boxes& b, uint8_t index) const;
+    RYX_CORE_NO_EXPORT Variant returnedDate(uint8_t index);
+    RYX_CORE_NO_EXPORT void setDate(uint8_t index, const Variant& v, std::string_view name);
+    static RYX_CORE_NO_EXPORT void setDate(Boxes& b, uint8_t index, const std::string& value,
+                                           std::string_view name);
+    static RYX_CORE_NO_EXPORT void setDate(Boxes& b, uint8_t index,
+                                           const std::optional<CivilDate>& day,
+                                           std::string_view name);
+    static RYX_CORE_NO_EXPORT void writeDate(Boxes& b, uint8_t index,
+                                             const std::optional<CivilDate>& day);
+    static RYX_CORE_NO_EXPORT void tidyDate(Boxes& b, uint8_t index);
+    static RYX_CORE_NO_EXPORT std::optional<CivilDate> dateIn(const Boxes& b, uint8_t index);
+    RYX_CORE_NO_EXPORT void overwriteHelp(MaskedEdit& box, const std::string& text);
+    RYX_CORE_NO_EXPORT void clearDate(uint8_t index);
+    RYX_CORE_NO_EXPORT void d_SetFooter();
 
-    Frame& fraDateRange_;
-    MaskedEdit& MskDate0_;
-    MaskedEdit& MskDate1_;
-    Image& ImgCalendar0_;
-    Image& ImgCalendar1_;
-    Label& lblStart_;
-    Label& lblEnd_;
-    Label& lblFooter_;
-
-    MaskedEdit& MskDate(uint8_t index) const { return index == 0 ? MskDate0_ : MskDate1_; }
-
-    bool crystal_ = true;
-    uint8_t dateStyle_ = 0;
-    uint8_t allowBlank_ = 0;
-    uint8_t calendarPosition_ = 2;
-    uint8_t month_ = 0;
-    int16_t year_ = 0;
-    uint8_t financialYearStart_ = 4;
-    // What SelectPeriod set last: the period, and the boxes and financial year it gave.
-    struct SelectedPeriod {
-        RYXDtRgPeriod period;
-        std::array<std::string, 2> boxes;
-        uint8_t financialYearStart;
-    };
-    std::optional<SelectedPeriod> selected_;
-    std::string ruleNote_;
+    struct Private;  // the control's state, behind the header
+    std::unique_ptr<Private> d_;
 };
 
 }  // namespace ryx

@@ -3,6 +3,7 @@
 /// statuses or all of them at once ("All Policies").
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ class RYX_CORE_EXPORT RYXPolicyStatus : public Control {
   public:
     /// Initialize: builds the children through the container `site`.
     explicit RYXPolicyStatus(Container& site);
+    ~RYXPolicyStatus() override;
     std::string_view typeName() const override { return "RYXPolicyStatus"; }
     /// The letter the frame caption marks ("&Types Of Policies To Include": Alt+T puts the
     /// focus in the list).
@@ -47,13 +49,7 @@ class RYX_CORE_EXPORT RYXPolicyStatus : public Control {
 
     /// The frame and check box background.
     ///@{
-    Color BackColor() const;
     void setBackColor(Color c);
-    ///@}
-    /// The frame caption colour.
-    ///@{
-    Color TitleColor() const;
-    void setTitleColor(Color c);
     ///@}
     /// The list background.
     ///@{
@@ -63,14 +59,14 @@ class RYX_CORE_EXPORT RYXPolicyStatus : public Control {
     /// The syntax of ReturnedText: the formula one (["I","F"]) when true, the plain one (I,F)
     /// when false.
     ///@{
-    bool CrystalStyle() const { return crystal_; }
-    void setCrystalStyle(bool v);
+    using Control::CrystalStyle;
+    using Control::setCrystalStyle;
     ///@}
     /// Stretch: the list fills the control's height, "All Policies" staying at the bottom, so
     /// that the control grows with a window; the design size is the least it takes. Saved;
     /// False by default, when the list keeps its design height.
     ///@{
-    bool Stretch() const { return stretch_; }
+    bool Stretch() const;
     void setStretch(bool v);
     ///@}
     /// The least height the control takes: its design height.
@@ -96,22 +92,14 @@ class RYX_CORE_EXPORT RYXPolicyStatus : public Control {
 
   private:
     struct Properties;  // the rows of designProperties() with their save and load steps
-    // Announces a change of a design property under the name its table gives.
-    void changed(std::string_view name);
     void applyEnabled(bool v) override;
-    void onList(Notify what, EventArgs& args);
-    void onCheck(Notify what, EventArgs& args);
-    void listClicked();
-    void checkClicked();
+    RYX_CORE_NO_EXPORT void onList(Notify what, EventArgs& args);
+    RYX_CORE_NO_EXPORT void onCheck(Notify what, EventArgs& args);
+    RYX_CORE_NO_EXPORT void listClicked();
+    RYX_CORE_NO_EXPORT void checkClicked();
 
-    Frame& fraPolicyStatus_;
-    ListBox& LstPolicyStatus_;
-    CheckBox& ChkAll_;
-    std::string returnedText_;
-    bool listBusy_ = false;
-    bool checkBusy_ = false;
-    bool crystal_ = true;
-    bool stretch_ = false;
+    struct Private;  // the control's state, behind the header
+    std::unique_ptr<Private> d_;
 };
 
 }  // namespace ryx

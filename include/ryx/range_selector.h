@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,7 @@ class RYX_CORE_EXPORT RYXRangeSelector : public Control {
   public:
     /// Initialize: builds the children through the container `site`.
     explicit RYXRangeSelector(Container& site);
+    ~RYXRangeSelector() override;
     std::string_view typeName() const override { return "RYXRangeSelector"; }
     /// The letter the frame caption marks ("&Range of Policies": Alt+R puts the focus in the
     /// start box).
@@ -47,23 +49,17 @@ class RYX_CORE_EXPORT RYXRangeSelector : public Control {
     /// The frame background.
     ///@{
     void setBackColor(Color c);
-    Color BackColor() const;
     ///@}
     /// The background of both boxes.
     ///@{
     Color ForeColor() const;
     void setForeColor(Color c);
     ///@}
-    /// The frame caption colour.
-    ///@{
-    void setTitleColor(Color c);
-    Color TitleColor() const;
-    ///@}
 
     /// The kind of item, kept exactly as given; setting it applies its row of the catalogue
     /// and empties both boxes. "date" (exactly so) leaves an empty frame.
     ///@{
-    const std::string& ControlType() const { return controlType_; }
+    const std::string& ControlType() const;
     void setControlType(std::string_view T);
     ///@}
 
@@ -105,12 +101,12 @@ class RYX_CORE_EXPORT RYXRangeSelector : public Control {
 
     /// The footer under the boxes; an empty value shows the standard wording.
     ///@{
-    const std::string& FootNote() const { return footNote_; }
+    const std::string& FootNote() const;
     void setFootNote(std::string_view V);
     ///@}
     /// The item word of the frame caption ("&Range of " + V).
     ///@{
-    const std::string& Caption() const { return caption_; }
+    const std::string& Caption() const;
     void setCaption(std::string_view V);
     ///@}
 
@@ -132,7 +128,7 @@ class RYX_CORE_EXPORT RYXRangeSelector : public Control {
 
     /// The key filter of both boxes.
     ///@{
-    RYXRgSelTxtType TextType() const { return textType_; }
+    RYXRgSelTxtType TextType() const;
     void setTextType(RYXRgSelTxtType v);
     ///@}
 
@@ -150,26 +146,16 @@ class RYX_CORE_EXPORT RYXRangeSelector : public Control {
 
   private:
     struct Properties;  // the rows of designProperties() with their save and load steps
-    // Announces a change of a design property under the name its table gives.
-    void changed(std::string_view name);
     void applyEnabled(bool v) override;
-    TextBox& boxAt(const Variant& Index, std::string_view member) const;
-    void onBox(int16_t index, Notify what, EventArgs& args);
-    void boxKeyDown(int16_t index, EventArgs& args);
-    void boxKeyPress(int16_t index, EventArgs& args);
-    void filterKey(int16_t& KeyAscii) const;
-    void popClicked();
+    RYX_CORE_NO_EXPORT TextBox& boxAt(const Variant& Index, std::string_view member) const;
+    RYX_CORE_NO_EXPORT void onBox(int16_t index, Notify what, EventArgs& args);
+    RYX_CORE_NO_EXPORT void boxKeyDown(int16_t index, EventArgs& args);
+    RYX_CORE_NO_EXPORT void boxKeyPress(int16_t index, EventArgs& args);
+    RYX_CORE_NO_EXPORT void filterKey(int16_t& KeyAscii) const;
+    RYX_CORE_NO_EXPORT void popClicked();
 
-    Frame& fraRangeSelector_;
-    std::array<TextBox*, 2> RYXT_;  // RYXT(0) the start, RYXT(1) the end
-    CommandButton& cmdpop_;
-    Label& lblStart_;
-    Label& lblEnd_;
-    Label& lblFooter_;
-    std::string footNote_;
-    std::string caption_;
-    std::string controlType_;
-    RYXRgSelTxtType textType_ = RYXANUAlphaNumeric;
+    struct Private;  // the control's state, behind the header
+    std::unique_ptr<Private> d_;
 };
 
 }  // namespace ryx

@@ -9,40 +9,41 @@
 
 #include "agency_design.h"
 #include "agency_search.h"
+#include "agency_selection_private.h"
 #include "picked_codes.h"
 
 namespace ryx {
 using namespace agency;
 
 RYXAgencySelection::RYXAgencySelection(Container& site)
-    : Control(site),
-      fraAgencySelection_(site.addFrame(kFrame)),
-      LstAgMast_(site.addListBox(kList)),
-      chkAgmast_{&site.addCheckBox(kAllAgenciesBox), &site.addCheckBox(kYourAgenciesBox)},
-      cmdDeselect_(site.addCommandButton(kButton)),
-      lblSearch_(site.addLabel(kSearchLabel)),
-      txtSearch_(site.addTextBox(kSearchBox)),
-      lblCount_(site.addLabel(kCountLine)),
-      cmdPickShown_(site.addCommandButton(kPickShownButton)),
-      cmdUnpickShown_(site.addCommandButton(kUnpickShownButton)),
-      chkPickedOnly_(site.addCheckBox(kPickedOnlyBox)),
-      lblProgress_(site.addLabel(kProgressLine)),
-      DatAgMast_(site.addRecordSource(kAgencySource)),
-      search_(std::make_unique<AgencySearch>()) {
-    LstAgMast_.setHandler([this](Notify what, EventArgs& a) { onList(what, a); });
+    : Control(site, kFrame, designProperties()),
+      d_(std::make_unique<Private>(
+          Private{site.addListBox(kList),
+                  {&site.addCheckBox(kAllAgenciesBox), &site.addCheckBox(kYourAgenciesBox)},
+                  site.addCommandButton(kButton),
+                  site.addLabel(kSearchLabel),
+                  site.addTextBox(kSearchBox),
+                  site.addLabel(kCountLine),
+                  site.addCommandButton(kPickShownButton),
+                  site.addCommandButton(kUnpickShownButton),
+                  site.addCheckBox(kPickedOnlyBox),
+                  site.addLabel(kProgressLine),
+                  site.addRecordSource(kAgencySource),
+                  std::make_unique<AgencySearch>()})) {
+    d_->LstAgMast_.setHandler([this](Notify what, EventArgs& a) { onList(what, a); });
     for (int16_t index : {kAllAgencies, kYourAgencies})
-        chkAgmast_[index]->setHandler(
+        d_->chkAgmast_[index]->setHandler(
             [this, index](Notify what, EventArgs& a) { onCheck(index, what, a); });
-    cmdDeselect_.setHandler([this](Notify what, EventArgs& args) {
+    d_->cmdDeselect_.setHandler([this](Notify what, EventArgs& args) {
         if (what == Notify::Click) deselectAll();
         if (what == Notify::KeyDown) searchKey(args);
     });
     wireSearch();
 
     // The list is taller than drawn in the design, and the button stands at the frame's right.
-    LstAgMast_.setHeight(900);
-    cmdDeselect_.setLeft(fraAgencySelection_.width() - cmdDeselect_.width() - 240);
-    lblProgress_.setVisible(false);
+    d_->LstAgMast_.setHeight(900);
+    d_->cmdDeselect_.setLeft(frame().width() - d_->cmdDeselect_.width() - 240);
+    d_->lblProgress_.setVisible(false);
     placeProgressLine(kListTop, kList.width, kListHeight);
 }
 
@@ -53,8 +54,8 @@ RYXAgencySelection::~RYXAgencySelection() = default;
 // The boxes decide first: "All Agencies" checked (or either box in a third state) is every
 // agency, "Your Agencies" the table's; with both clear the picked rows decide.
 RYXAgencySelection::Choice::Kind RYXAgencySelection::boxChoice() const {
-    const int16_t all = chkAgmast_[kAllAgencies]->value();
-    const int16_t yours = chkAgmast_[kYourAgencies]->value();
+    const int16_t all = d_->chkAgmast_[kAllAgencies]->value();
+    const int16_t yours = d_->chkAgmast_[kYourAgencies]->value();
     if (all == 1) return Choice::Kind::Every;
     if (yours == 1) return Choice::Kind::TableAgencies;
     if (all != 0 || yours != 0) return Choice::Kind::Every;
@@ -63,7 +64,7 @@ RYXAgencySelection::Choice::Kind RYXAgencySelection::boxChoice() const {
 
 std::span<const uint8_t> RYXAgencySelection::pickedRows() const {
     if (boxChoice() != Choice::Kind::Picked) return {};
-    return LstAgMast_.selectedFlags();
+    return d_->LstAgMast_.selectedFlags();
 }
 
 std::string RYXAgencySelection::ReturnedText() {
@@ -76,9 +77,9 @@ std::string RYXAgencySelection::ReturnedText() {
         case Choice::Kind::Picked:
             break;
     }
-    RecordSet& records = DatAgMast_.recordset();
+    RecordSet& records = d_->DatAgMast_.recordset();
     if (!records.bof()) records.moveFirst();
-    const std::span<const uint8_t> picked = LstAgMast_.selectedFlags();
+    const std::span<const uint8_t> picked = d_->LstAgMast_.selectedFlags();
     try {
         return pickedCodes(records, picked);
     } catch (const std::bad_alloc&) {
@@ -88,7 +89,7 @@ std::string RYXAgencySelection::ReturnedText() {
 
 std::string RYXAgencySelection::pickedCodes(const RecordSet& records,
                                             std::span<const uint8_t> picked) const {
-    const bool formula = crystal_;
+    const bool formula = CrystalStyle();
     std::string text = formula ? "[" : "";
     FormulaList list(text);
     JoinedCodes joined(text);  // plain form: joined with nothing between, as host reports split it
@@ -132,7 +133,7 @@ RYXAgencySelection::Choice RYXAgencySelection::choice() const {
         box.kind = boxChoice();
         return box;
     }
-    return choiceOf(LstAgMast_.selectedFlags());
+    return choiceOf(d_->LstAgMast_.selectedFlags());
 }
 
 // The rows not picked are named instead, the others keeping their own flag.
@@ -141,7 +142,7 @@ RYXAgencySelection::Choice RYXAgencySelection::choiceAllBut() const {
     if (boxChoice() != Choice::Kind::Picked || PickedCount() <= AgencyCount() / 2 ||
         AgencyCount() == 0)
         return choice();
-    const std::span<const uint8_t> picked = LstAgMast_.selectedFlags();
+    const std::span<const uint8_t> picked = d_->LstAgMast_.selectedFlags();
     std::vector<uint8_t> unpicked(picked.begin(), picked.end());
     for (size_t row = 1; row < unpicked.size(); ++row)
         unpicked[row] ^= 1;
@@ -154,7 +155,7 @@ RYXAgencySelection::Choice RYXAgencySelection::choiceAllBut() const {
 RYXAgencySelection::Choice RYXAgencySelection::choiceOf(std::span<const uint8_t> picked) const {
     Choice choice;
     choice.kind = Choice::Kind::Picked;
-    const RecordSet& records = DatAgMast_.recordset();
+    const RecordSet& records = d_->DatAgMast_.recordset();
     choice.others = !picked.empty() && picked[0];
     try {
         JoinedCodes joined(choice.codes);
@@ -198,9 +199,9 @@ std::vector<std::string> RYXAgencySelection::criterionCodes() const {
 
 Variant RYXAgencySelection::DefaultSetting() const {
     finishFill();
-    if (chkAgmast_[kAllAgencies]->value() == 1) return Variant("+");
-    if (chkAgmast_[kYourAgencies]->value() == 1) return Variant("-");
-    if (LstAgMast_.listCount() > 0 && LstAgMast_.selected(0)) return Variant("*");
+    if (d_->chkAgmast_[kAllAgencies]->value() == 1) return Variant("+");
+    if (d_->chkAgmast_[kYourAgencies]->value() == 1) return Variant("-");
+    if (d_->LstAgMast_.listCount() > 0 && d_->LstAgMast_.selected(0)) return Variant("*");
     return Variant();
 }
 
@@ -210,11 +211,11 @@ Variant RYXAgencySelection::DefaultSetting() const {
 void RYXAgencySelection::setDefaultSetting(const Variant& v) {
     if (v.holdsText("+") || v.holdsText("-") || v.holdsText("*")) finishFill();
     if (v.holdsText("+"))
-        chkAgmast_[kAllAgencies]->setValue(1);
+        d_->chkAgmast_[kAllAgencies]->setValue(1);
     else if (v.holdsText("-"))
-        chkAgmast_[kYourAgencies]->setValue(1);
-    else if (v.holdsText("*") && LstAgMast_.listCount() > 0)
-        LstAgMast_.setSelected(0, true);
+        d_->chkAgmast_[kYourAgencies]->setValue(1);
+    else if (v.holdsText("*") && d_->LstAgMast_.listCount() > 0)
+        d_->LstAgMast_.setSelected(0, true);
 }
 
 // ---- widget handlers -----------------------------------------------------------------------
@@ -222,20 +223,20 @@ void RYXAgencySelection::setDefaultSetting(const Variant& v) {
 // Either box, clicked or set by code, ends checked with the other one clear, and selects every
 // row: all of them for "All Agencies", all but "*   Others" for "Your Agencies".
 void RYXAgencySelection::checkClicked(int16_t index) {
-    if (selectionBusy_ || listBusy_) return;
+    if (d_->selectionBusy_ || d_->listBusy_) return;
     {
-        GuardScope busy(selectionBusy_);
-        chkAgmast_[kAllAgencies]->setValue(index == kAllAgencies ? 1 : 0);
-        chkAgmast_[kYourAgencies]->setValue(index == kYourAgencies ? 1 : 0);
-        const int32_t rows = LstAgMast_.listCount();
-        if (rows > 0) LstAgMast_.setSelectedRange(0, rows - 1, true);
+        GuardScope busy(d_->selectionBusy_);
+        d_->chkAgmast_[kAllAgencies]->setValue(index == kAllAgencies ? 1 : 0);
+        d_->chkAgmast_[kYourAgencies]->setValue(index == kYourAgencies ? 1 : 0);
+        const int32_t rows = d_->LstAgMast_.listCount();
+        if (rows > 0) d_->LstAgMast_.setSelectedRange(0, rows - 1, true);
         Refresh();
-        LstAgMast_.refresh();
+        d_->LstAgMast_.refresh();
         if (index == kYourAgencies) {
-            if (rows > 0) LstAgMast_.setSelected(0, false);
-            if (rows > 1) LstAgMast_.setListIndex(1);
+            if (rows > 0) d_->LstAgMast_.setSelected(0, false);
+            if (rows > 1) d_->LstAgMast_.setListIndex(1);
         } else if (rows > 0) {
-            LstAgMast_.setListIndex(0);
+            d_->LstAgMast_.setListIndex(0);
         }
     }
     if (acceptsInput()) raise(EventId::Click);
@@ -244,25 +245,25 @@ void RYXAgencySelection::checkClicked(int16_t index) {
 // A change of the rows by the user makes the choice a pick: both boxes clear. The guard stays
 // set while the host answers Click, so a box the host sets there changes only the box.
 void RYXAgencySelection::listClicked() {
-    if (!acceptsInput() || selectionBusy_ || listBusy_) return;
-    GuardScope busy(listBusy_);
-    for (CheckBox* box : chkAgmast_)
+    if (!acceptsInput() || d_->selectionBusy_ || d_->listBusy_) return;
+    GuardScope busy(d_->listBusy_);
+    for (CheckBox* box : d_->chkAgmast_)
         if (box->value() == 1) box->setValue(0);
     raise(EventId::Click);
 }
 
 void RYXAgencySelection::deselectAll() {
-    if (selectionBusy_ || listBusy_) return;
+    if (d_->selectionBusy_ || d_->listBusy_) return;
     {
-        GuardScope busy(selectionBusy_);
-        const int32_t rows = LstAgMast_.listCount();
-        if (rows > 0) LstAgMast_.setSelectedRange(0, rows - 1, false);
+        GuardScope busy(d_->selectionBusy_);
+        const int32_t rows = d_->LstAgMast_.listCount();
+        if (rows > 0) d_->LstAgMast_.setSelectedRange(0, rows - 1, false);
         Refresh();
-        LstAgMast_.refresh();
-        if (rows > 0) LstAgMast_.setListIndex(0);
-        chkAgmast_[kAllAgencies]->setValue(0);
-        chkAgmast_[kYourAgencies]->setValue(0);
-        unknown_.clear();
+        d_->LstAgMast_.refresh();
+        if (rows > 0) d_->LstAgMast_.setListIndex(0);
+        d_->chkAgmast_[kAllAgencies]->setValue(0);
+        d_->chkAgmast_[kYourAgencies]->setValue(0);
+        d_->unknown_.clear();
         updateCount();
     }
     focusList();
@@ -273,14 +274,14 @@ void RYXAgencySelection::deselectShortcut(EventArgs& args) {
     if (!(args.Shift & shift::Alt) || args.KeyCode != vk::Divide || !acceptsInput()) return;
     args.KeyCode = 0;
     deselectAll();
-    LstAgMast_.refresh();
+    d_->LstAgMast_.refresh();
 }
 
 // A list that cannot take the focus (disabled or hidden by the host) keeps the focus where it
 // is; that is no failure of the user's action.
 void RYXAgencySelection::focusList() {
     try {
-        LstAgMast_.setFocus();
+        d_->LstAgMast_.setFocus();
     } catch (const WidgetError&) {
     }
 }
@@ -325,86 +326,92 @@ void RYXAgencySelection::SurfaceEvent(Notify what, EventArgs& args) {
 
 // With the search shown, Alt+S puts the focus in the search box.
 std::string RYXAgencySelection::accessKeys() const {
-    return accessLetters(fraAgencySelection_.caption()) +
-           (showSearch_ ? accessLetters(kSearchLabel.caption) : std::string());
+    return accessLetters(frame().caption()) +
+           (d_->showSearch_ ? accessLetters(kSearchLabel.caption) : std::string());
 }
 
 // Enter passes the focus on; Alt+A puts it in the list, Alt+S in the search box. The character
 // never goes further.
 void RYXAgencySelection::AccessKeyPress(int16_t& KeyAscii) {
-    if (showSearch_ && accessLetters(kSearchLabel.caption).find(static_cast<char>(KeyAscii)) !=
-                           std::string::npos) {
+    if (d_->showSearch_ && accessLetters(kSearchLabel.caption).find(static_cast<char>(KeyAscii)) !=
+                               std::string::npos) {
         if (acceptsInput()) focusSearch();
     } else if (!enterMovesFocus(KeyAscii)) {
-        accessLetterFocuses(KeyAscii, LstAgMast_);
+        accessLetterFocuses(KeyAscii, d_->LstAgMast_);
     }
     KeyAscii = 0;
 }
 
 // ---- appearance ----------------------------------------------------------------------------
 
-Color RYXAgencySelection::BackColor() const {
-    return fraAgencySelection_.backColor();
-}
-
 void RYXAgencySelection::setBackColor(Color c) {
-    fraAgencySelection_.setBackColor(c);
-    for (CheckBox* box : chkAgmast_)
+    frame().setBackColor(c);
+    for (CheckBox* box : d_->chkAgmast_)
         box->setBackColor(c);
-    chkPickedOnly_.setBackColor(c);
+    d_->chkPickedOnly_.setBackColor(c);
     changed("BackColor");
 }
 
-Color RYXAgencySelection::TitleColor() const {
-    return fraAgencySelection_.foreColor();
-}
-
-void RYXAgencySelection::setTitleColor(Color c) {
-    fraAgencySelection_.setForeColor(c);
-    changed("TitleColor");
-}
-
 Color RYXAgencySelection::ForeColor() const {
-    return LstAgMast_.backColor();
+    return d_->LstAgMast_.backColor();
 }
 
 // A system colour (negative) gives the button the light 3-D system colour, so that it follows
 // the desktop scheme with the list; a plain colour gives it its own orange.
 void RYXAgencySelection::setForeColor(Color c) {
-    LstAgMast_.setBackColor(c);
+    d_->LstAgMast_.setBackColor(c);
     site().setSurfaceBackColor(c);
-    cmdDeselect_.setBackColor(c >= 0 ? kButtonColor : kSystemLight3D);
-    cmdPickShown_.setBackColor(c >= 0 ? kButtonColor : kSystemLight3D);
-    cmdUnpickShown_.setBackColor(c >= 0 ? kButtonColor : kSystemLight3D);
-    txtSearch_.setBackColor(c);
+    d_->cmdDeselect_.setBackColor(c >= 0 ? kButtonColor : kSystemLight3D);
+    d_->cmdPickShown_.setBackColor(c >= 0 ? kButtonColor : kSystemLight3D);
+    d_->cmdUnpickShown_.setBackColor(c >= 0 ? kButtonColor : kSystemLight3D);
+    d_->txtSearch_.setBackColor(c);
     changed("ForeColor");
 }
 
 Color RYXAgencySelection::ButtonBackColor() const {
-    return cmdDeselect_.backColor();
+    return d_->cmdDeselect_.backColor();
 }
 
 void RYXAgencySelection::setButtonBackColor(Color c) {
-    cmdDeselect_.setBackColor(c);
-}
-
-void RYXAgencySelection::setCrystalStyle(bool v) {
-    crystal_ = v;
-    changed("CrystalStyle");
+    d_->cmdDeselect_.setBackColor(c);
 }
 
 void RYXAgencySelection::applyEnabled(bool v) {
-    fraAgencySelection_.setEnabled(v);
-    chkAgmast_[kAllAgencies]->setEnabled(v);
-    chkAgmast_[kYourAgencies]->setEnabled(v);
-    LstAgMast_.setEnabled(v);
-    cmdDeselect_.setEnabled(v);
-    lblSearch_.setEnabled(v);
-    txtSearch_.setEnabled(v);
-    lblCount_.setEnabled(v);
-    cmdPickShown_.setEnabled(v);
-    cmdUnpickShown_.setEnabled(v);
-    chkPickedOnly_.setEnabled(v);
+    frame().setEnabled(v);
+    d_->chkAgmast_[kAllAgencies]->setEnabled(v);
+    d_->chkAgmast_[kYourAgencies]->setEnabled(v);
+    d_->LstAgMast_.setEnabled(v);
+    d_->cmdDeselect_.setEnabled(v);
+    d_->lblSearch_.setEnabled(v);
+    d_->txtSearch_.setEnabled(v);
+    d_->lblCount_.setEnabled(v);
+    d_->cmdPickShown_.setEnabled(v);
+    d_->cmdUnpickShown_.setEnabled(v);
+    d_->chkPickedOnly_.setEnabled(v);
+}
+
+bool RYXAgencySelection::FillInBackground() const {
+    return d_->fillInBackground_;
+}
+
+bool RYXAgencySelection::Filling() const {
+    return d_->filling_;
+}
+
+int64_t RYXAgencySelection::RowsRead() const {
+    return d_->rowsRead_;
+}
+
+bool RYXAgencySelection::ShowSearch() const {
+    return d_->showSearch_;
+}
+
+bool RYXAgencySelection::Stretch() const {
+    return d_->stretch_;
+}
+
+const std::vector<std::string>& RYXAgencySelection::UnknownCodes() const {
+    return d_->unknown_;
 }
 
 }  // namespace ryx

@@ -4,6 +4,7 @@
 
 #include "agency_design.h"
 #include "agency_search.h"
+#include "agency_selection_private.h"
 #include "ryx/agency_selection.h"
 #include "ryx/fill_executor.h"
 
@@ -11,20 +12,20 @@ namespace ryx {
 using namespace agency;
 
 std::string RYXAgencySelection::DatabaseName() const {
-    return DatAgMast_.databaseName();
+    return d_->DatAgMast_.databaseName();
 }
 
 // In the designer only the name is kept. At run time the list is refilled from scratch; if the
 // database cannot be read the error reaches the caller (or the host's executor) and the list
 // stays empty.
 void RYXAgencySelection::setDatabaseName(std::string_view name) {
-    DatAgMast_.setDatabaseName(name);
-    if (!site().userMode() || DatAgMast_.recordSource().empty()) return;
+    d_->DatAgMast_.setDatabaseName(name);
+    if (!site().userMode() || d_->DatAgMast_.recordSource().empty()) return;
     fillList();
 }
 
 void RYXAgencySelection::setFillInBackground(bool v) {
-    fillInBackground_ = v;
+    d_->fillInBackground_ = v;
     changed("FillInBackground");
 }
 
@@ -34,14 +35,14 @@ void RYXAgencySelection::setFillInBackground(bool v) {
 void RYXAgencySelection::fillList() {
     FillExecutor* executor = site().fillExecutor();
     if (executor) executor->cancel();
-    search_->reset();
-    unknown_.clear();
-    othersShown_ = 1;
-    filtered_ = false;
-    listOpen_ = false;
-    rowsRead_ = 0;
-    LstAgMast_.clear();
-    filling_ = true;
+    d_->search_->reset();
+    d_->unknown_.clear();
+    d_->othersShown_ = 1;
+    d_->filtered_ = false;
+    d_->listOpen_ = false;
+    d_->rowsRead_ = 0;
+    d_->LstAgMast_.clear();
+    d_->filling_ = true;
     showProgress();
     std::unique_ptr<RecordFill> fill;
     FillExecutor::Delivery delivery{
@@ -51,7 +52,7 @@ void RYXAgencySelection::fillList() {
             std::rethrow_exception(error);
         }};
     try {
-        fill = DatAgMast_.startFill();
+        fill = d_->DatAgMast_.startFill();
     } catch (...) {
         delivery.failed(std::current_exception());
     }
@@ -65,31 +66,31 @@ void RYXAgencySelection::fillList() {
 // are until the next fill, which clears the list before it starts.
 void RYXAgencySelection::takeFillBlock(std::unique_ptr<RecordBlock> block) {
     if (!block) return fillEnded();
-    const size_t before = listOpen_ ? static_cast<size_t>(rowsRead_) : 0;
-    DatAgMast_.takeBlock(std::move(block));
-    if (!listOpen_) {
-        LstAgMast_.addItem(kOthersRow);
-        listOpen_ = true;
+    const size_t before = d_->listOpen_ ? static_cast<size_t>(d_->rowsRead_) : 0;
+    d_->DatAgMast_.takeBlock(std::move(block));
+    if (!d_->listOpen_) {
+        d_->LstAgMast_.addItem(kOthersRow);
+        d_->listOpen_ = true;
     }
-    const RecordSet& records = DatAgMast_.recordset();
+    const RecordSet& records = d_->DatAgMast_.recordset();
     const size_t count = records.recordCount();
     if (count >= static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
         fillFailed();
         throw OverflowError("the agency table has more agencies than a list can hold");
     }
     // The query gives the code, then the name.
-    LstAgMast_.addRows(static_cast<int32_t>(count - before),
-                       [&records, before](int32_t row, std::string& text) {
-                           const size_t record = before + static_cast<size_t>(row);
-                           text.assign(records.fieldAt(record, 0).value_or(""));
-                           text += "  ";
-                           text += records.fieldAt(record, 1).value_or("");
-                       });
-    rowsRead_ = static_cast<int64_t>(count);
-    if (!filling_) return;
+    d_->LstAgMast_.addRows(static_cast<int32_t>(count - before),
+                           [&records, before](int32_t row, std::string& text) {
+                               const size_t record = before + static_cast<size_t>(row);
+                               text.assign(records.fieldAt(record, 0).value_or(""));
+                               text += "  ";
+                               text += records.fieldAt(record, 1).value_or("");
+                           });
+    d_->rowsRead_ = static_cast<int64_t>(count);
+    if (!d_->filling_) return;
     // A search typed while the rows come looks through the new rows too.
-    if (!txtSearch_.text().empty()) {
-        search_->reset();
+    if (!d_->txtSearch_.text().empty()) {
+        d_->search_->reset();
         applyFilter();
     } else {
         updateCount();
@@ -99,11 +100,11 @@ void RYXAgencySelection::takeFillBlock(std::unique_ptr<RecordBlock> block) {
 }
 
 void RYXAgencySelection::fillEnded() {
-    if (!listOpen_) {
-        LstAgMast_.addItem(kOthersRow);
-        listOpen_ = true;
+    if (!d_->listOpen_) {
+        d_->LstAgMast_.addItem(kOthersRow);
+        d_->listOpen_ = true;
     }
-    filling_ = false;
+    d_->filling_ = false;
     showProgress();
     applyFilter();
     notifyChanged("Filling");
@@ -111,39 +112,39 @@ void RYXAgencySelection::fillEnded() {
 
 // The rows read so far are dropped with the record set: the list is never part of a table.
 void RYXAgencySelection::fillFailed() {
-    const bool wasFilling = filling_;
-    filling_ = false;
-    listOpen_ = false;
-    rowsRead_ = 0;
-    search_->reset();
-    filtered_ = false;
-    LstAgMast_.clear();
-    DatAgMast_.closeRecords();
+    const bool wasFilling = d_->filling_;
+    d_->filling_ = false;
+    d_->listOpen_ = false;
+    d_->rowsRead_ = 0;
+    d_->search_->reset();
+    d_->filtered_ = false;
+    d_->LstAgMast_.clear();
+    d_->DatAgMast_.closeRecords();
     showProgress();
     updateCount();
     if (wasFilling) notifyChanged("Filling");
 }
 
 std::string RYXAgencySelection::ProgressText() const {
-    if (!filling_) return {};
+    if (!d_->filling_) return {};
     std::string text(kProgressCaption);
-    appendGrouped(text, rowsRead_);
+    appendGrouped(text, d_->rowsRead_);
     return text;
 }
 
 bool RYXAgencySelection::inBackground() const {
-    return fillInBackground_ && site().fillExecutor();
+    return d_->fillInBackground_ && site().fillExecutor();
 }
 
 // Only a fill in the background shows its progress: one in place ends before anything repaints.
 void RYXAgencySelection::showProgress() {
-    const bool shown = filling_ && inBackground();
-    if (shown) lblProgress_.setCaption(ProgressText());
-    lblProgress_.setVisible(shown);
+    const bool shown = d_->filling_ && inBackground();
+    if (shown) d_->lblProgress_.setCaption(ProgressText());
+    d_->lblProgress_.setVisible(shown);
 }
 
 void RYXAgencySelection::finishFill() const {
-    if (!filling_) return;
+    if (!d_->filling_) return;
     if (FillExecutor* executor = site().fillExecutor()) executor->finish();
 }
 

@@ -4,20 +4,21 @@
 #include <algorithm>
 
 #include "agency_design.h"
+#include "agency_selection_private.h"
 #include "ryx/agency_selection.h"
 
 namespace ryx {
 using namespace agency;
 
 void RYXAgencySelection::setStretch(bool v) {
-    if (v == stretch_) return;
-    stretch_ = v;
+    if (v == d_->stretch_) return;
+    d_->stretch_ = v;
     layOut();
     changed("Stretch");
 }
 
 Twips RYXAgencySelection::minimumHeight() const {
-    return kFrameHeight + (showSearch_ ? kSearchRow + kPanel : 0);
+    return kFrameHeight + (d_->showSearch_ ? kSearchRow + kPanel : 0);
 }
 
 void RYXAgencySelection::Resize() {
@@ -26,15 +27,15 @@ void RYXAgencySelection::Resize() {
 
 // The room above and below the list, the list's own height aside.
 Twips RYXAgencySelection::listHeight() const {
-    if (!stretch_) return kListHeight;
-    const Twips around = kFrameHeight - kListHeight + (showSearch_ ? kSearchRow + kPanel : 0);
+    if (!d_->stretch_) return kListHeight;
+    const Twips around = kFrameHeight - kListHeight + (d_->showSearch_ ? kSearchRow + kPanel : 0);
     return std::max(kListHeight, site().height() - around);
 }
 
 // The progress line of a fill lies over the foot of the list, inside its border.
 void RYXAgencySelection::placeProgressLine(Twips listTop, Twips listWidth, Twips listHeight) {
-    lblProgress_.setBounds(kList.left + 15, listTop + listHeight - kProgressLine.height - 15,
-                           listWidth - 30, kProgressLine.height);
+    d_->lblProgress_.setBounds(kList.left + 15, listTop + listHeight - kProgressLine.height - 15,
+                               listWidth - 30, kProgressLine.height);
 }
 
 // The frame follows the control's width, never narrower than 2820. Without the layout
@@ -47,45 +48,45 @@ void RYXAgencySelection::layOut() {
         site().setSize(kMinWidth, site().height());
         width = kMinWidth;
     }
-    fraAgencySelection_.setWidth(width);
-    LstAgMast_.setWidth(width - 360);
-    cmdDeselect_.setLeft(width - cmdDeselect_.width() - 230);
-    if (!showSearch_ && !stretch_) {
-        fraAgencySelection_.setHeight(kFrameHeight);
-        LstAgMast_.setBounds(kList.left, kListTop, width - 360, kListHeight);
+    frame().setWidth(width);
+    d_->LstAgMast_.setWidth(width - 360);
+    d_->cmdDeselect_.setLeft(width - d_->cmdDeselect_.width() - 230);
+    if (!d_->showSearch_ && !d_->stretch_) {
+        frame().setHeight(kFrameHeight);
+        d_->LstAgMast_.setBounds(kList.left, kListTop, width - 360, kListHeight);
         placeProgressLine(kListTop, width - 360, kListHeight);
-        chkAgmast_[kYourAgencies]->setBounds(kYourAgenciesBox.left, kYourAgenciesBox.top,
-                                             kYourAgenciesBox.width, kYourAgenciesBox.height);
-        chkAgmast_[kAllAgencies]->setBounds(kAllAgenciesBox.left, kAllAgenciesBox.top,
-                                            kAllAgenciesBox.width, kAllAgenciesBox.height);
-        cmdDeselect_.setTop(kButton.top);
+        d_->chkAgmast_[kYourAgencies]->setBounds(kYourAgenciesBox.left, kYourAgenciesBox.top,
+                                                 kYourAgenciesBox.width, kYourAgenciesBox.height);
+        d_->chkAgmast_[kAllAgencies]->setBounds(kAllAgenciesBox.left, kAllAgenciesBox.top,
+                                                kAllAgenciesBox.width, kAllAgenciesBox.height);
+        d_->cmdDeselect_.setTop(kButton.top);
         return;
     }
-    const Twips listTop = kListTop + (showSearch_ ? kSearchRow : 0);
+    const Twips listTop = kListTop + (d_->showSearch_ ? kSearchRow : 0);
     const Twips list = listHeight();
     const Twips listBottom = listTop + list;
-    const Twips below = listBottom - (kListTop + kListHeight) + (showSearch_ ? kPanel : 0);
-    const Twips frame = kFrameHeight + below;
-    if (site().height() < frame) site().setSize(width, frame);
-    fraAgencySelection_.setHeight(stretch_ ? std::max(frame, site().height()) : frame);
-    LstAgMast_.setBounds(kList.left, listTop, width - 360, list);
+    const Twips below = listBottom - (kListTop + kListHeight) + (d_->showSearch_ ? kPanel : 0);
+    const Twips frameHeight = kFrameHeight + below;
+    if (site().height() < frameHeight) site().setSize(width, frameHeight);
+    frame().setHeight(d_->stretch_ ? std::max(frameHeight, site().height()) : frameHeight);
+    d_->LstAgMast_.setBounds(kList.left, listTop, width - 360, list);
     placeProgressLine(listTop, width - 360, list);
-    chkAgmast_[kYourAgencies]->setBounds(kYourAgenciesBox.left, kYourAgenciesBox.top + below,
-                                         kYourAgenciesBox.width, kYourAgenciesBox.height);
-    chkAgmast_[kAllAgencies]->setBounds(kAllAgenciesBox.left, kAllAgenciesBox.top + below,
-                                        kAllAgenciesBox.width, kAllAgenciesBox.height);
-    cmdDeselect_.setTop(kButton.top + below);
-    if (!showSearch_) return;
-    txtSearch_.setBounds(kSearchBox.left, kSearchBox.top, width - kSearchBox.left - 195,
-                         kSearchBox.height);
-    lblCount_.setBounds(kCountLine.left, listBottom + 15, width - 360, kCountLine.height);
+    d_->chkAgmast_[kYourAgencies]->setBounds(kYourAgenciesBox.left, kYourAgenciesBox.top + below,
+                                             kYourAgenciesBox.width, kYourAgenciesBox.height);
+    d_->chkAgmast_[kAllAgencies]->setBounds(kAllAgenciesBox.left, kAllAgenciesBox.top + below,
+                                            kAllAgenciesBox.width, kAllAgenciesBox.height);
+    d_->cmdDeselect_.setTop(kButton.top + below);
+    if (!d_->showSearch_) return;
+    d_->txtSearch_.setBounds(kSearchBox.left, kSearchBox.top, width - kSearchBox.left - 195,
+                             kSearchBox.height);
+    d_->lblCount_.setBounds(kCountLine.left, listBottom + 15, width - 360, kCountLine.height);
     // The two commands share the row.
     const Twips button = (width - 360 - 60) / 2;
-    cmdPickShown_.setBounds(kList.left, listBottom + 690, button, kPickShownButton.height);
-    cmdUnpickShown_.setBounds(kList.left + button + 60, listBottom + 690, button,
-                              kUnpickShownButton.height);
-    chkPickedOnly_.setBounds(kPickedOnlyBox.left, listBottom + 1005, width - 360,
-                             kPickedOnlyBox.height);
+    d_->cmdPickShown_.setBounds(kList.left, listBottom + 690, button, kPickShownButton.height);
+    d_->cmdUnpickShown_.setBounds(kList.left + button + 60, listBottom + 690, button,
+                                  kUnpickShownButton.height);
+    d_->chkPickedOnly_.setBounds(kPickedOnlyBox.left, listBottom + 1005, width - 360,
+                                 kPickedOnlyBox.height);
 }
 
 }  // namespace ryx

@@ -4,6 +4,7 @@
 
 #include "agency_design.h"
 #include "agency_search.h"
+#include "agency_selection_private.h"
 #include "ryx/agency_selection.h"
 
 namespace ryx {
@@ -35,70 +36,70 @@ bool ctrlKey(const EventArgs& args, int16_t key, bool shifted) {
 }  // namespace
 
 void RYXAgencySelection::wireSearch() {
-    lblSearch_.setVisible(false);
-    txtSearch_.setVisible(false);
-    lblCount_.setVisible(false);
-    cmdPickShown_.setVisible(false);
-    cmdUnpickShown_.setVisible(false);
-    chkPickedOnly_.setVisible(false);
-    txtSearch_.setHandler([this](Notify what, EventArgs& a) { onSearchBox(what, a); });
-    cmdPickShown_.setHandler([this](Notify what, EventArgs& a) {
+    d_->lblSearch_.setVisible(false);
+    d_->txtSearch_.setVisible(false);
+    d_->lblCount_.setVisible(false);
+    d_->cmdPickShown_.setVisible(false);
+    d_->cmdUnpickShown_.setVisible(false);
+    d_->chkPickedOnly_.setVisible(false);
+    d_->txtSearch_.setHandler([this](Notify what, EventArgs& a) { onSearchBox(what, a); });
+    d_->cmdPickShown_.setHandler([this](Notify what, EventArgs& a) {
         if (what == Notify::Click && acceptsInput()) pickAllShown();
         if (what == Notify::KeyDown) searchKey(a);
     });
-    cmdUnpickShown_.setHandler([this](Notify what, EventArgs& a) {
+    d_->cmdUnpickShown_.setHandler([this](Notify what, EventArgs& a) {
         if (what == Notify::Click && acceptsInput()) unpickAllShown();
         if (what == Notify::KeyDown) searchKey(a);
     });
-    chkPickedOnly_.setHandler([this](Notify what, EventArgs& a) {
+    d_->chkPickedOnly_.setHandler([this](Notify what, EventArgs& a) {
         if (what == Notify::Click) applyFilter();
         if (what == Notify::KeyDown) searchKey(a);
     });
 }
 
 void RYXAgencySelection::setShowSearch(bool v) {
-    if (v == showSearch_) return;
-    showSearch_ = v;
+    if (v == d_->showSearch_) return;
+    d_->showSearch_ = v;
     if (!v) {
-        txtSearch_.setText("");
-        chkPickedOnly_.setValue(0);
-        unknown_.clear();
+        d_->txtSearch_.setText("");
+        d_->chkPickedOnly_.setValue(0);
+        d_->unknown_.clear();
         applyFilter();
     }
-    lblSearch_.setVisible(v);
-    txtSearch_.setVisible(v);
-    lblCount_.setVisible(v);
-    cmdPickShown_.setVisible(v);
-    cmdUnpickShown_.setVisible(v);
-    chkPickedOnly_.setVisible(v);
+    d_->lblSearch_.setVisible(v);
+    d_->txtSearch_.setVisible(v);
+    d_->lblCount_.setVisible(v);
+    d_->cmdPickShown_.setVisible(v);
+    d_->cmdUnpickShown_.setVisible(v);
+    d_->chkPickedOnly_.setVisible(v);
     layOut();
     updateCount();
     changed("ShowSearch");
 }
 
 std::string RYXAgencySelection::SearchText() const {
-    return txtSearch_.text();
+    return d_->txtSearch_.text();
 }
 
 void RYXAgencySelection::setSearchText(std::string_view text) {
-    txtSearch_.setText(text);
+    d_->txtSearch_.setText(text);
     applyFilter();
 }
 
 bool RYXAgencySelection::ShowPickedOnly() const {
-    return chkPickedOnly_.value() == 1;
+    return d_->chkPickedOnly_.value() == 1;
 }
 
 // The box's Click narrows the list.
 void RYXAgencySelection::setShowPickedOnly(bool v) {
-    chkPickedOnly_.setValue(v ? 1 : 0);
+    d_->chkPickedOnly_.setValue(v ? 1 : 0);
 }
 
 // Ctrl+F anywhere in the control goes to the search box; in the list, Ctrl+A picks and
 // Ctrl+Shift+A unpicks the rows shown, and Ctrl+V picks the codes the clipboard lists. The key
 // goes no further.
 bool RYXAgencySelection::searchKey(EventArgs& args, bool inList) {
-    if (!showSearch_ || !acceptsInput()) return false;
+    if (!d_->showSearch_ || !acceptsInput()) return false;
     if (ctrlKey(args, kKeyF, false)) {
         focusSearch();
     } else if (inList && ctrlKey(args, kKeyA, false)) {
@@ -121,7 +122,7 @@ void RYXAgencySelection::onSearchBox(Notify what, EventArgs& args) {
     if (what != Notify::KeyDown) return;
     if (ctrlKey(args, kKeyF, false)) {
         args.KeyCode = 0;
-    } else if (args.KeyCode == vk::Escape && args.Shift == 0 && !txtSearch_.text().empty()) {
+    } else if (args.KeyCode == vk::Escape && args.Shift == 0 && !d_->txtSearch_.text().empty()) {
         args.KeyCode = 0;
         setSearchText("");
     } else if (args.KeyCode == vk::Down && args.Shift == 0) {
@@ -135,30 +136,30 @@ void RYXAgencySelection::onSearchBox(Notify what, EventArgs& args) {
 // rows shown: a search that narrows the last one looks among them, and while only the picked
 // rows are shown, the search looks among the picked rows.
 void RYXAgencySelection::applyFilter() {
-    const std::string text = txtSearch_.text();
-    const bool pickedOnly = chkPickedOnly_.value() == 1;
-    const int32_t rows = LstAgMast_.listCount();
+    const std::string text = d_->txtSearch_.text();
+    const bool pickedOnly = d_->chkPickedOnly_.value() == 1;
+    const int32_t rows = d_->LstAgMast_.listCount();
     if (rows == 0 || (text.empty() && !pickedOnly)) {
-        if (rows > 0) LstAgMast_.showAllRows();
-        search_->reset();
-        filtered_ = false;
-        othersShown_ = 1;
+        if (rows > 0) d_->LstAgMast_.showAllRows();
+        d_->search_->reset();
+        d_->filtered_ = false;
+        d_->othersShown_ = 1;
         return updateCount();
     }
     std::vector<int32_t> shown;
     if (pickedOnly) {
-        const std::span<const uint8_t> flags = LstAgMast_.selectedFlags();
-        shown.reserve(static_cast<size_t>(LstAgMast_.selectedCount()));
+        const std::span<const uint8_t> flags = d_->LstAgMast_.selectedFlags();
+        shown.reserve(static_cast<size_t>(d_->LstAgMast_.selectedCount()));
         for (int32_t row = 0; row < rows; ++row)
             if (flags[static_cast<size_t>(row)]) shown.push_back(row);
-        if (!text.empty()) shown = search_->findAmong(DatAgMast_.recordset(), text, shown);
-        search_->reset();
+        if (!text.empty()) shown = d_->search_->findAmong(d_->DatAgMast_.recordset(), text, shown);
+        d_->search_->reset();
     } else {
-        shown = search_->find(DatAgMast_.recordset(), text, LstAgMast_.filteredRows());
+        shown = d_->search_->find(d_->DatAgMast_.recordset(), text, d_->LstAgMast_.filteredRows());
     }
-    othersShown_ = !shown.empty() && shown.front() == 0 ? 1 : 0;
-    filtered_ = true;
-    LstAgMast_.setShownRows(std::move(shown));
+    d_->othersShown_ = !shown.empty() && shown.front() == 0 ? 1 : 0;
+    d_->filtered_ = true;
+    d_->LstAgMast_.setShownRows(std::move(shown));
     updateCount();
 }
 
@@ -172,12 +173,12 @@ void RYXAgencySelection::unpickAllShown() {
 
 // Every row shown gets the flag at once: the list raises one Click, as for a range.
 void RYXAgencySelection::setShownPicked(bool v) {
-    const int32_t rows = LstAgMast_.listCount();
+    const int32_t rows = d_->LstAgMast_.listCount();
     if (rows == 0) return;
-    if (filtered_)
-        LstAgMast_.setSelectedRows(LstAgMast_.filteredRows(), v);
+    if (d_->filtered_)
+        d_->LstAgMast_.setSelectedRows(d_->LstAgMast_.filteredRows(), v);
     else
-        LstAgMast_.setSelectedRange(0, rows - 1, v);
+        d_->LstAgMast_.setSelectedRange(0, rows - 1, v);
 }
 
 // A fill still running is finished first, so that every code is looked up in the whole table
@@ -185,12 +186,12 @@ void RYXAgencySelection::setShownPicked(bool v) {
 // any code: every code listed is unknown.
 std::vector<std::string> RYXAgencySelection::pickCodes(std::string_view codes) {
     finishFill();
-    PastedCodes found =
-        findPastedCodes(LstAgMast_.listCount() > 0 ? &DatAgMast_.recordset() : nullptr, codes);
-    unknown_ = std::move(found.unknown);
-    if (!found.rows.empty()) LstAgMast_.setSelectedRows(found.rows, true);
+    PastedCodes found = findPastedCodes(
+        d_->LstAgMast_.listCount() > 0 ? &d_->DatAgMast_.recordset() : nullptr, codes);
+    d_->unknown_ = std::move(found.unknown);
+    if (!found.rows.empty()) d_->LstAgMast_.setSelectedRows(found.rows, true);
     updateCount();
-    return unknown_;
+    return d_->unknown_;
 }
 
 void RYXAgencySelection::pasteCodes() {
@@ -200,24 +201,24 @@ void RYXAgencySelection::pasteCodes() {
 
 void RYXAgencySelection::focusSearch() {
     try {
-        txtSearch_.setFocus();
-        txtSearch_.setSelStart(0);
-        txtSearch_.setSelLength(static_cast<int32_t>(txtSearch_.text().size()));
+        d_->txtSearch_.setFocus();
+        d_->txtSearch_.setSelStart(0);
+        d_->txtSearch_.setSelLength(static_cast<int32_t>(d_->txtSearch_.text().size()));
     } catch (const WidgetError&) {
     }
 }
 
 int32_t RYXAgencySelection::PickedCount() const {
-    const int32_t picked = LstAgMast_.selectedCount();
-    return LstAgMast_.listCount() > 0 && LstAgMast_.selected(0) ? picked - 1 : picked;
+    const int32_t picked = d_->LstAgMast_.selectedCount();
+    return d_->LstAgMast_.listCount() > 0 && d_->LstAgMast_.selected(0) ? picked - 1 : picked;
 }
 
 int32_t RYXAgencySelection::AgencyCount() const {
-    return std::max(0, LstAgMast_.listCount() - 1);
+    return std::max(0, d_->LstAgMast_.listCount() - 1);
 }
 
 int32_t RYXAgencySelection::ShownCount() const {
-    return LstAgMast_.listCount() == 0 ? 0 : LstAgMast_.shownCount() - othersShown_;
+    return d_->LstAgMast_.listCount() == 0 ? 0 : d_->LstAgMast_.shownCount() - d_->othersShown_;
 }
 
 std::string RYXAgencySelection::CountText() const {
@@ -227,19 +228,19 @@ std::string RYXAgencySelection::CountText() const {
     text += " of ";
     appendGrouped(text, AgencyCount());
     text += " picked";
-    if (LstAgMast_.shownCount() < LstAgMast_.listCount()) {
+    if (d_->LstAgMast_.shownCount() < d_->LstAgMast_.listCount()) {
         text += kDot;
         appendGrouped(text, ShownCount());
         text += " shown";
     }
-    if (!unknown_.empty()) {
+    if (!d_->unknown_.empty()) {
         text += kDot;
         text += "not found: ";
-        for (size_t i = 0; i < std::min(unknown_.size(), kUnknownShown); ++i)
-            text += (i > 0 ? ", " : "") + shortCode(unknown_[i]);
-        if (unknown_.size() > kUnknownShown) {
+        for (size_t i = 0; i < std::min(d_->unknown_.size(), kUnknownShown); ++i)
+            text += (i > 0 ? ", " : "") + shortCode(d_->unknown_[i]);
+        if (d_->unknown_.size() > kUnknownShown) {
             text += " and ";
-            appendGrouped(text, static_cast<int64_t>(unknown_.size() - kUnknownShown));
+            appendGrouped(text, static_cast<int64_t>(d_->unknown_.size() - kUnknownShown));
             text += " more";
         }
     }
@@ -247,17 +248,17 @@ std::string RYXAgencySelection::CountText() const {
 }
 
 void RYXAgencySelection::updateCount() {
-    if (showSearch_) lblCount_.setCaption(CountText());
+    if (d_->showSearch_) d_->lblCount_.setCaption(CountText());
 }
 
 // The search box's menu offers to pick the codes the clipboard lists.
 std::vector<std::string> RYXAgencySelection::menuCommands(std::string_view child, int16_t) const {
-    if (!showSearch_ || !acceptsInput() || child != kSearchBox.name) return {};
+    if (!d_->showSearch_ || !acceptsInput() || child != kSearchBox.name) return {};
     return {std::string(kPickPastedCodes)};
 }
 
 void RYXAgencySelection::runMenuCommand(std::string_view child, int16_t, std::string_view name) {
-    if (showSearch_ && acceptsInput() && child == kSearchBox.name && name == kPickPastedCodes)
+    if (d_->showSearch_ && acceptsInput() && child == kSearchBox.name && name == kPickPastedCodes)
         return pasteCodes();
     throw InvalidValueError("the agency list offers no command \"" + std::string(name) + "\"");
 }

@@ -1,24 +1,21 @@
 #include "date_range_design.h"
+#include "date_range_private.h"
 
 namespace ryx {
 using namespace daterange;
 
 RYXDateRange::RYXDateRange(Container& site)
-    : Control(site),
-      fraDateRange_(site.addFrame(kFrame)),
-      MskDate0_(site.addMaskedEdit(kStartBox)),
-      MskDate1_(site.addMaskedEdit(kEndBox)),
-      ImgCalendar0_(site.addImage(kStartImage)),
-      ImgCalendar1_(site.addImage(kEndImage)),
-      lblStart_(site.addLabel(kStartLabel)),
-      lblEnd_(site.addLabel(kEndLabel)),
-      lblFooter_(site.addLabel(kFooterLabel)) {
-    MskDate0_.setHandler([this](Notify what, EventArgs& a) { onDateBox(0, what, a); });
-    MskDate1_.setHandler([this](Notify what, EventArgs& a) { onDateBox(1, what, a); });
-    ImgCalendar0_.setHandler([this](Notify what, EventArgs&) {
+    : Control(site, kFrame, designProperties()),
+      d_(std::make_unique<Private>(
+          Private{site.addMaskedEdit(kStartBox), site.addMaskedEdit(kEndBox),
+                  site.addImage(kStartImage), site.addImage(kEndImage), site.addLabel(kStartLabel),
+                  site.addLabel(kEndLabel), site.addLabel(kFooterLabel)})) {
+    d_->MskDate0_.setHandler([this](Notify what, EventArgs& a) { onDateBox(0, what, a); });
+    d_->MskDate1_.setHandler([this](Notify what, EventArgs& a) { onDateBox(1, what, a); });
+    d_->ImgCalendar0_.setHandler([this](Notify what, EventArgs&) {
         if (what == Notify::Click) imageClicked(0);
     });
-    ImgCalendar1_.setHandler([this](Notify what, EventArgs&) {
+    d_->ImgCalendar1_.setHandler([this](Notify what, EventArgs&) {
         if (what == Notify::Click) imageClicked(1);
     });
 }
@@ -69,7 +66,7 @@ Variant RYXDateRange::returnedDate(uint8_t index) {
     settleForRead(b, index);
     apply(b);
     noteRules(typed, b);
-    return criterionDate(dateIn(b, index), crystal_);
+    return criterionDate(dateIn(b, index), CrystalStyle());
 }
 
 RYXDateRange::Period RYXDateRange::previewPeriod() const {
@@ -88,18 +85,18 @@ void RYXDateRange::setDate(uint8_t index, const Variant& v, std::string_view nam
 // ---- the boxes as the rules see them -----------------------------------------------------
 
 RYXDateRange::Boxes RYXDateRange::boxes() const {
-    return {{MskDate0_.text(), MskDate1_.text()}, {}};
+    return {{d_->MskDate0_.text(), d_->MskDate1_.text()}, {}};
 }
 
 // A box is only rewritten when its text changes, so the caret of the box the clerk is typing
 // in stays where it is.
 void RYXDateRange::apply(const Boxes& b) {
     for (uint8_t i = 0; i < 2; ++i) {
-        if (b.text[i] == MskDate(i).text()) continue;
+        if (b.text[i] == d_->MskDate(i).text()) continue;
         if (b.text[i] == kEmptyBox)
             clearDate(i);
         else
-            MskDate(i).setText(b.text[i]);
+            d_->MskDate(i).setText(b.text[i]);
     }
     for (std::string_view name : b.changed)
         notifyChanged(name);
@@ -107,7 +104,7 @@ void RYXDateRange::apply(const Boxes& b) {
 
 // Emptying a masked box takes the empty mask: with its mask on, it keeps its literals.
 void RYXDateRange::clearDate(uint8_t index) {
-    MaskedEdit& box = MskDate(index);
+    MaskedEdit& box = d_->MskDate(index);
     box.setMask("");
     box.setText("");
     box.setMask(kDateMask);
@@ -153,11 +150,11 @@ std::optional<CivilDate> RYXDateRange::dateIn(const Boxes& b, uint8_t index) {
 // ---- the date rules on the boxes ------------------------------------------------------
 
 DateRules RYXDateRange::rules() const {
-    return {.style = dateStyle_,
-            .allowBlank = allowBlank_,
-            .month = month_,
-            .year = year_,
-            .financialYearStart = financialYearStart_,
+    return {.style = d_->dateStyle_,
+            .allowBlank = d_->allowBlank_,
+            .month = d_->month_,
+            .year = d_->year_,
+            .financialYearStart = d_->financialYearStart_,
             .today = site().clock().today()};
 }
 
@@ -165,7 +162,7 @@ DateRules RYXDateRange::rules() const {
 std::string RYXDateRange::d_DefaultDate(uint8_t Index) const {
     const DateRules r = rules();
     if (!r.hasPeriod() || Index > 1)
-        return "01//" + std::to_string(year_ != 0 ? year_ : r.today.year);
+        return "01//" + std::to_string(d_->year_ != 0 ? d_->year_ : r.today.year);
     if (Index == 0) return formatDate(*defaultStartDate(r));
     return formatDate(*defaultEndDate(r, dateIn(boxes(), 0)));
 }
@@ -204,14 +201,14 @@ void RYXDateRange::SelectPeriod(RYXDtRgPeriod period) {
     const DateSpan span = *presetDays(r, period);
     setCalendarDate(0, span.first);
     setCalendarDate(1, span.last);
-    selected_ = SelectedPeriod{period, boxes().text, financialYearStart_};
+    d_->selected_ = Private::SelectedPeriod{period, boxes().text, d_->financialYearStart_};
 }
 
 std::optional<RYXDtRgPeriod> RYXDateRange::selectedPeriod() const {
-    if (!selected_ || selected_->boxes != boxes().text ||
-        selected_->financialYearStart != financialYearStart_)
+    if (!d_->selected_ || d_->selected_->boxes != boxes().text ||
+        d_->selected_->financialYearStart != d_->financialYearStart_)
         return std::nullopt;
-    return selected_->period;
+    return d_->selected_->period;
 }
 
 std::string RYXDateRange::periodRefusal(RYXDtRgPeriod period, int financialYearStart) const {
@@ -276,8 +273,38 @@ void RYXDateRange::ExitFocus() {
 void RYXDateRange::noteRules(const std::array<std::string, 2>& typed, const Boxes& b) {
     std::string note = ruleNote(rules(), typed, b.text);
     if (note.empty()) return;
-    ruleNote_ = std::move(note);
+    d_->ruleNote_ = std::move(note);
     notifyChanged("RuleNote");
+}
+
+RYXDateRange::~RYXDateRange() = default;
+
+int32_t RYXDateRange::DateStyle() const {
+    return d_->dateStyle_;
+}
+
+int32_t RYXDateRange::AllowBlank() const {
+    return d_->allowBlank_;
+}
+
+int32_t RYXDateRange::CalendarPosition() const {
+    return d_->calendarPosition_;
+}
+
+uint8_t RYXDateRange::Month() const {
+    return d_->month_;
+}
+
+int16_t RYXDateRange::Year() const {
+    return d_->year_;
+}
+
+uint8_t RYXDateRange::FinancialYearStart() const {
+    return d_->financialYearStart_;
+}
+
+const std::string& RYXDateRange::RuleNote() const {
+    return d_->ruleNote_;
 }
 
 }  // namespace ryx

@@ -1,4 +1,5 @@
 #include "date_range_design.h"
+#include "date_range_private.h"
 
 #include "char_class.h"
 
@@ -27,7 +28,8 @@ void RYXDateRange::onDateBox(uint8_t index, Notify what, EventArgs& args) {
             relay(what, args, Variant(int16_t{index}));
             // F4 and Alt+Down open the box's calendar, as a click on its image does.
             if (opensPicker(args.KeyCode, args.Shift)) {
-                if ((index == 0 ? ImgCalendar0_ : ImgCalendar1_).visible()) imageClicked(index);
+                if ((index == 0 ? d_->ImgCalendar0_ : d_->ImgCalendar1_).visible())
+                    imageClicked(index);
             } else {
                 arrowMovesFocus(args.KeyCode);
             }
@@ -51,7 +53,7 @@ void RYXDateRange::dateKeyPress(uint8_t index, int16_t& KeyAscii) {
         return;
     }
     if (KeyAscii == 0 || KeyAscii == vk::Back) return;
-    MaskedEdit& box = MskDate(index);
+    MaskedEdit& box = d_->MskDate(index);
     std::string text = box.text();
     ryx::d_RemovePromptChar(text);
     if (KeyAscii == '/')
@@ -126,7 +128,7 @@ void RYXDateRange::SurfaceEvent(Notify what, EventArgs& args) {
 }
 
 void RYXDateRange::AccessKeyPress(int16_t& KeyAscii) {
-    if (!enterMovesFocus(KeyAscii)) accessLetterFocuses(KeyAscii, MskDate0_);
+    if (!enterMovesFocus(KeyAscii)) accessLetterFocuses(KeyAscii, d_->MskDate0_);
 }
 
 }  // namespace ryx

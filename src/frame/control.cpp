@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "property_table.h"
 #include "utf8_char.h"
 
 namespace ryx {
@@ -96,26 +97,111 @@ void requireUtf8(std::string_view text, std::string_view what) {
                             std::to_string(at) + " starts no character");
 }
 
+// The state every control keeps: its container, its frame, the flags the base offers and the
+// property table whose names the change notifications take.
+struct Control::Private {
+    Container& site;
+    Frame& frame;
+    const std::vector<PropertyInfo>& design;
+    bool enabled = true;
+    bool locked = false;
+    bool followFont = false;
+    bool crystal = true;
+};
+
+Control::Control(Container& site, const WidgetDesign& frameDesign,
+                 const std::vector<PropertyInfo>& design)
+    : base_(std::make_unique<Private>(Private{site, site.addFrame(frameDesign), design})) {}
+
+Control::~Control() = default;
+
+bool Control::Enabled() const {
+    return base_->enabled;
+}
+
 void Control::setEnabled(bool v) {
-    enabled_ = v;
+    base_->enabled = v;
     applyEnabled(v);
     notifyChanged("Enabled");
 }
 
+bool Control::Locked() const {
+    return base_->locked;
+}
+
 void Control::setLocked(bool v) {
-    locked_ = v;
-    site_.setSurfaceEnabled(!v);
+    base_->locked = v;
+    base_->site.setSurfaceEnabled(!v);
     notifyChanged("Locked");
 }
 
+bool Control::FollowFont() const {
+    return base_->followFont;
+}
+
 void Control::setFollowFont(bool v) {
-    if (v == followFont_) return;
-    followFont_ = v;
+    if (v == base_->followFont) return;
+    base_->followFont = v;
     notifyChanged("FollowFont");
 }
 
+Color Control::TitleColor() const {
+    return base_->frame.foreColor();
+}
+
+void Control::setTitleColor(Color c) {
+    base_->frame.setForeColor(c);
+    changed("TitleColor");
+}
+
+Color Control::BackColor() const {
+    return base_->frame.backColor();
+}
+
+bool Control::CrystalStyle() const {
+    return base_->crystal;
+}
+
+void Control::setCrystalStyle(bool v) {
+    base_->crystal = v;
+    changed("CrystalStyle");
+}
+
 void Control::Refresh() {
-    site_.repaint();
+    base_->site.repaint();
+}
+
+Container& Control::site() const {
+    return base_->site;
+}
+
+Frame& Control::frame() const {
+    return base_->frame;
+}
+
+bool Control::acceptsInput() const {
+    return base_->enabled && !base_->locked;
+}
+
+void Control::notifyChanged(std::string_view name) {
+    base_->site.propertyChanged(name);
+}
+
+void Control::changed(std::string_view name) {
+    notifyChanged(notifiedName(base_->design, name));
+}
+
+void Control::raise(EventId id, EventArgs& args) {
+    base_->site.raiseEvent(id, args);
+}
+
+void Control::raise(EventId id) {
+    EventArgs args;
+    base_->site.raiseEvent(id, args);
+}
+
+void Control::inject(std::string_view keys) {
+    base_->site.keyboard().injectKeys(keys);
 }
 
 std::string Control::accessLetters(std::string_view caption) {

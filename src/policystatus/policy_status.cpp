@@ -1,5 +1,7 @@
 #include "ryx/policy_status.h"
 
+#include "policy_status_private.h"
+
 #include <algorithm>
 #include <array>
 
@@ -71,12 +73,10 @@ size_t characterCount(std::string_view utf8) {
 }  // namespace
 
 RYXPolicyStatus::RYXPolicyStatus(Container& site)
-    : Control(site),
-      fraPolicyStatus_(site.addFrame(kFrame)),
-      LstPolicyStatus_(site.addListBox(kList)),
-      ChkAll_(site.addCheckBox(kCheck)) {
-    LstPolicyStatus_.setHandler([this](Notify what, EventArgs& a) { onList(what, a); });
-    ChkAll_.setHandler([this](Notify what, EventArgs& a) { onCheck(what, a); });
+    : Control(site, kFrame, designProperties()),
+      d_(std::make_unique<Private>(Private{site.addListBox(kList), site.addCheckBox(kCheck)})) {
+    d_->LstPolicyStatus_.setHandler([this](Notify what, EventArgs& a) { onList(what, a); });
+    d_->ChkAll_.setHandler([this](Notify what, EventArgs& a) { onCheck(what, a); });
 }
 
 // ---- criterion ---------------------------------------------------------------------------
@@ -85,7 +85,7 @@ std::string RYXPolicyStatus::ReturnedText() {
     std::string text;
     for (const Status& status : pickedStatuses()) {
         if (!text.empty()) text += ',';
-        if (crystal_) {
+        if (CrystalStyle()) {
             text += '"';
             text += status.code;
             text += '"';
@@ -95,19 +95,20 @@ std::string RYXPolicyStatus::ReturnedText() {
     }
     if (text.empty())
         text = "+";
-    else if (crystal_)
+    else if (CrystalStyle())
         text = "[" + text + "]";
-    returnedText_ = text;
-    return returnedText_;
+    d_->returnedText_ = text;
+    return d_->returnedText_;
 }
 
 // "All Policies" checked, or no row selected, covers every status.
 std::vector<RYXPolicyStatus::Status> RYXPolicyStatus::pickedStatuses() const {
     std::vector<Status> picked;
-    if (ChkAll_.value() == 1) return picked;
-    const int32_t rows = std::min<int32_t>(LstPolicyStatus_.listCount(), kStatuses.size());
+    if (d_->ChkAll_.value() == 1) return picked;
+    const int32_t rows = std::min<int32_t>(d_->LstPolicyStatus_.listCount(), kStatuses.size());
     for (int32_t row = 0; row < rows; ++row)
-        if (LstPolicyStatus_.selected(row)) picked.push_back(kStatuses[static_cast<size_t>(row)]);
+        if (d_->LstPolicyStatus_.selected(row))
+            picked.push_back(kStatuses[static_cast<size_t>(row)]);
     return picked;
 }
 
@@ -120,11 +121,11 @@ std::vector<std::string> RYXPolicyStatus::criterionCodes() const {
 }
 
 Variant RYXPolicyStatus::DefaultSetting() const {
-    if (ChkAll_.value() == 1) return Variant("+");
+    if (d_->ChkAll_.value() == 1) return Variant("+");
     std::string letters;
-    const int32_t rows = std::min<int32_t>(LstPolicyStatus_.listCount(), kSettingRows);
+    const int32_t rows = std::min<int32_t>(d_->LstPolicyStatus_.listCount(), kSettingRows);
     for (int32_t row = 0; row < rows; ++row)
-        if (LstPolicyStatus_.selected(row))
+        if (d_->LstPolicyStatus_.selected(row))
             letters += kStatuses[static_cast<size_t>(row)].text.front();
     if (letters.size() == kSettingRows) return Variant("+");
     return Variant(letters);
@@ -137,18 +138,18 @@ void RYXPolicyStatus::setDefaultSetting(const Variant& v) {
         throw OverflowError("DefaultSetting of " + std::to_string(length) +
                             " characters is longer than 255");
     if (text == "+" || length == kSettingRows) {
-        ChkAll_.setValue(1);
+        d_->ChkAll_.setValue(1);
         return;
     }
     for (char letter : text) {
         for (int row = 0; row < kSettingRows; ++row) {
             if (kStatuses[static_cast<size_t>(row)].text.front() == letter) {
-                LstPolicyStatus_.setSelected(row, true);
+                d_->LstPolicyStatus_.setSelected(row, true);
                 break;
             }
         }
     }
-    LstPolicyStatus_.setListIndex(0);
+    d_->LstPolicyStatus_.setListIndex(0);
 }
 
 std::span<const RYXPolicyStatus::Status> RYXPolicyStatus::statuses() {
@@ -165,16 +166,16 @@ void RYXPolicyStatus::setPickedStatuses(std::span<const std::string> codes) {
         pick[static_cast<size_t>(status - kStatuses.begin())] = true;
     }
     if (codes.empty()) {
-        ChkAll_.setValue(1);
+        d_->ChkAll_.setValue(1);
         return;
     }
     {
-        GuardScope busy(checkBusy_);
-        ChkAll_.setValue(0);
-        const int32_t rows = std::min<int32_t>(LstPolicyStatus_.listCount(), kStatuses.size());
+        GuardScope busy(d_->checkBusy_);
+        d_->ChkAll_.setValue(0);
+        const int32_t rows = std::min<int32_t>(d_->LstPolicyStatus_.listCount(), kStatuses.size());
         for (int32_t row = 0; row < rows; ++row)
-            LstPolicyStatus_.setSelected(row, pick[static_cast<size_t>(row)]);
-        LstPolicyStatus_.setListIndex(0);
+            d_->LstPolicyStatus_.setSelected(row, pick[static_cast<size_t>(row)]);
+        d_->LstPolicyStatus_.setListIndex(0);
     }
     raise(EventId::Click);
 }
@@ -183,21 +184,21 @@ void RYXPolicyStatus::setPickedStatuses(std::span<const std::string> codes) {
 
 // Any change of the list's selection by the user unchecks "All Policies".
 void RYXPolicyStatus::listClicked() {
-    if (!acceptsInput() || listBusy_ || checkBusy_) return;
+    if (!acceptsInput() || d_->listBusy_ || d_->checkBusy_) return;
     {
-        GuardScope busy(listBusy_);
-        ChkAll_.setValue(0);
+        GuardScope busy(d_->listBusy_);
+        d_->ChkAll_.setValue(0);
     }
     raise(EventId::Click);
 }
 
 // Checking or unchecking "All Policies" selects every row.
 void RYXPolicyStatus::checkClicked() {
-    if (listBusy_ || checkBusy_) return;
-    GuardScope busy(checkBusy_);
-    const int32_t rows = LstPolicyStatus_.listCount();
-    if (rows > 0) LstPolicyStatus_.setSelectedRange(0, rows - 1, true);
-    LstPolicyStatus_.setListIndex(0);
+    if (d_->listBusy_ || d_->checkBusy_) return;
+    GuardScope busy(d_->checkBusy_);
+    const int32_t rows = d_->LstPolicyStatus_.listCount();
+    if (rows > 0) d_->LstPolicyStatus_.setSelectedRange(0, rows - 1, true);
+    d_->LstPolicyStatus_.setListIndex(0);
 }
 
 void RYXPolicyStatus::onList(Notify what, EventArgs& args) {
@@ -238,57 +239,39 @@ void RYXPolicyStatus::SurfaceEvent(Notify what, EventArgs& args) {
 }
 
 std::string RYXPolicyStatus::accessKeys() const {
-    return accessLetters(fraPolicyStatus_.caption());
+    return accessLetters(frame().caption());
 }
 
 void RYXPolicyStatus::AccessKeyPress(int16_t& KeyAscii) {
-    if (!enterMovesFocus(KeyAscii)) accessLetterFocuses(KeyAscii, LstPolicyStatus_);
+    if (!enterMovesFocus(KeyAscii)) accessLetterFocuses(KeyAscii, d_->LstPolicyStatus_);
 }
 
 // ---- appearance --------------------------------------------------------------------------
 
-Color RYXPolicyStatus::BackColor() const {
-    return fraPolicyStatus_.backColor();
-}
-
 void RYXPolicyStatus::setBackColor(Color c) {
-    fraPolicyStatus_.setBackColor(c);
-    ChkAll_.setBackColor(c);
+    frame().setBackColor(c);
+    d_->ChkAll_.setBackColor(c);
     changed("BackColor");
 }
 
-Color RYXPolicyStatus::TitleColor() const {
-    return fraPolicyStatus_.foreColor();
-}
-
-void RYXPolicyStatus::setTitleColor(Color c) {
-    fraPolicyStatus_.setForeColor(c);
-    changed("TitleColor");
-}
-
 Color RYXPolicyStatus::ForeColor() const {
-    return LstPolicyStatus_.backColor();
+    return d_->LstPolicyStatus_.backColor();
 }
 
 void RYXPolicyStatus::setForeColor(Color c) {
-    LstPolicyStatus_.setBackColor(c);
+    d_->LstPolicyStatus_.setBackColor(c);
     changed("ForeColor");
 }
 
-void RYXPolicyStatus::setCrystalStyle(bool v) {
-    crystal_ = v;
-    changed("CrystalStyle");
-}
-
 void RYXPolicyStatus::applyEnabled(bool v) {
-    fraPolicyStatus_.setEnabled(v);
-    LstPolicyStatus_.setEnabled(v);
-    ChkAll_.setEnabled(v);
+    frame().setEnabled(v);
+    d_->LstPolicyStatus_.setEnabled(v);
+    d_->ChkAll_.setEnabled(v);
 }
 
 void RYXPolicyStatus::setStretch(bool v) {
-    if (v == stretch_) return;
-    stretch_ = v;
+    if (v == d_->stretch_) return;
+    d_->stretch_ = v;
     Resize();
     changed("Stretch");
 }
@@ -307,14 +290,21 @@ void RYXPolicyStatus::Resize() {
         site().setSize(kMinWidth, height);
         width = kMinWidth;
     }
-    fraPolicyStatus_.setWidth(width - 100);
-    LstPolicyStatus_.setWidth(fraPolicyStatus_.width() - 360);
-    fraPolicyStatus_.setHeight(std::max<Twips>(0, height - 50));
+    frame().setWidth(width - 100);
+    d_->LstPolicyStatus_.setWidth(frame().width() - 360);
+    frame().setHeight(std::max<Twips>(0, height - 50));
     const Twips below = kFrame.height - kList.top - kList.height;  // "All Policies" and margins
     const Twips list =
-        stretch_ ? std::max(kList.height, height - 50 - kList.top - below) : kList.height;
-    LstPolicyStatus_.setBounds(kList.left, kList.top, fraPolicyStatus_.width() - 360, list);
-    ChkAll_.setBounds(kCheck.left, kCheck.top + list - kList.height, kCheck.width, kCheck.height);
+        d_->stretch_ ? std::max(kList.height, height - 50 - kList.top - below) : kList.height;
+    d_->LstPolicyStatus_.setBounds(kList.left, kList.top, frame().width() - 360, list);
+    d_->ChkAll_.setBounds(kCheck.left, kCheck.top + list - kList.height, kCheck.width,
+                          kCheck.height);
+}
+
+RYXPolicyStatus::~RYXPolicyStatus() = default;
+
+bool RYXPolicyStatus::Stretch() const {
+    return d_->stretch_;
 }
 
 }  // namespace ryx

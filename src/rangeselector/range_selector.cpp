@@ -4,6 +4,7 @@
 
 #include "char_class.h"
 #include "control_type_catalogue.h"
+#include "range_selector_private.h"
 
 namespace ryx {
 namespace {
@@ -117,67 +118,53 @@ bool isPunctuation(uint16_t c) {
 }  // namespace
 
 RYXRangeSelector::RYXRangeSelector(Container& site)
-    : Control(site),
-      fraRangeSelector_(site.addFrame(kFrame)),
-      RYXT_{&site.addTextBox(kStartBox), &site.addTextBox(kEndBox)},
-      cmdpop_(site.addCommandButton(kPop)),
-      lblStart_(site.addLabel(kStart)),
-      lblEnd_(site.addLabel(kEnd)),
-      lblFooter_(site.addLabel(kFooter)) {
+    : Control(site, kFrame, designProperties()),
+      d_(std::make_unique<Private>(Private{{&site.addTextBox(kStartBox), &site.addTextBox(kEndBox)},
+                                           site.addCommandButton(kPop),
+                                           site.addLabel(kStart),
+                                           site.addLabel(kEnd),
+                                           site.addLabel(kFooter)})) {
     for (int16_t i = 0; i < 2; ++i)
-        RYXT_[i]->setHandler([this, i](Notify what, EventArgs& a) { onBox(i, what, a); });
-    cmdpop_.setHandler([this](Notify what, EventArgs&) {
+        d_->RYXT_[i]->setHandler([this, i](Notify what, EventArgs& a) { onBox(i, what, a); });
+    d_->cmdpop_.setHandler([this](Notify what, EventArgs&) {
         if (what == Notify::Click) popClicked();
     });
-    cmdpop_.setTop(kPopAtCreation);
+    d_->cmdpop_.setTop(kPopAtCreation);
 }
 
 // ---- colours and state -------------------------------------------------------------------
 
 void RYXRangeSelector::setBackColor(Color c) {
-    fraRangeSelector_.setBackColor(c);
+    frame().setBackColor(c);
     changed("BackColor");
 }
 
-Color RYXRangeSelector::BackColor() const {
-    return fraRangeSelector_.backColor();
-}
-
 Color RYXRangeSelector::ForeColor() const {
-    return RYXT_[0]->backColor();
+    return d_->RYXT_[0]->backColor();
 }
 
 void RYXRangeSelector::setForeColor(Color c) {
-    RYXT_[0]->setBackColor(c);
-    RYXT_[1]->setBackColor(c);
+    d_->RYXT_[0]->setBackColor(c);
+    d_->RYXT_[1]->setBackColor(c);
     changed("ForeColor");
 }
 
-void RYXRangeSelector::setTitleColor(Color c) {
-    fraRangeSelector_.setForeColor(c);
-    changed("TitleColor");
-}
-
-Color RYXRangeSelector::TitleColor() const {
-    return fraRangeSelector_.foreColor();
-}
-
 void RYXRangeSelector::applyEnabled(bool v) {
-    fraRangeSelector_.setEnabled(v);
-    lblStart_.setEnabled(v);
-    lblEnd_.setEnabled(v);
-    lblFooter_.setEnabled(v);
-    cmdpop_.setEnabled(v);
-    RYXT_[0]->setEnabled(v);
-    RYXT_[1]->setEnabled(v);
+    frame().setEnabled(v);
+    d_->lblStart_.setEnabled(v);
+    d_->lblEnd_.setEnabled(v);
+    d_->lblFooter_.setEnabled(v);
+    d_->cmdpop_.setEnabled(v);
+    d_->RYXT_[0]->setEnabled(v);
+    d_->RYXT_[1]->setEnabled(v);
 }
 
 bool RYXRangeSelector::ButtonVisible() const {
-    return cmdpop_.visible();
+    return d_->cmdpop_.visible();
 }
 
 void RYXRangeSelector::setButtonVisible(bool v) {
-    cmdpop_.setVisible(v);
+    d_->cmdpop_.setVisible(v);
     changed("ButtonVisible");
 }
 
@@ -185,29 +172,29 @@ void RYXRangeSelector::setButtonVisible(bool v) {
 
 void RYXRangeSelector::setControlType(std::string_view T) {
     requireUtf8(T, "ControlType");
-    controlType_ = T;
+    d_->controlType_ = T;
     const ControlTypeRow& row = controlTypeRow(T);
-    if (row.textType) textType_ = *row.textType;
+    if (row.textType) d_->textType_ = *row.textType;
     const std::string word(row.itemWord);
     if (!word.empty()) {
-        lblFooter_.setVisible(true);
-        lblFooter_.setCaption(std::string(kFooterPrefix) + word);
-        fraRangeSelector_.setCaption(std::string(kCaptionPrefix) + word);
+        d_->lblFooter_.setVisible(true);
+        d_->lblFooter_.setCaption(std::string(kFooterPrefix) + word);
+        frame().setCaption(std::string(kCaptionPrefix) + word);
     } else {
-        lblFooter_.setVisible(false);
-        lblFooter_.setCaption("");
-        fraRangeSelector_.setCaption("");
+        d_->lblFooter_.setVisible(false);
+        d_->lblFooter_.setCaption("");
+        frame().setCaption("");
     }
-    cmdpop_.setVisible(true);
+    d_->cmdpop_.setVisible(true);
     // "date" leaves an empty frame; the lower-case text alone, other spellings are unknown keys.
     const bool dateLayout = T == "date";
-    if (dateLayout) cmdpop_.setVisible(false);
-    for (TextBox* field : RYXT_) {
+    if (dateLayout) d_->cmdpop_.setVisible(false);
+    for (TextBox* field : d_->RYXT_) {
         field->setText("");
         field->setVisible(!dateLayout);
         field->setMaxLength(row.maxLength);
     }
-    cmdpop_.setTop(kPopAfterControlType);
+    d_->cmdpop_.setTop(kPopAfterControlType);
     Refresh();
 }
 
@@ -217,36 +204,37 @@ void RYXRangeSelector::setCaption(std::string_view V) {
     requireUtf8(V, "Caption");
     const bool design = !site().userMode();
     if (!V.empty()) {
-        lblFooter_.setVisible(true);
-        if (footNote_.empty()) lblFooter_.setCaption(std::string(kFooterPrefix) + std::string(V));
-        fraRangeSelector_.setCaption(std::string(kCaptionPrefix) + std::string(V));
+        d_->lblFooter_.setVisible(true);
+        if (d_->footNote_.empty())
+            d_->lblFooter_.setCaption(std::string(kFooterPrefix) + std::string(V));
+        frame().setCaption(std::string(kCaptionPrefix) + std::string(V));
     } else {
-        fraRangeSelector_.setCaption(design ? kDesignCaption : "");
+        frame().setCaption(design ? kDesignCaption : "");
     }
     if (design) changed("Caption");
-    caption_ = V;
+    d_->caption_ = V;
 }
 
 void RYXRangeSelector::setFootNote(std::string_view V) {
     requireUtf8(V, "FootNote");
     if (site().userMode()) {
         if (!V.empty())
-            lblFooter_.setCaption(V);
+            d_->lblFooter_.setCaption(V);
         else
-            lblFooter_.setCaption(std::string(kRunFooterPrefix) +
-                                  (caption_.empty() ? std::string("Items") : caption_));
-        footNote_ = V;
+            d_->lblFooter_.setCaption(std::string(kRunFooterPrefix) +
+                                      (d_->caption_.empty() ? std::string("Items") : d_->caption_));
+        d_->footNote_ = V;
         return;
     }
-    lblFooter_.setCaption(V.empty() ? kDesignFooter : V);
-    footNote_ = V;
+    d_->lblFooter_.setCaption(V.empty() ? kDesignFooter : V);
+    d_->footNote_ = V;
     changed("FootNote");
 }
 
 // ---- texts -------------------------------------------------------------------------------
 
 std::string RYXRangeSelector::StartText() const {
-    return RYXT_[0]->text();
+    return d_->RYXT_[0]->text();
 }
 
 void RYXRangeSelector::setStartText(std::string_view V) {
@@ -254,14 +242,14 @@ void RYXRangeSelector::setStartText(std::string_view V) {
     // The user goes on with the end of the range; a box that cannot take the focus (hidden by
     // the "date" layout, disabled) leaves the focus where it is.
     try {
-        RYXT_[0]->setText(V);
-        RYXT_[1]->setFocus();
+        d_->RYXT_[0]->setText(V);
+        d_->RYXT_[1]->setFocus();
     } catch (const Error&) {
     }
 }
 
 std::string RYXRangeSelector::EndText() const {
-    return RYXT_[1]->text();
+    return d_->RYXT_[1]->text();
 }
 
 // The end may not lie below the start. Policy numbers and plans compare as numbers, so that
@@ -269,7 +257,7 @@ std::string RYXRangeSelector::EndText() const {
 // leaves the range open at that side and is always taken.
 void RYXRangeSelector::setEndText(std::string_view V) {
     requireUtf8(V, "EndText");
-    if (takesEnd(controlType_, RYXT_[0]->text(), V)) RYXT_[1]->setText(V);
+    if (takesEnd(d_->controlType_, d_->RYXT_[0]->text(), V)) d_->RYXT_[1]->setText(V);
 }
 
 bool RYXRangeSelector::takesEnd(std::string_view controlType, std::string_view start,
@@ -280,7 +268,7 @@ bool RYXRangeSelector::takesEnd(std::string_view controlType, std::string_view s
 }
 
 bool RYXRangeSelector::comparesAsNumbers() const {
-    return comparesAsNumbers(controlType_);
+    return comparesAsNumbers(d_->controlType_);
 }
 
 bool RYXRangeSelector::comparesAsNumbers(std::string_view controlType) {
@@ -289,14 +277,14 @@ bool RYXRangeSelector::comparesAsNumbers(std::string_view controlType) {
 }
 
 std::string_view RYXRangeSelector::itemWord() const {
-    return controlTypeRow(controlType_).itemWord;
+    return controlTypeRow(d_->controlType_).itemWord;
 }
 
 TextBox& RYXRangeSelector::boxAt(const Variant& Index, std::string_view member) const {
     if (Index.isEmpty() || Index.isNumeric()) {
         const double i = std::nearbyint(Index.toDouble());
-        if (i == 0) return *RYXT_[0];
-        if (i == 1) return *RYXT_[1];
+        if (i == 0) return *d_->RYXT_[0];
+        if (i == 1) return *d_->RYXT_[1];
     }
     throw IndexError(std::string(member) + ": Index " + Index.describe() +
                      " names no box (0 is the start, 1 the end)");
@@ -319,19 +307,19 @@ void RYXRangeSelector::setSelStart(const Variant& Index, const Variant& v) {
 }
 
 Variant RYXRangeSelector::MaxLength() const {
-    return Variant(RYXT_[0]->maxLength());
+    return Variant(d_->RYXT_[0]->maxLength());
 }
 
 void RYXRangeSelector::setMaxLength(const Variant& v) {
     if (!v.isNumeric()) return;
     const int32_t length = v.toInt32();
-    RYXT_[0]->setMaxLength(length);
-    RYXT_[1]->setMaxLength(length);
+    d_->RYXT_[0]->setMaxLength(length);
+    d_->RYXT_[1]->setMaxLength(length);
     changed("MaxLength");
 }
 
 void RYXRangeSelector::setTextType(RYXRgSelTxtType v) {
-    textType_ = v;
+    d_->textType_ = v;
     changed("TextType");
 }
 
@@ -339,7 +327,7 @@ void RYXRangeSelector::setTextType(RYXRgSelTxtType v) {
 
 void RYXRangeSelector::popClicked() {
     if (!acceptsInput()) return;
-    const int16_t served = cmdpop_.top() < kPopThreshold ? 0 : 1;
+    const int16_t served = d_->cmdpop_.top() < kPopThreshold ? 0 : 1;
     EventArgs args;
     args.Index = Variant(served);
     raise(EventId::ButtonClick, args);
@@ -347,7 +335,7 @@ void RYXRangeSelector::popClicked() {
 
 void RYXRangeSelector::filterKey(int16_t& KeyAscii) const {
     const auto c = static_cast<uint16_t>(KeyAscii);
-    switch (textType_) {
+    switch (d_->textType_) {
         case RYXANUAlphaNumeric:
             KeyAscii = isPunctuation(c) ? int16_t{0} : site().keyboard().upperCase(KeyAscii);
             break;
@@ -364,7 +352,7 @@ void RYXRangeSelector::filterKey(int16_t& KeyAscii) const {
 // The host sees the key as the control leaves it: after the overwrite selection, the Enter
 // and the filter, so a host handler may still put back a key the filter dropped.
 void RYXRangeSelector::boxKeyPress(int16_t index, EventArgs& args) {
-    TextBox& field = *RYXT_[index];
+    TextBox& field = *d_->RYXT_[index];
     // With the Insert toggle on, a typed character replaces the one after the caret. Backspace
     // and the other control keys keep their own meaning.
     if (!shared::isControlKey(args.KeyAscii) && site().keyboard().keyState(vk::Insert) != 0 &&
@@ -396,7 +384,7 @@ void RYXRangeSelector::onBox(int16_t index, Notify what, EventArgs& args) {
             boxKeyPress(index, args);
             break;
         case Notify::GotFocus:
-            cmdpop_.setTop(index == 0 ? kPopBesideStart : kPopBesideEnd);
+            d_->cmdpop_.setTop(index == 0 ? kPopBesideStart : kPopBesideEnd);
             break;
         case Notify::LostFocus:
             break;
@@ -413,7 +401,7 @@ void RYXRangeSelector::onBox(int16_t index, Notify what, EventArgs& args) {
 void RYXRangeSelector::GotFocus() {
     if (!acceptsInput()) return;
     try {
-        RYXT_[site().focusFromBehind() ? 1 : 0]->setFocus();
+        d_->RYXT_[site().focusFromBehind() ? 1 : 0]->setFocus();
     } catch (const WidgetError&) {
         // The box is hidden or disabled: the focus stays where it is.
     }
@@ -424,12 +412,12 @@ void RYXRangeSelector::SurfaceEvent(Notify what, EventArgs& args) {
 }
 
 std::string RYXRangeSelector::accessKeys() const {
-    return accessLetters(fraRangeSelector_.caption());
+    return accessLetters(frame().caption());
 }
 
 void RYXRangeSelector::AccessKeyPress(int16_t& KeyAscii) {
     if (KeyAscii != vk::Return) {
-        accessLetterFocuses(KeyAscii, *RYXT_[0]);
+        accessLetterFocuses(KeyAscii, *d_->RYXT_[0]);
         return;
     }
     inject("{tab}");
@@ -438,6 +426,24 @@ void RYXRangeSelector::AccessKeyPress(int16_t& KeyAscii) {
 
 void RYXRangeSelector::Resize() {
     site().setSize(kWidth, kHeight);
+}
+
+RYXRangeSelector::~RYXRangeSelector() = default;
+
+const std::string& RYXRangeSelector::ControlType() const {
+    return d_->controlType_;
+}
+
+const std::string& RYXRangeSelector::FootNote() const {
+    return d_->footNote_;
+}
+
+const std::string& RYXRangeSelector::Caption() const {
+    return d_->caption_;
+}
+
+RYXRgSelTxtType RYXRangeSelector::TextType() const {
+    return d_->textType_;
 }
 
 }  // namespace ryx

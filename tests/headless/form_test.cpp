@@ -16,8 +16,7 @@ namespace {
 class Probe : public Control {
   public:
     explicit Probe(Container& s)
-        : Control(s),
-          frame_(s.addFrame({.kind = WidgetKind::Frame, .name = "fra", .inFrame = false})),
+        : Control(s, {.kind = WidgetKind::Frame, .name = "fra", .inFrame = false}, noProperties()),
           first_(s.addTextBox(
               {.kind = WidgetKind::TextBox, .name = "txt", .index = 0, .tabIndex = 1})),
           second_(s.addTextBox(
@@ -40,12 +39,15 @@ class Probe : public Control {
     std::string injectOnKey;
 
   private:
-    void applyEnabled(bool v) override { frame_.setEnabled(v); }
+    static const std::vector<PropertyInfo>& noProperties() {
+        static const std::vector<PropertyInfo> none;
+        return none;
+    }
+    void applyEnabled(bool v) override { frame().setEnabled(v); }
     void onBox(int index, Notify n, EventArgs& a) {
         relay(n, a, Variant(static_cast<int16_t>(index)));
         if (n == Notify::KeyPress && !injectOnKey.empty() && a.KeyAscii == 'x') inject(injectOnKey);
     }
-    Frame& frame_;
     TextBox& first_;
     TextBox& second_;
 };

@@ -1,8 +1,8 @@
 # Debian packages of one build, by install component (scripts/package.sh makes them):
 #
 #   component    package                       what it holds
-#   runtime      libryxreport0                 the toolkit-free shared libraries
-#   qt           libryxreport-qt0              the Qt widgets' shared library
+#   runtime      libryxreport1                 the toolkit-free shared libraries
+#   qt           libryxreport-qt1              the Qt widgets' shared library
 #   dev          libryxreport-dev              headers, the RYXReport CMake package, the
 #                                              pkg-config files, the unversioned links
 #   designer     ryxreport-designer-plugin     the Qt Designer plugin
@@ -36,6 +36,10 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 
 set(ryx_exact "(= ${PROJECT_VERSION})")
+# The runtime packages carry the major version, the SOVERSION of their libraries: those of a
+# new major version install beside the old ones (libryxreport0 beside libryxreport1).
+set(ryx_runtime libryxreport${PROJECT_VERSION_MAJOR})
+set(ryx_runtime_qt libryxreport-qt${PROJECT_VERSION_MAJOR})
 get_cmake_property(ryx_components COMPONENTS)
 if("Unspecified" IN_LIST ryx_components)
   message(WARNING "Files installed without a COMPONENT go into no Debian package")
@@ -97,19 +101,19 @@ screens of reports in an insurance office application: policy status,
 agency selection, date range and range selector. A host form places
 them and reads a ready-made selection criterion from each.")
 
-ryx_debian_package(libryxreport0 LIBRARIES COMPONENTS runtime SECTION libs
+ryx_debian_package(${ryx_runtime} LIBRARIES COMPONENTS runtime SECTION libs
   SUMMARY "report-criteria controls (shared libraries)"
   DESCRIPTION "${ryx_about}\n\nThis package holds the toolkit-free shared libraries: the
 controls, the headless widgets, form files, the SQLite, ODBC and PostgreSQL
 (libpq) record sources and the criteria as SQL conditions.")
-ryx_debian_package(libryxreport-qt0 LIBRARIES COMPONENTS qt SECTION libs
-  DEPENDS "libryxreport0 ${ryx_exact}"
+ryx_debian_package(${ryx_runtime_qt} LIBRARIES COMPONENTS qt SECTION libs
+  DEPENDS "${ryx_runtime} ${ryx_exact}"
   SUMMARY "report-criteria controls (Qt 6 widgets)"
   DESCRIPTION "${ryx_about}\n\nThis package holds the shared library of the controls as
 Qt 6 widgets.")
-set(ryx_dev_depends "libryxreport0 ${ryx_exact}")
+set(ryx_dev_depends "${ryx_runtime} ${ryx_exact}")
 if(TARGET ryx_qt)
-  list(APPEND ryx_dev_depends "libryxreport-qt0 ${ryx_exact}" qt6-base-dev)
+  list(APPEND ryx_dev_depends "${ryx_runtime_qt} ${ryx_exact}" qt6-base-dev)
 endif()
 ryx_debian_package(libryxreport-dev COMPONENTS dev SECTION libdevel
   DEPENDS ${ryx_dev_depends}
@@ -117,13 +121,13 @@ ryx_debian_package(libryxreport-dev COMPONENTS dev SECTION libdevel
   DESCRIPTION "${ryx_about}\n\nThis package holds the C++20 headers, the CMake package
 RYXReport and the pkg-config files ryxreport and ryxreport-qt.")
 ryx_debian_package(ryxreport-designer-plugin COMPONENTS designer SECTION devel
-  DEPENDS "libryxreport-qt0 ${ryx_exact}" EXTRA "ENHANCES=designer-qt6"
+  DEPENDS "${ryx_runtime_qt} ${ryx_exact}" EXTRA "ENHANCES=designer-qt6"
   SUMMARY "report-criteria controls for Qt Designer"
   DESCRIPTION "${ryx_about}\n\nThis package holds the Qt Designer plugin that offers the
 four Qt widgets in the group Report criteria, and lets QUiLoader
 create them from a form.")
 ryx_debian_package(ryxreport-tools COMPONENTS tools demo GROUP tools SECTION utils
-  DEPENDS "libryxreport0 ${ryx_exact}" "libryxreport-qt0 ${ryx_exact}"
+  DEPENDS "${ryx_runtime} ${ryx_exact}" "${ryx_runtime_qt} ${ryx_exact}"
   SUMMARY "report-criteria controls (programs and demo)"
   DESCRIPTION "${ryx_about}\n\nThis package holds the programs of the library and ryx-demo,
 the demo report-selection screen with its sample agency database.")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Uses the library as another project would, with the small Qt program in examples/consumer:
 #  1. installs each named preset's build (default: the default build) to a temporary prefix and
-#     builds the program against it with find_package(RYXReport 0.1 CONFIG REQUIRED);
+#     builds the program against it with find_package(RYXReport 1.0 CONFIG REQUIRED);
 #  2. builds the program with the source tree added through add_subdirectory, where GoogleTest
 #     and Google Benchmark count as not installed, and checks that only the libraries were built.
 # Each program runs offscreen and must print the criteria it set.

@@ -2,7 +2,7 @@
 # Builds the Debian packages of the library: a Release build with shared libraries for the
 # prefix /usr in build-package/, then cpack -G DEB. The .deb files land in
 # build-package/packages/ (or the folder given), one per package:
-#   libryxreport0, libryxreport-qt0, libryxreport-dev, ryxreport-designer-plugin, ryxreport-tools
+#   libryxreport1, libryxreport-qt1, libryxreport-dev, ryxreport-designer-plugin, ryxreport-tools
 #   scripts/package.sh [FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -12,7 +12,7 @@ PACKAGES=(
   dbus-bin dbus-daemon at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
   doxygen python3-jsonschema poppler-utils
-  file debootstrap lintian
+  file debootstrap lintian abigail-tools xz-utils
 )
 
 missing=()

@@ -61,16 +61,34 @@ struct AgencyForm {
 
 // ---- condition -------------------------------------------------------------------------------
 
-std::unique_ptr<AgencyForm> everyAgency;  // every agency row of the biggest table picked
+// The condition of a big list of codes (a third of the agencies picked, one list parameter) and
+// of the all-but form (two thirds picked: the criterion names the third left out).
+struct ConditionCase {
+    std::unique_ptr<AgencyForm> form;
+    std::vector<std::string> codes;  // those the condition lists
+};
+ConditionCase listed, allBut;
 std::vector<std::string> everyCode;
 
-void conditionCriteria(benchmark::State& state, Dialect dialect) {
+// The bytes of the condition's text parameters: the list of codes.
+size_t listBytes(const Condition& where) {
+    size_t bytes = 0;
+    for (const criteria::Parameter& p : where.parameters)
+        if (const auto* text = std::get_if<std::string>(&p)) bytes += text->size();
+    return bytes;
+}
+
+void conditionCriteria(benchmark::State& state, const ConditionCase& c, Dialect dialect) {
     size_t bytes = 0;
     for (auto _ : state) {
         const Condition where =
-            sqlCondition(criteria::criterionOf(*everyAgency->control), "AgencyCd", dialect);
-        bytes = std::get<std::string>(where.parameters.front()).size();
+            sqlCondition(criteria::criterionOf(*c.form->control), "AgencyCd", dialect);
+        bytes = listBytes(where);
         benchmark::DoNotOptimize(where.parameters.data());
+    }
+    if (bytes == 0) {
+        state.SkipWithError("the condition holds no list of codes");
+        return;
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
@@ -99,10 +117,10 @@ size_t listRoom(const std::vector<std::string>& codes) {
     return text;
 }
 
-void conditionJoin(benchmark::State& state) {
-    const size_t room = listRoom(everyCode);  // known beforehand, as for the criterion text
+void conditionJoin(benchmark::State& state, const ConditionCase& c) {
+    const size_t room = listRoom(c.codes);  // known beforehand, as for the criterion text
     for (auto _ : state) {
-        std::string text = quotedList(everyCode, room, '[', ']');
+        std::string text = quotedList(c.codes, room, '[', ']');
         benchmark::DoNotOptimize(text.data());
     }
 }
@@ -292,6 +310,29 @@ void makeOthersDatabase(const std::filesystem::path& agencies) {
     otherPolicies = reportOthersByHand(kOthersNotIn);
 }
 
+// A code two agencies share is always picked, so that the codes a condition lists are exactly
+// those of the rows of its group: every third row is listed, or left out.
+bool sharedCode(size_t row) {
+    return (row > 0 && everyCode[row] == everyCode[row - 1]) ||
+           (row + 1 < everyCode.size() && everyCode[row] == everyCode[row + 1]);
+}
+
+void makeConditionCases(const std::filesystem::path& file) {
+    std::string third, twoThirds;
+    for (size_t row = 0; row < everyCode.size(); ++row) {
+        const bool inThird = row % 3 == 0 && !sharedCode(row);
+        (inThird ? third : twoThirds).append(everyCode[row]).push_back('\n');
+        if (inThird) {
+            listed.codes.push_back(everyCode[row]);
+            allBut.codes.push_back(everyCode[row]);
+        }
+    }
+    listed.form = std::make_unique<AgencyForm>(file);
+    listed.form->control->pickCodes(third);
+    allBut.form = std::make_unique<AgencyForm>(file);
+    allBut.form->control->pickCodes(twoThirds);
+}
+
 void registerPair(
     std::vector<Pair>& pairs, const std::string& name, const std::string& what, double target,
     std::vector<std::pair<std::string, std::function<void(benchmark::State&)>>> runs) {
@@ -305,18 +346,22 @@ void registerPair(
 
 void registerCriteriaBenchmarks(const AgencyTables& tables, std::vector<Pair>& pairs) {
     const AgencyTable& big = tables.get(tables.all().back().rows, false);
-    everyAgency = std::make_unique<AgencyForm>(big.file);
-    everyAgency->form.click(
-        everyAgency->form.site("ag").child<headless::HCheckBox>("chkAgmast", 0));
-    everyAgency->form.clickRow(*everyAgency->list, 0);  // every agency row, "*   Others" not
     everyCode = readCodes(big.file);
+    makeConditionCases(big.file);
     for (const auto& [dialect, name] :
          {std::pair{Dialect::SQLite, "SQLite"}, std::pair{Dialect::PostgreSQL, "PostgreSQL"}}) {
-        registerPair(
-            pairs, std::string("Condition/") + name,
-            "Condition " + rowsText(big.rows) + " agencies, " + name, 1.5,
-            {{"subject", [dialect](benchmark::State& s) { conditionCriteria(s, dialect); }},
-             {"baseline", conditionJoin}});
+        for (const auto& [c, form] : {std::pair{&listed, "list"}, std::pair{&allBut, "allBut"}}) {
+            const ConditionCase& condition = *c;
+            registerPair(
+                pairs, std::string("Condition/") + form + "/" + name,
+                "Condition " + rowsText(condition.codes.size()) + " codes (" + form + "), " + name,
+                1.5,
+                {{"subject",
+                  [&condition, dialect](benchmark::State& s) {
+                      conditionCriteria(s, condition, dialect);
+                  }},
+                 {"baseline", [&condition](benchmark::State& s) { conditionJoin(s, condition); }}});
+        }
     }
 
     report = std::make_unique<ReportDatabase>(big);
@@ -373,7 +418,8 @@ void stopCriteriaBenchmarks() {
     othersDb = nullptr;
     othersForm.reset();
     pickedAgencies.reset();
-    everyAgency.reset();
+    listed = {};
+    allBut = {};
     report.reset();
 }
 

@@ -103,12 +103,12 @@ int main(int argc, char** argv) {
     addServerMemoryRows(argv[0], rows);
     stopCriteriaBenchmarks();
     stopServer();
-    printRatioTable(rows);
+    const int withoutFigure = printRatioTable(rows);
     std::printf(
         "\n%d cores; times are medians of CPU time (of real time for the fills from a "
         "server); %.0f s in all\n",
         benchmark::CPUInfo::Get().num_cpus,
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     benchmark::Shutdown();
-    return 0;
+    return withoutFigure == 0 ? 0 : 1;
 }

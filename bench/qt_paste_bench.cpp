@@ -115,10 +115,13 @@ void registerQtPasteBenchmarks(std::vector<Pair>& pairs) {
             ->Unit(benchmark::kMillisecond);
         pairs.push_back({name, what, target});
     };
+    // The most a box takes from the user (a longer paste is cut), in one paste or 32 of about
+    // a KB.
+    constexpr int64_t kMostTyped = 32767;
     add(
-        "QtPaste/1MB", "Qt paste 1 MB / a KB at a time", 1.5,
-        [](benchmark::State& s) { pasteIntoRangeBox(s, kMegabyte, 1); },
-        [](benchmark::State& s) { pasteIntoRangeBox(s, kMegabyte, 1024); });
+        "QtPaste/Most", "Qt paste 32,767 characters / a KB at a time", 1.5,
+        [](benchmark::State& s) { pasteIntoRangeBox(s, kMostTyped, 1); },
+        [](benchmark::State& s) { pasteIntoRangeBox(s, kMostTyped, 32); });
     add(
         "QtPaste/2000", "Qt paste 2,000 characters / typing them", 1.0,
         [](benchmark::State& s) { pasteIntoRangeBox(s, 2000, 1); },

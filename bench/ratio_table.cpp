@@ -64,14 +64,16 @@ std::string figure(double value, const std::string& unit) {
 
 }  // namespace
 
-void printRatioTable(const std::vector<RatioRow>& rows) {
+int printRatioTable(const std::vector<RatioRow>& rows) {
+    int withoutFigure = 0;
     std::printf("\n%-44s %12s %12s %8s %7s %14s\n", "Benchmark (medians)", "subject", "baseline",
                 "ratio", "target", "spread (s, b)");
     std::printf("%s\n", std::string(108, '-').c_str());
     for (const RatioRow& r : rows) {
         if (r.subject <= 0 || r.baseline <= 0) {
             std::printf("%-44s %12s %12s %8s %6.1fx  %s\n", r.what.c_str(), "-", "-", "-", r.target,
-                        "not run");
+                        "NO FIGURE");
+            ++withoutFigure;
             continue;
         }
         const double ratio = r.subject / r.baseline;
@@ -88,6 +90,12 @@ void printRatioTable(const std::vector<RatioRow>& rows) {
             std::printf(" ±%4.1f%%, ±%4.1f%%", r.subjectSpread * 100, r.baselineSpread * 100);
         std::printf("\n");
     }
+    if (withoutFigure > 0)
+        std::printf(
+            "\n%d row(s) without a figure: a benchmark did not run, failed or measured "
+            "nothing\n",
+            withoutFigure);
+    return withoutFigure;
 }
 
 }  // namespace ryx::bench

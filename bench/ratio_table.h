@@ -41,7 +41,8 @@ struct RatioRow {
 };
 
 // The table, one row a comparison, with the ratio, whether it meets its target, and the spread
-// of both figures where it is known.
-void printRatioTable(const std::vector<RatioRow>& rows);
+// of both figures where it is known; a row whose subject or baseline gave no figure (it did not
+// run, failed or measured nothing) says "no figure". Returns how many rows did.
+int printRatioTable(const std::vector<RatioRow>& rows);
 
 }  // namespace ryx::bench

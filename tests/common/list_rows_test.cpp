@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -83,6 +84,30 @@ TEST(ListRows, SettingARangeReportsAChange) {
             if (c.before[static_cast<size_t>(i)] == '1') rows.setSelected(i, i, true);
         EXPECT_EQ(rows.setSelected(c.first, c.last, c.v), c.changed) << c.before;
         EXPECT_EQ(flags(rows), c.after) << c.before;
+    }
+}
+
+// The count of picked rows stays that of the flags after any run of ranges: partial ones, whose
+// flags are counted eight at a time (lengths short of a word, across a word, past 255 words),
+// and the whole list, whose count is known without counting.
+TEST(ListRows, ThePickedCountFollowsEveryRange) {
+    ListRows rows;
+    for (int i = 0; i < 5000; ++i)
+        rows.add(std::to_string(i));
+    uint32_t seed = 7;
+    auto next = [&seed](uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % below;
+    };
+    for (int step = 0; step < 400; ++step) {
+        int32_t first = static_cast<int32_t>(next(5000));
+        int32_t last =
+            std::min<int32_t>(4999, first + static_cast<int32_t>(next(step % 3 ? 20 : 4500)));
+        if (step % 17 == 0) first = 0, last = 4999;
+        rows.setSelected(first, last, next(2) == 1);
+        const std::string shown = flags(rows);
+        ASSERT_EQ(rows.selectedCount(), std::count(shown.begin(), shown.end(), '1'))
+            << "step " << step << ": " << first << " to " << last;
     }
 }
 

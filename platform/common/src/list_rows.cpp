@@ -76,19 +76,47 @@ std::string ListRows::text(int32_t row) const {
     return text;
 }
 
-// The first flag that differs is found a block at a time, and the rest are written in one go:
-// selecting a million rows costs two passes over a byte a row at memory speed.
-// The count of selected rows follows from the flags in the range before they are written,
-// counted in the same pass over bytes the write makes.
+namespace {
+
+// How many of `length` flags of 0 or 1 are 1, eight at a time: each byte of a word is one flag,
+// and up to 255 words add up byte by byte without a carry between the bytes.
+size_t countSet(const uint8_t* flags, size_t length) {
+    constexpr uint64_t kLow = 0x00FF00FF00FF00FFull;
+    size_t count = 0, i = 0;
+    while (length - i >= 8) {
+        uint64_t lanes = 0;
+        for (size_t words = 0; words < 255 && length - i >= 8; ++words, i += 8) {
+            uint64_t word;
+            std::memcpy(&word, flags + i, 8);
+            lanes += word;
+        }
+        const uint64_t pairs = (lanes & kLow) + ((lanes >> 8) & kLow);  // four 16-bit sums
+        count += static_cast<size_t>((pairs * 0x0001000100010001ull) >> 48);
+    }
+    for (; i < length; ++i)
+        count += flags[i];
+    return count;
+}
+
+}  // namespace
+
+// The first flag that differs is found a block at a time, and the rest are written in one go.
+// The count of selected rows follows from the flags in the range before they are written: for
+// the whole list ("All Agencies", Deselect All) it is known, so a million rows cost one write at
+// memory speed; for part of it they are counted eight at a time.
 bool ListRows::setSelected(int32_t first, int32_t last, bool v) {
     uint8_t* const begin = flags_.data() + first;
     const auto length = static_cast<size_t>(last - first) + 1;
+    if (first == 0 && length == flags_.size()) {
+        if (selected_ == (v ? count() : 0)) return false;
+        std::memset(begin, v ? 1 : 0, length);
+        selected_ = v ? count() : 0;
+        return true;
+    }
     auto* differs = static_cast<uint8_t*>(std::memchr(begin, v ? 0 : 1, length));
     if (!differs) return false;
     const size_t rest = length - static_cast<size_t>(differs - begin);
-    size_t set = 0;
-    for (size_t i = 0; i < rest; ++i)
-        set += differs[i];
+    const size_t set = countSet(differs, rest);
     selected_ += v ? static_cast<int32_t>(rest - set) : -static_cast<int32_t>(set);
     std::memset(differs, v ? 1 : 0, rest);
     return true;

@@ -42,6 +42,10 @@ void registerQtBenchmarks(const AgencyTables& tables, std::vector<Pair>& pairs);
 // Pastes into the Qt boxes against pastes in pieces, typing, and a paste of one character; a
 // no-op without Qt.
 void registerQtPasteBenchmarks(std::vector<Pair>& pairs);
+// Letters typed into the Qt agency list's search on the biggest table, until the view shows
+// the rows, against a frame; a no-op without Qt.
+void registerQtSearchBenchmarks(const AgencyTables& tables, std::vector<Pair>& pairs);
+void stopQtSearchBenchmarks();
 
 // Fills from a PostgreSQL server through ODBC and through libpq, against libpq's own row loop
 // over the same query, for the tables of 100,000 rows or more: copies of them on a server of its

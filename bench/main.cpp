@@ -76,11 +76,13 @@ int main(int argc, char** argv) {
     registerSearchBenchmarks(tables, pairs);
     registerQtBenchmarks(tables, pairs);
     registerQtPasteBenchmarks(pairs);
+    registerQtSearchBenchmarks(tables, pairs);
     registerServerBenchmarks(tables, pairs);
     registerBackgroundFillBenchmarks(tables, pairs);
     registerCriteriaBenchmarks(tables, pairs);
     MedianCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
+    stopQtSearchBenchmarks();
 
     std::vector<RatioRow> rows;
     for (const Pair& p : pairs)

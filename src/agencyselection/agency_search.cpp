@@ -7,20 +7,24 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "ascii_scan.h"
 #include "text_fold.h"
 
 namespace ryx::agency {
 namespace {
 
 constexpr std::string_view kOthersRow = "*   Others";
-constexpr size_t kBatch = 256;
+constexpr size_t kBatch = AsciiScan::kMost;
 
-// Looks for `text` in batches of rows: their codes and names folded one after another, and one
-// search through the whole batch, so that a row costs its bytes rather than a call each.
+// Looks for `text` in batches of rows. A text of ASCII alone is looked for in the codes and names
+// as they are read (AsciiScan); the rows it cannot answer for, and every row for any other text,
+// have their codes and names folded one after another, and one search goes through the whole
+// batch, so that a row costs its bytes rather than a call each.
 class BatchScan {
   public:
     BatchScan(const RecordSet& records, std::string_view text, std::vector<int32_t>& found)
         : records_(records), text_(text), found_(found) {
+        if (isAscii(text)) ascii_.emplace(text);
         batch_.reserve(kBatch * 48);
     }
 
@@ -50,32 +54,71 @@ class BatchScan {
             const size_t record = static_cast<size_t>(first - 1);
             const size_t read = records_.readField(0, record, std::span(codes_).first(want));
             records_.readField(1, record, std::span(names_).first(read));
-            for (size_t i = 0; i < read; ++i)
-                addRow(first + static_cast<int32_t>(i), codes_[i], names_[i]);
+            if (ascii_) {
+                addAscii(first, read);
+            } else {
+                for (size_t i = 0; i < read; ++i)
+                    addRow(first + static_cast<int32_t>(i), codes_[i], names_[i]);
+            }
             first += static_cast<int32_t>(read);
             if (read == 0) break;
         }
     }
 
     // The first byte is looked for a block at a time and the rest compared where it is: a call
-    // costs little however many rows of the batch hold the text.
+    // costs little however many rows of the batch hold the text. The rows found already are
+    // kept in their places.
     void search() {
         starts_[count_] = batch_.size();
+        AsciiScan::Marks matched;
         const std::string_view batch = batch_;
         size_t from = 0, row = 0;
-        while (row < count_) {
+        while (row < count_ && !batch.empty()) {
             const size_t at = batch.find(text_, from);
             if (at == std::string_view::npos) break;
             while (starts_[row + 1] <= at)
                 ++row;
-            found_.push_back(rows_[row]);
+            matched.set(row);
             from = starts_[++row];
         }
+        for (size_t i = 0; i < count_; ++i)
+            if (known_[i] || matched[i]) found_.push_back(rows_[i]);
         batch_.clear();
+        known_.reset();
         count_ = 0;
     }
 
   private:
+    // The rows read last: those whose code or name is ASCII and holds the text are found; those
+    // with a code or name beyond ASCII that does not are folded.
+    void addAscii(int32_t first, size_t read) {
+        AsciiScan::Marks codeFound, codeBeyond, nameFound, nameBeyond;
+        ascii_->scan(std::span(codes_).first(read), codeFound, codeBeyond);
+        ascii_->scan(std::span(names_).first(read), nameFound, nameBeyond);
+        const AsciiScan::Marks found = codeFound | nameFound;
+        const AsciiScan::Marks fold = (codeBeyond | nameBeyond) & ~found;
+        if (count_ == 0 && fold.none()) {  // nothing to fold before them: the rows are found
+            for (size_t i = 0; i < read; ++i)
+                if (found[i]) found_.push_back(first + static_cast<int32_t>(i));
+            return;
+        }
+        for (size_t i = 0; i < read; ++i) {
+            const int32_t row = first + static_cast<int32_t>(i);
+            if (found[i]) {
+                addFound(row);
+            } else if (fold[i]) {
+                addRow(row, codes_[i], names_[i]);
+            }
+        }
+    }
+
+    void addFound(int32_t row) {
+        starts_[count_] = batch_.size();
+        known_.set(count_);
+        rows_[count_++] = row;
+        if (count_ == kBatch) search();
+    }
+
     // A text folded into the batch, with a zero byte after it: no folded text holds a zero
     // byte, so no match runs from one code or name into the next.
     void appendFolded(std::string_view text) {
@@ -86,10 +129,12 @@ class BatchScan {
     const RecordSet& records_;
     TextFold fold_;
     std::string_view text_;
+    std::optional<AsciiScan> ascii_;
     std::vector<int32_t>& found_;
     std::string batch_;
     std::array<size_t, kBatch + 1> starts_{};
     std::array<int32_t, kBatch> rows_{};
+    AsciiScan::Marks known_;  // rows of the batch found already
     size_t count_ = 0;
     // The fields read last, kept here so that a read of one row costs one row.
     std::array<std::optional<std::string_view>, kBatch> codes_, names_;

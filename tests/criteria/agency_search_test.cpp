@@ -268,6 +268,7 @@ TEST(AgencySearch, LettersFindTheirOtherCasesAndSpellingsInEveryScript) {
         {"Stra\u00DFe", "STRASSE", true},                                // sharp s, its capital, ss
         {"\u1E9E", "ss", true},
         {"\u017F", "S", true},                        // long s
+        {"S\u0301", "s", false},                     // s and an accent are one letter
         {"K\u0131rm\u0131z\u0131", "KIRMIZI", true},  // dotless i and I
         {"\u0130stanbul", "istanbul", true},          // dotted capital I
         {"\u00B5", "\u039C", true},                   // micro sign, Greek mu
@@ -345,6 +346,56 @@ TEST(AgencySearch, LettersFindTheirOtherCasesAndSpellingsInEveryScript) {
     EXPECT_EQ(shownFor("\xFF"), std::vector<std::string>{"Q3"});
     EXPECT_EQ(shownFor("b\0c"s), std::vector<std::string>{});
     EXPECT_EQ(shownFor("2\0p"s), std::vector<std::string>{});
+}
+
+// Texts of letters in both cases, signs that differ from a letter in one bit ('@' and '`'),
+// and a letter beyond ASCII, in codes and names of every length, many longer than the sixteen
+// or thirty-two bytes compared at once: every search, typed a letter at a time (each letter
+// narrows the last) and pasted afresh, shows exactly the rows whose code or name holds it in
+// either case, and never a row where it only runs from one name into the next.
+TEST(AgencySearch, EveryTextIsFoundWhereverItStandsInTheRows) {
+    const std::vector<std::string> letters = {"s", "S", "h", "H", "x", " ", "@", "`", "\u00E9"};
+    std::mt19937 random(29);
+    auto text = [&](size_t most) {
+        std::string t;
+        for (size_t n = random() % (most + 1); n > 0; --n)
+            t += letters[random() % letters.size()];
+        return t;
+    };
+    std::vector<Agency> agencies;
+    for (int i = 0; i < 400; ++i) {
+        std::optional<std::string> name = i % 3 == 0 ? text(1) : text(80);
+        if (i % 37 == 0) name.reset();
+        agencies.push_back({"C" + std::to_string(1000 + i) + text(3), name});
+    }
+    TempFolder folder;
+    const SearchDatabase data(folder / "search.db", agencies);
+    headless::Form form;
+    form.setRecordSourceFactory(sqlite::makeRecordSource);
+    auto& ag = form.add<RYXAgencySelection>("ag", 2820, 1740);
+    ag.setShowSearch(true);
+    ag.setDatabaseName((folder / "search.db").string());
+    auto& list = form.site("ag").child<headless::HListBox>("LstAgMast");
+    auto expected = [&](const std::string& search) {
+        std::vector<int32_t> rows;
+        if (holds("*   Others", search)) rows.push_back(0);
+        for (size_t i = 0; i < agencies.size(); ++i)
+            if (holds(agencies[i].code, search) || holds(agencies[i].name.value_or(""), search))
+                rows.push_back(static_cast<int32_t>(i + 1));
+        return rows;
+    };
+    for (int round = 0; round < 120; ++round) {
+        std::string search;
+        for (size_t n = 1 + random() % 4; n > 0; --n) {  // typed a letter at a time
+            search += letters[random() % letters.size()];
+            ag.setSearchText(search);
+            ASSERT_EQ(list.shownRows(), expected(search)) << "typed \"" << search << "\"";
+        }
+        ag.setSearchText("zzz");
+        ag.setSearchText(search);
+        ASSERT_EQ(list.shownRows(), expected(search)) << "pasted \"" << search << "\"";
+        ag.setSearchText("");
+    }
 }
 
 // The count line, the commands' keys and the layout they need, on a list of every agency.

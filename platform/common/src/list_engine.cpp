@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "ryx/common/list_engine.h"
 
 #include "ryx/errors.h"
@@ -42,12 +45,19 @@ ListEngine::Change ListEngine::setSelectedRows(std::span<const int32_t> rows, bo
     return {.picks = changed, .click = changed};
 }
 
+// Rows in order are all in the list when the first and the last are: a search's million rows
+// cost one comparison each. Others are looked at one by one, for the first fault.
 void ListEngine::setShownRows(std::vector<int32_t> rows,
                               const std::function<void()>& beforeChange) {
-    for (size_t i = 0; i < rows.size(); ++i) {
-        checkRow(rows[i], "Shown");
-        if (i > 0 && rows[i] <= rows[i - 1])
-            throw IndexError("Shown: the rows of " + name_ + " must be listed in order, each once");
+    const bool inOrder =
+        std::adjacent_find(rows.begin(), rows.end(), std::greater_equal<>()) == rows.end();
+    if (!inOrder || (!rows.empty() && (rows.front() < 0 || rows.back() >= count()))) {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            checkRow(rows[i], "Shown");
+            if (i > 0 && rows[i] <= rows[i - 1])
+                throw IndexError("Shown: the rows of " + name_ +
+                                 " must be listed in order, each once");
+        }
     }
     if (beforeChange) beforeChange();
     rows_.show(std::move(rows));

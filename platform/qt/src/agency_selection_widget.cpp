@@ -36,11 +36,10 @@ AgencySelectionWidget::AgencySelectionWidget(QWidget* parent, bool newInstance)
         if (name == QLatin1String("Stretch") || name == QLatin1String("ShowSearch")) applyStretch();
         if (name == QLatin1String("UnknownCodes")) d->unknownPasted = true;
         if (name == QLatin1String("Filling") && !control().Filling()) emit fillFinished();
-        if (name == QLatin1String("RowsRead")) {  // told only of a fill in the background
-            layOutListInBatches();
+        if (name == QLatin1String("RowsRead"))  // told only of a fill in the background
             emit fillProgress(control().RowsRead());
-        }
     });
+    layOutListInBatches();
     applyStretch();
     startAnnouncing();
 }
@@ -86,10 +85,10 @@ void AgencySelectionWidget::finishFill() {
     control().finishFill();
 }
 
-// Once rows arrive in the background, the view lays the list out a batch of rows at a time
-// between events: laid out whole at every block, and once more at the end, a long list would
-// hold the window for longer each time (most of a second for ten million rows). A list shorter
-// than a batch is still laid out at once.
+// The view lays the list out a batch of rows at a time between events: the rows in sight are
+// drawn after the first batch. Laid out whole at every block of a fill and at every letter of a
+// search, a long list would hold the window for longer each time (most of a second for ten
+// million rows). A list shorter than a batch is still laid out at once.
 void AgencySelectionWidget::layOutListInBatches() {
     constexpr int kLayoutBatch = 20000;
     auto* view = qobject_cast<QListView*>(childWidget("LstAgMast"));

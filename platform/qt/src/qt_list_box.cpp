@@ -39,6 +39,11 @@ int RowsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : announced_;
 }
 
+QModelIndex RowsModel::index(int row, int column, const QModelIndex& parent) const {
+    return row >= 0 && row < announced_ && column == 0 && !parent.isValid() ? createIndex(row, 0)
+                                                                            : QModelIndex();
+}
+
 QVariant RowsModel::data(const QModelIndex& index, int role) const {
     const common::ListRows& rows = engine_.rows();
     if (!index.isValid() || index.row() >= rows.shownCount()) return {};
@@ -265,7 +270,22 @@ void QtListBox::showAllRows() {
 
 void QtListBox::showCurrent() {
     const QModelIndex index = markCurrent();
-    if (index.isValid()) view()->scrollTo(index);
+    if (!index.isValid()) return;
+    if (!view()->visualRect(index).isValid()) finishLayout();
+    view()->scrollTo(index);
+}
+
+// A long list is laid out a batch at a time between events, and until its last batch the view
+// places no row (a click hits nothing) and cannot scroll to a row beyond the batches done: a
+// click or a move that comes first has the rest laid out at once.
+void QtListBox::finishLayout() {
+    const int rows = model_.rowCount();
+    if (rows == 0 || view()->layoutMode() != QListView::Batched ||
+        view()->visualRect(model_.index(rows - 1)).isValid())
+        return;
+    view()->setLayoutMode(QListView::SinglePass);
+    view()->doItemsLayout();
+    view()->setLayoutMode(QListView::Batched);
 }
 
 // The view's current row is the control's, or none: Qt would otherwise make the first row
@@ -325,6 +345,7 @@ void QtListBox::keyCharDefault(int16_t keyChar) {
 
 void QtListBox::clickDefault(QWidget*, QPoint at) {
     model_.announce();
+    finishLayout();
     const QModelIndex index = view()->indexAt(at);
     if (index.isValid()) applyInput(engine_.clickRow(engine_.rows().shownRow(index.row())));
 }

@@ -21,6 +21,9 @@ class RowsModel : public QAbstractListModel {
   public:
     explicit RowsModel(const common::ListEngine& engine) : engine_(engine) {}
     int rowCount(const QModelIndex& parent = {}) const override;
+    // The index of a row, without asking the model's counts again: the view asks for every row
+    // it lays out.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     // Every row can be picked: assistive technology reads a pick as the row's checked state.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -105,6 +108,7 @@ class QtListBox : public QtWidgetOf<ryx::ListBox> {
     void announcePick(int32_t row);
     void describePickedCount();
     void showCurrent();
+    void finishLayout();
     QModelIndex markCurrent();
 
     common::ListEngine engine_;

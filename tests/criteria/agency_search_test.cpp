@@ -268,7 +268,7 @@ TEST(AgencySearch, LettersFindTheirOtherCasesAndSpellingsInEveryScript) {
         {"Stra\u00DFe", "STRASSE", true},                                // sharp s, its capital, ss
         {"\u1E9E", "ss", true},
         {"\u017F", "S", true},                        // long s
-        {"S\u0301", "s", false},                     // s and an accent are one letter
+        {"S\u0301", "s", false},                      // s and an accent are one letter
         {"K\u0131rm\u0131z\u0131", "KIRMIZI", true},  // dotless i and I
         {"\u0130stanbul", "istanbul", true},          // dotted capital I
         {"\u00B5", "\u039C", true},                   // micro sign, Greek mu

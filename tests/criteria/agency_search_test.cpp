@@ -354,6 +354,7 @@ TEST(AgencySearch, LettersFindTheirOtherCasesAndSpellingsInEveryScript) {
 // narrows the last) and pasted afresh, shows exactly the rows whose code or name holds it in
 // either case, and never a row where it only runs from one name into the next.
 TEST(AgencySearch, EveryTextIsFoundWhereverItStandsInTheRows) {
+    ASSERT_TRUE(std::setlocale(LC_CTYPE, "C.UTF-8"));  // for the lower-casing compared with
     const std::vector<std::string> letters = {"s", "S", "h", "H", "x", " ", "@", "`", "\u00E9"};
     std::mt19937 random(29);
     auto text = [&](size_t most) {

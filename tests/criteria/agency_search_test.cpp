@@ -101,6 +101,26 @@ class SearchDatabase {
     sqlite3* db_ = nullptr;
 };
 
+// A searching agency list on a form, over a file of `agencies`.
+struct SearchForm {
+    explicit SearchForm(const std::vector<Agency>& agencies)
+        : data(folder / "search.db", agencies),
+          ag(addList(form, folder / "search.db")),
+          list(form.site("ag").child<headless::HListBox>("LstAgMast")) {}
+    static RYXAgencySelection& addList(headless::Form& form, const std::filesystem::path& file) {
+        form.setRecordSourceFactory(sqlite::makeRecordSource);
+        auto& ag = form.add<RYXAgencySelection>("ag", 2820, 1740);
+        ag.setShowSearch(true);
+        ag.setDatabaseName(file.string());
+        return ag;
+    }
+    TempFolder folder;
+    const SearchDatabase data;
+    headless::Form form;
+    RYXAgencySelection& ag;
+    headless::HListBox& list;
+};
+
 TEST(AgencySearch, RandomSearchesPicksAndPastesKeepTheCriterionExact) {
     ASSERT_TRUE(std::setlocale(LC_CTYPE, "C.UTF-8"));
     const std::vector<Agency> agencies = sampleAgencies();
@@ -313,14 +333,9 @@ TEST(AgencySearch, LettersFindTheirOtherCasesAndSpellingsInEveryScript) {
     add("Q2\0"s, "plain");
     add("Q3", "\xC0\x80 \xFF");
     add("Q4ab", "cd");
-    TempFolder folder;
-    const SearchDatabase data(folder / "search.db", agencies);
-    headless::Form form;
-    form.setRecordSourceFactory(sqlite::makeRecordSource);
-    auto& ag = form.add<RYXAgencySelection>("ag", 2820, 1740);
-    ag.setShowSearch(true);
-    ag.setDatabaseName((folder / "search.db").string());
-    auto& list = form.site("ag").child<headless::HListBox>("LstAgMast");
+    SearchForm searching(agencies);
+    auto& ag = searching.ag;
+    auto& list = searching.list;
     auto shownFor = [&](const std::string& search) {
         ag.setSearchText(search);
         std::vector<std::string> codes;
@@ -369,14 +384,9 @@ TEST(AgencySearch, EveryTextIsFoundWhereverItStandsInTheRows) {
         if (i % 37 == 0) name.reset();
         agencies.push_back({"C" + std::to_string(1000 + i) + text(3), name});
     }
-    TempFolder folder;
-    const SearchDatabase data(folder / "search.db", agencies);
-    headless::Form form;
-    form.setRecordSourceFactory(sqlite::makeRecordSource);
-    auto& ag = form.add<RYXAgencySelection>("ag", 2820, 1740);
-    ag.setShowSearch(true);
-    ag.setDatabaseName((folder / "search.db").string());
-    auto& list = form.site("ag").child<headless::HListBox>("LstAgMast");
+    SearchForm searching(agencies);
+    auto& ag = searching.ag;
+    auto& list = searching.list;
     auto expected = [&](const std::string& search) {
         std::vector<int32_t> rows;
         if (holds("*   Others", search)) rows.push_back(0);

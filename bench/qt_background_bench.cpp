@@ -61,11 +61,11 @@ Measure fillInBackground(const std::string& source, bool file, size_t rows) {
     loop.exec();
     m.whole = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     // The pause counts until the view has taken every row and laid them out.
-    const QAbstractItemModel* model =
-        qobject_cast<QListView*>(widget.childWidget("LstAgMast"))->model();
-    while (model->rowCount() < static_cast<int>(rows) + 1)
+    const QListView* view = qobject_cast<QListView*>(widget.childWidget("LstAgMast"));
+    const QAbstractItemModel* model = view->model();
+    while (model->rowCount() < static_cast<int>(rows) + 1 ||
+           !view->visualRect(model->index(static_cast<int>(rows), 0)).isValid())
         QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
     m.longestGap = static_cast<double>(std::max(longest, clock.nsecsElapsed() - lastTick)) / 1e9;
     if (widget.agencyCount() != static_cast<int>(rows)) m.whole = -1;
     qt::ControlHost::setRecordSourceFactory({});
@@ -109,7 +109,7 @@ void registerSource(const std::string& label, const std::string& key, const std:
     manual(benchmark::RegisterBenchmark((gap + "/subject").c_str(), [=](benchmark::State& s) {
         measured(s, &Measure::longestGap);
     }));
-    pairs.push_back({gap, "  longest pause of a 10 ms timer", 1.0, true, 50});
+    pairs.push_back({gap, "  longest pause of a 10 ms timer", 1.0, true, 16});
     const std::string whole = "BackgroundFill/" + key;
     manual(benchmark::RegisterBenchmark(
         (whole + "/subject").c_str(), [=](benchmark::State& s) { measured(s, &Measure::whole); }));

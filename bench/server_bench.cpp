@@ -50,7 +50,8 @@ struct ServerTable {
 std::map<size_t, ServerTable> serverTables;  // by rows
 
 // Copies an SQLite agency table into a new database on the server, with an index on the code
-// as the sample table has its key.
+// as the sample table has its key, and the table laid in code order, as an office is told to
+// keep a table of millions: read by the code in random order, every row would read another page.
 void copyTable(const AgencyTable& table, const std::string& database) {
     server->createDatabase(database);
     server->sql(database, "CREATE TABLE AgMast (AgencyCd text, Name text);");
@@ -76,7 +77,9 @@ void copyTable(const AgencyTable& table, const std::string& database) {
     PQclear(copied);
     PQfinish(pg);
     if (!ok) throw std::runtime_error("cannot copy the agency table to the server");
-    server->sql(database, "CREATE INDEX AgMastCode ON AgMast (AgencyCd); ANALYZE AgMast;");
+    server->sql(database,
+                "CREATE INDEX AgMastCode ON AgMast (AgencyCd);"
+                "CLUSTER AgMast USING AgMastCode; ANALYZE AgMast;");
 }
 
 void fillAgency(benchmark::State& state, const std::string& connection, size_t rows) {

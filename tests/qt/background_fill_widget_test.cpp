@@ -65,11 +65,12 @@ TEST(BackgroundFillWidget, TheWindowTakesEventsWhileTheRowsComeInOrder) {
     ag.setFillInBackground(true);
     QSignalSpy finished(&ag, &AgencySelectionWidget::fillFinished);
     QSignalSpy faults(&ag, &AgencySelectionWidget::databaseError);
-    int ticks = 0, ticksAtFirstRows = -1;
+    int ticks = 0, ticksAtFirstRows = -1, rowsShownBeforeTheEnd = 0;
     std::vector<qint64> progress;
     QObject::connect(&ag, &AgencySelectionWidget::fillProgress, [&](qint64 rows) {
         if (progress.empty()) ticksAtFirstRows = ticks;
         progress.push_back(rows);
+        rowsShownBeforeTheEnd = modelRows(ag);
     });
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
@@ -88,7 +89,8 @@ TEST(BackgroundFillWidget, TheWindowTakesEventsWhileTheRowsComeInOrder) {
     EXPECT_EQ(progress.front(), 1000);
     EXPECT_EQ(progress.back(), kAgencies);
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
-    EXPECT_GT(ticks, ticksAtFirstRows);  // the timer went on between the first rows and the end
+    EXPECT_GT(ticks, ticksAtFirstRows);      // the timer went on between the first rows and the end
+    EXPECT_GE(rowsShownBeforeTheEnd, 1001);  // the first block was in sight before the end
 }
 
 // A read waits for the fill and answers for the whole table; a second database cancels the

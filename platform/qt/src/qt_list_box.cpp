@@ -90,6 +90,14 @@ void RowsModel::announceLater() {
     QTimer::singleShot(0, this, [this] { announce(); });
 }
 
+// A list view lays every row out again, from the first, at each insertion: rows that come a
+// block at a time are told when they double the rows told, so that ten million rows are laid
+// out some twenty times, not once a block. The rest are told when the fill ends, or before a
+// key or a click acts among them.
+void RowsModel::announceGrowth() {
+    if (engine_.rows().count() >= 2 * static_cast<int64_t>(announced_)) announceLater();
+}
+
 void RowsModel::announce() {
     announceScheduled_ = false;
     const common::ListRows& rows = engine_.rows();
@@ -105,6 +113,10 @@ QtListBox::QtListBox(NodeHost& host, const WidgetDesign& d, QWidget* parent)
       back_(d.backColor),
       fore_(d.foreColor) {
     view()->setUniformItemSizes(true);
+    // The scroll bar counts pixels: counting rows, the view copies every row's place to size
+    // it each time the list's geometry changes, a pause of a tenth of a second at ten million
+    // rows. A step is still one row.
+    view()->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Many rows can be picked; the picks are the engine's flags, never the view's selection,
     // which stays empty (the host takes the keys and clicks that would change it).
@@ -136,7 +148,7 @@ void QtListBox::addItem(std::string_view text) {
 
 void QtListBox::addRows(int32_t count, RowText text) {
     engine_.add(count, std::move(text));
-    model_.announceLater();
+    model_.announceGrowth();
 }
 
 void QtListBox::setSelected(int32_t row, bool v) {

@@ -38,6 +38,8 @@ class RowsModel : public QAbstractListModel {
     // handler has returned.
     void announce();
     void announceLater();
+    // Tells the view later once the rows appended at least double those it was told of.
+    void announceGrowth();
 
   private:
     const common::ListEngine& engine_;

@@ -168,6 +168,13 @@ TEST_F(AgencyWidgetTest, AMillionAgenciesFillTheListAndSelect) {
     EXPECT_EQ(text.size(), 2 + 999999 * 11 - 1);
     EXPECT_EQ(text.substr(0, 13), R"(["A0000002",")");
     EXPECT_EQ(text.substr(text.size() - 11), R"("A1000000"])");
+
+    // End brings the last agency to the list's bottom line, where a click takes it off too.
+    QTest::keyClick(view, Qt::Key_End);
+    EXPECT_EQ(view->currentIndex().row(), 1000000);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, {5, view->viewport()->height() - 2});
+    const std::string after = ag.control().ReturnedText();
+    EXPECT_EQ(after.substr(after.size() - 11), R"("A0999999"])");
 }
 
 }  // namespace

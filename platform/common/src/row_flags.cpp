@@ -6,6 +6,10 @@
 #include <new>
 #include <utility>
 
+#if defined(__unix__)
+#include <sys/mman.h>
+#endif
+
 namespace ryx::common {
 namespace {
 
@@ -17,10 +21,39 @@ bool allZero(const uint8_t* bytes, size_t length) {
     return length == 0 || (bytes[0] == 0 && std::memcmp(bytes, bytes + 1, length - 1) == 0);
 }
 
+// Room of a mebibyte or more is mapped from the system, whose pages are zero until first
+// written: calloc may hand back freed heap and zero it byte by byte, tens of milliseconds for
+// the flags of ten million rows.
+constexpr size_t kMapped = size_t{1} << 20;
+
+uint8_t* zeroedRoom(size_t bytes) {
+#if defined(__unix__)
+    if (bytes >= kMapped) {
+        void* room =
+            mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (room == MAP_FAILED) throw std::bad_alloc();
+        return static_cast<uint8_t*>(room);
+    }
+#endif
+    auto* room = static_cast<uint8_t*>(std::calloc(bytes, 1));
+    if (!room) throw std::bad_alloc();
+    return room;
+}
+
+void release(uint8_t* room, size_t bytes) {
+#if defined(__unix__)
+    if (room && bytes >= kMapped) {
+        munmap(room, bytes);
+        return;
+    }
+#endif
+    std::free(room);
+}
+
 }  // namespace
 
 RowFlags::~RowFlags() {
-    std::free(data_);
+    release(data_, capacity_);
 }
 
 RowFlags::RowFlags(RowFlags&& other) noexcept
@@ -30,7 +63,7 @@ RowFlags::RowFlags(RowFlags&& other) noexcept
 
 RowFlags& RowFlags::operator=(RowFlags&& other) noexcept {
     if (this != &other) {
-        std::free(data_);
+        release(data_, capacity_);
         data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
         capacity_ = std::exchange(other.capacity_, 0);
@@ -44,7 +77,7 @@ void RowFlags::append(size_t count) {
 }
 
 void RowFlags::clear() {
-    std::free(std::exchange(data_, nullptr));
+    release(std::exchange(data_, nullptr), capacity_);
     size_ = capacity_ = 0;
 }
 
@@ -52,13 +85,12 @@ void RowFlags::clear() {
 // stretches that hold a selected row: the rest of the new room is already what it must be.
 void RowFlags::grow(size_t needed) {
     const size_t capacity = std::max(needed, 2 * capacity_);
-    auto* grown = static_cast<uint8_t*>(std::calloc(capacity, 1));
-    if (!grown) throw std::bad_alloc();
+    uint8_t* grown = zeroedRoom(capacity);
     for (size_t at = 0; at < size_; at += kStretch) {
         const size_t length = std::min(kStretch, size_ - at);
         if (!allZero(data_ + at, length)) std::memcpy(grown + at, data_ + at, length);
     }
-    std::free(data_);
+    release(data_, capacity_);
     data_ = grown;
     capacity_ = capacity;
 }

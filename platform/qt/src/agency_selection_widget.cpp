@@ -1,6 +1,5 @@
 #include "ryx/qt/agency_selection_widget.h"
 
-#include <QListView>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -39,7 +38,6 @@ AgencySelectionWidget::AgencySelectionWidget(QWidget* parent, bool newInstance)
         if (name == QLatin1String("RowsRead"))  // told only of a fill in the background
             emit fillProgress(control().RowsRead());
     });
-    layOutListInBatches();
     applyStretch();
     startAnnouncing();
 }
@@ -83,18 +81,6 @@ qint64 AgencySelectionWidget::rowsRead() const {
 void AgencySelectionWidget::finishFill() {
     ChangeScope scope(*this);
     control().finishFill();
-}
-
-// The view lays the list out a batch of rows at a time between events: the rows in sight are
-// drawn after the first batch. Laid out whole at every block of a fill and at every letter of a
-// search, a long list would hold the window for longer each time (most of a second for ten
-// million rows). A list shorter than a batch is still laid out at once.
-void AgencySelectionWidget::layOutListInBatches() {
-    constexpr int kLayoutBatch = 20000;
-    auto* view = qobject_cast<QListView*>(childWidget("LstAgMast"));
-    if (!view || view->layoutMode() == QListView::Batched) return;
-    view->setBatchSize(kLayoutBatch);
-    view->setLayoutMode(QListView::Batched);
 }
 
 void AgencySelectionWidget::fillFaulted(const QString& message) {

@@ -155,12 +155,6 @@ void HostAppearance::applyFontScale() {
     for (const auto& n : d_.children.nodes()) {
         n->widget()->setFont(n->designFont());
         if (n->widget() == frame) frame->setGeometry(n->designRect());
-        // A list's rows are as high as its font.
-        if (auto* list = dynamic_cast<QtListBox*>(n.get())) {
-            static_cast<RowsModel*>(list->view()->model())
-                ->setRowHeight(list->view()->fontMetrics().height() + 2);
-            list->view()->doItemsLayout();
-        }
     }
     resizeInTwips(widthTwips_, heightTwips_);
     d_.children.layOutChildren();

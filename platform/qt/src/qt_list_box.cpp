@@ -61,8 +61,6 @@ QVariant RowsModel::data(const QModelIndex& index, int role) const {
                                       : QVariant();
         case Qt::CheckStateRole:
             return rows.selected(row) ? Qt::Checked : Qt::Unchecked;
-        case Qt::SizeHintRole:
-            return rowHeight_ > 0 ? QVariant(QSize(1, rowHeight_)) : QVariant();
         case Qt::AccessibleDescriptionRole:  // the view's own selection is not used
             return rows.selected(row)
                        ? QCoreApplication::translate("ryx::qt::RowsModel", "Picked")
@@ -90,14 +88,6 @@ void RowsModel::announceLater() {
     QTimer::singleShot(0, this, [this] { announce(); });
 }
 
-// A list view lays every row out again, from the first, at each insertion: rows that come a
-// block at a time are told when they double the rows told, so that ten million rows are laid
-// out some twenty times, not once a block. The rest are told when the fill ends, or before a
-// key or a click acts among them.
-void RowsModel::announceGrowth() {
-    if (engine_.rows().count() >= 2 * static_cast<int64_t>(announced_)) announceLater();
-}
-
 void RowsModel::announce() {
     announceScheduled_ = false;
     const common::ListRows& rows = engine_.rows();
@@ -108,15 +98,10 @@ void RowsModel::announce() {
 }
 
 QtListBox::QtListBox(NodeHost& host, const WidgetDesign& d, QWidget* parent)
-    : QtWidgetOf(host, d, new QListView(parent)),
+    : QtWidgetOf(host, d, new UniformRowsView(parent)),
       engine_(displayName()),
       back_(d.backColor),
       fore_(d.foreColor) {
-    view()->setUniformItemSizes(true);
-    // The scroll bar counts pixels: counting rows, the view copies every row's place to size
-    // it each time the list's geometry changes, a pause of a tenth of a second at ten million
-    // rows. A step is still one row.
-    view()->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Many rows can be picked; the picks are the engine's flags, never the view's selection,
     // which stays empty (the host takes the keys and clicks that would change it).
@@ -124,7 +109,6 @@ QtListBox::QtListBox(NodeHost& host, const WidgetDesign& d, QWidget* parent)
     view()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view()->setItemDelegate(new PickedRowDelegate(view()));
     view()->setModel(&model_);
-    model_.setRowHeight(view()->fontMetrics().height() + 2);  // every row as high as the font
     setRoleColor(QPalette::Base, back_);
     setRoleColor(QPalette::Text, fore_);
     for (std::string_view item : d.items)
@@ -148,7 +132,7 @@ void QtListBox::addItem(std::string_view text) {
 
 void QtListBox::addRows(int32_t count, RowText text) {
     engine_.add(count, std::move(text));
-    model_.announceGrowth();
+    model_.announceLater();
 }
 
 void QtListBox::setSelected(int32_t row, bool v) {
@@ -282,22 +266,7 @@ void QtListBox::showAllRows() {
 
 void QtListBox::showCurrent() {
     const QModelIndex index = markCurrent();
-    if (!index.isValid()) return;
-    if (!view()->visualRect(index).isValid()) finishLayout();
-    view()->scrollTo(index);
-}
-
-// A long list is laid out a batch at a time between events, and until its last batch the view
-// places no row (a click hits nothing) and cannot scroll to a row beyond the batches done: a
-// click or a move that comes first has the rest laid out at once.
-void QtListBox::finishLayout() {
-    const int rows = model_.rowCount();
-    if (rows == 0 || view()->layoutMode() != QListView::Batched ||
-        view()->visualRect(model_.index(rows - 1)).isValid())
-        return;
-    view()->setLayoutMode(QListView::SinglePass);
-    view()->doItemsLayout();
-    view()->setLayoutMode(QListView::Batched);
+    if (index.isValid()) view()->scrollTo(index);
 }
 
 // The view's current row is the control's, or none: Qt would otherwise make the first row
@@ -312,7 +281,7 @@ QModelIndex QtListBox::markCurrent() {
 }
 
 int QtListBox::rowHeight() const {
-    return model_.rowHeight();
+    return view()->rowHeight();
 }
 
 int QtListBox::wholeRowsHeight(int height) const {
@@ -357,7 +326,6 @@ void QtListBox::keyCharDefault(int16_t keyChar) {
 
 void QtListBox::clickDefault(QWidget*, QPoint at) {
     model_.announce();
-    finishLayout();
     const QModelIndex index = view()->indexAt(at);
     if (index.isValid()) applyInput(engine_.clickRow(engine_.rows().shownRow(index.row())));
 }

@@ -1,15 +1,15 @@
 // The Qt list behind a control's list child: its rows and their picked flags in a model of
-// their own, drawn by a QListView that asks for the texts of the rows it shows only.
+// their own, drawn by a view that asks for the texts of the rows it shows only.
 #pragma once
 
 #include <QAbstractListModel>
-#include <QListView>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "qt_widgets.h"
 #include "ryx/common/list_engine.h"
+#include "uniform_rows_view.h"
 
 namespace ryx::qt {
 
@@ -28,8 +28,6 @@ class RowsModel : public QAbstractListModel {
     // Every row can be picked: assistive technology reads a pick as the row's checked state.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    int rowHeight() const { return rowHeight_; }
-    void setRowHeight(int pixels) { rowHeight_ = pixels; }
     // The view is told once that its rows are others now (cleared, or another filter): the
     // engine's rows shown change between the two calls.
     void beginReset() { beginResetModel(); }
@@ -38,12 +36,9 @@ class RowsModel : public QAbstractListModel {
     // handler has returned.
     void announce();
     void announceLater();
-    // Tells the view later once the rows appended at least double those it was told of.
-    void announceGrowth();
 
   private:
     const common::ListEngine& engine_;
-    int rowHeight_ = 0;
     int announced_ = 0;
     bool announceScheduled_ = false;
 };
@@ -83,7 +78,7 @@ class QtListBox : public QtWidgetOf<ryx::ListBox> {
     QString describedState() const override;
 
     int32_t listIndex() const { return engine_.rows().current(); }
-    QListView* view() const { return static_cast<QListView*>(widget_); }
+    UniformRowsView* view() const { return static_cast<UniformRowsView*>(widget_); }
     // A list shows whole rows, as a standard list does: its height rounds down to them.
     bool showsRows() const override { return true; }
     int wholeRowsHeight(int height) const override;
@@ -110,7 +105,6 @@ class QtListBox : public QtWidgetOf<ryx::ListBox> {
     void announcePick(int32_t row);
     void describePickedCount();
     void showCurrent();
-    void finishLayout();
     QModelIndex markCurrent();
 
     common::ListEngine engine_;

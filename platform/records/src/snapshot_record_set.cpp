@@ -68,16 +68,21 @@ void SnapshotRecordSet::Column::read(size_t first,
 // same however many records came before; only the spare room a growing block left is given
 // back, so that a table read in many blocks takes little more memory than its text.
 void SnapshotRecordSet::Column::adopt(Column&& more, size_t records) {
-    auto trim = [](auto& grown) {
-        if (grown.capacity() > grown.size() + grown.size() / 4) grown.shrink_to_fit();
-    };
     for (Block& block : more.blocks_) {
-        trim(block.text);
-        trim(block.ends);
         block.first += records;
         blocks_.push_back(std::move(block));
     }
     more.blocks_.clear();
+}
+
+void SnapshotRecordSet::Column::trim() {
+    auto trimmed = [](auto& grown) {
+        if (grown.capacity() > grown.size() + grown.size() / 4) grown.shrink_to_fit();
+    };
+    for (Block& block : blocks_) {
+        trimmed(block.text);
+        trimmed(block.ends);
+    }
 }
 
 // The block of a record: the one where the last reading began, or the next, or found by
@@ -131,6 +136,11 @@ void SnapshotRecordSet::adopt(SnapshotRecordSet&& more) {
         columns_[column].adopt(std::move(more.columns_[column]), records_);
     records_ += more.records_;
     more.records_ = 0;
+}
+
+void SnapshotRecordSet::trim() {
+    for (Column& column : columns_)
+        column.trim();
 }
 
 void SnapshotRecordSet::take(std::unique_ptr<SnapshotRecordSet>& records,

@@ -170,7 +170,6 @@ class RYX_QT_EXPORT AgencySelectionWidget : public ControlWidget<RYXAgencySelect
   private:
     void announceCounts();
     void applyStretch();
-    void layOutListInBatches();
     // What the widget announced last, behind its public header.
     struct Private;
     std::unique_ptr<Private> d;

@@ -37,6 +37,9 @@ class RYX_RECORDS_EXPORT SnapshotRecordSet : public RecordSet {
     /// Appends the records of `more`, read by the same query, after these: its text moves over
     /// without being copied. DataSourceError when its columns are not these.
     void adopt(SnapshotRecordSet&& more);
+    /// Gives back the room the text of each column grew beyond its values: a block is trimmed
+    /// by the thread that read it, before the window's thread adopts it.
+    void trim();
     /// Takes a block a fill of snapshots read (a SnapshotBlock) into `records`: the first block
     /// becomes the record set, each later one is adopted.
     static void take(std::unique_ptr<SnapshotRecordSet>& records,
@@ -64,6 +67,7 @@ class RYX_RECORDS_EXPORT SnapshotRecordSet : public RecordSet {
         void read(size_t first, std::span<std::optional<std::string_view>> values) const;
         // Appends the values of `more` after the `records` values held.
         void adopt(Column&& more, size_t records);
+        void trim();
 
       private:
         static constexpr uint32_t kNull = uint32_t{1} << 31;
@@ -97,9 +101,11 @@ class RYX_RECORDS_EXPORT SnapshotRecordSet : public RecordSet {
 /// SnapshotRecordSet::take.
 class RYX_RECORDS_EXPORT SnapshotBlock final : public RecordBlock {
   public:
-    /// A block of the records a fill read.
+    /// A block of the records a fill read, trimmed.
     explicit SnapshotBlock(std::unique_ptr<SnapshotRecordSet> records)
-        : records_(std::move(records)) {}
+        : records_(std::move(records)) {
+        records_->trim();
+    }
     size_t recordCount() const override { return records_->recordCount(); }
     /// The records, handed over.
     std::unique_ptr<SnapshotRecordSet> release() { return std::move(records_); }

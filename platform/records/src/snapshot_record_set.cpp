@@ -65,8 +65,7 @@ void SnapshotRecordSet::Column::read(size_t first,
 }
 
 // A block read apart keeps its text and its ends where they are, so that taking it costs the
-// same however many records came before; only the spare room a growing block left is given
-// back, so that a table read in many blocks takes little more memory than its text.
+// same however many records came before.
 void SnapshotRecordSet::Column::adopt(Column&& more, size_t records) {
     for (Block& block : more.blocks_) {
         block.first += records;
@@ -75,6 +74,8 @@ void SnapshotRecordSet::Column::adopt(Column&& more, size_t records) {
     more.blocks_.clear();
 }
 
+// Only the spare room a growing block left is given back, so that a table read in many blocks
+// takes little more memory than its text.
 void SnapshotRecordSet::Column::trim() {
     auto trimmed = [](auto& grown) {
         if (grown.capacity() > grown.size() + grown.size() / 4) grown.shrink_to_fit();

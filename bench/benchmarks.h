@@ -83,7 +83,8 @@ std::string nativeServerSource(size_t rows);
 
 // The memory rows of the biggest table on the server.
 void addServerMemoryRows(const std::string& self, std::vector<RatioRow>& rows);
-void stopServer();
+// Stops the run's server; returns the CPU seconds its processes took (0 without one).
+double stopServer();
 
 // Peak resident memory of one fill of `source` (a file, or a connection string), in a fresh
 // process: "agency" fills the headless control, "strings" copies both columns of an SQLite

@@ -2,8 +2,8 @@
 // at the end.
 //   ryx-bench [--rows=1000,100000,1000000] [Google Benchmark flags]
 // Repetitions run in random order so that a baseline and its subject share the machine's
-// moods; the table compares medians of CPU time, and of real time where a server shares the
-// work.
+// moods; the table compares the least of the repetitions of CPU time, and of real time where a
+// server shares the work, and says under it whether other work shared the machine.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "benchmarks.h"
+#include "other_work.h"
 
 #ifdef RYX_BENCH_QT
 #include <QApplication>
@@ -38,9 +39,9 @@ int main(int argc, char** argv) {
 
     std::vector<size_t> sizes = {1000, 100000, 1000000};
     std::vector<char*> args = {argv[0]};
-    std::string defaults[] = {
-        "--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true",
-        "--benchmark_report_aggregates_only=true", "--benchmark_min_time=0.2"};
+    std::string defaults[] = {"--benchmark_repetitions=5",
+                              "--benchmark_enable_random_interleaving=true",
+                              "--benchmark_min_time=0.2"};
     for (std::string& d : defaults)
         args.push_back(d.data());
     for (int i = 1; i < argc; ++i) {
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
 
     const auto start = std::chrono::steady_clock::now();
+    const OtherWork otherWork;
     AgencyTables tables(sizes);
     std::printf(
         "Agency tables of %s rows made in %.1f s\n",
@@ -80,17 +82,19 @@ int main(int argc, char** argv) {
     registerServerBenchmarks(tables, pairs);
     registerBackgroundFillBenchmarks(tables, pairs);
     registerCriteriaBenchmarks(tables, pairs);
-    MedianCollector collector;
+    FigureCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     stopQtSearchBenchmarks();
 
     std::vector<RatioRow> rows;
-    for (const Pair& p : pairs)
-        rows.push_back(
-            {p.what, collector.median(p.name + "/subject", p.realTime) * 1e3,
-             p.budgetMs > 0 ? p.budgetMs : collector.best(p.name + "/baseline", p.realTime) * 1e3,
-             p.target, "ms", collector.spread(p.name + "/subject", p.realTime),
-             collector.spread(p.name + "/baseline", p.realTime)});
+    for (const Pair& p : pairs) {
+        const std::string baseline = collector.bestOf(p.name + "/baseline", p.realTime);
+        const std::string subject = p.name + "/subject";
+        rows.push_back({p.what, collector.least(subject, p.realTime) * 1e3,
+                        p.budgetMs > 0 ? p.budgetMs : collector.least(baseline, p.realTime) * 1e3,
+                        p.target, "ms", collector.spread(subject, p.realTime),
+                        collector.spread(baseline, p.realTime)});
+    }
     const AgencyTable& big = tables.get(sizes.back(), false);
     for (bool covering : {false, true}) {
         const AgencyTable& t = tables.get(big.rows, covering);
@@ -104,13 +108,14 @@ int main(int argc, char** argv) {
     }
     addServerMemoryRows(argv[0], rows);
     stopCriteriaBenchmarks();
-    stopServer();
+    const double serverSeconds = stopServer();
     const int withoutFigure = printRatioTable(rows);
+    const int cores = benchmark::CPUInfo::Get().num_cpus;
+    printQuietLine(otherWork.share(serverSeconds), cores);
     std::printf(
-        "\n%d cores; times are medians of CPU time (of real time for the fills from a "
-        "server); %.0f s in all\n",
-        benchmark::CPUInfo::Get().num_cpus,
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        "%d cores; times are the least of the repetitions of CPU time (of real time for the "
+        "fills from a server); %.0f s in all\n",
+        cores, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     benchmark::Shutdown();
     return withoutFigure == 0 ? 0 : 1;
 }

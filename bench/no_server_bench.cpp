@@ -5,7 +5,9 @@ namespace ryx::bench {
 
 void registerServerBenchmarks(const AgencyTables&, std::vector<Pair>&) {}
 void addServerMemoryRows(const std::string&, std::vector<RatioRow>&) {}
-void stopServer() {}
+double stopServer() {
+    return 0;
+}
 std::string nativeServerSource(size_t) {
     return {};
 }

@@ -2,52 +2,69 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <numeric>
 #include <string>
 
 namespace ryx::bench {
 
 // Coloured on a terminal only, so that a saved run reads plainly.
-MedianCollector::MedianCollector()
+FigureCollector::FigureCollector()
     : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
 
-void MedianCollector::ReportRuns(const std::vector<Run>& runs) {
-    ConsoleReporter::ReportRuns(runs);
+void FigureCollector::ReportRuns(const std::vector<Run>& runs) {
+    std::vector<Run> shown;
     for (const Run& run : runs) {
-        if (run.error_occurred) continue;
-        const bool aggregate = run.run_type == Run::RT_Aggregate;
-        const bool median = aggregate && run.aggregate_name == "median";
-        const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+        const bool repetition = run.run_type == Run::RT_Iteration;
+        // The aggregates of repeated benchmarks are shown; their repetitions only counted.
+        if (!repetition || run.repetitions <= 1) shown.push_back(run);
+        if (!repetition || run.error_occurred) continue;
         const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
-        const std::pair<double, double> times = {run.GetAdjustedCPUTime() / unit,
-                                                 run.GetAdjustedRealTime() / unit};
-        if (aggregate && run.aggregate_name == "stddev")
-            deviations_[run.run_name.function_name] = times;
-        if (median || single) medians_[run.run_name.function_name] = times;
+        Times& times = repetitions_[run.run_name.function_name];
+        times.cpu.push_back(run.GetAdjustedCPUTime() / unit);
+        times.real.push_back(run.GetAdjustedRealTime() / unit);
     }
+    if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
 }
 
-double MedianCollector::median(const std::string& name, bool realTime) const {
-    const auto found = medians_.find(name);
-    if (found == medians_.end()) return 0;
-    return realTime ? found->second.second : found->second.first;
+double FigureCollector::least(const std::string& name, bool realTime) const {
+    const auto found = repetitions_.find(name);
+    if (found == repetitions_.end()) return 0;
+    const std::vector<double>& times = realTime ? found->second.real : found->second.cpu;
+    return times.empty() ? 0 : *std::min_element(times.begin(), times.end());
 }
 
-double MedianCollector::best(const std::string& name, bool realTime) const {
-    double least = 0;
-    for (const auto& [run, times] : medians_) {
+std::string FigureCollector::bestOf(const std::string& name, bool realTime) const {
+    std::string found;
+    double lowest = 0;
+    for (const auto& [run, times] : repetitions_) {
         if (run != name && !run.starts_with(name + "/")) continue;
-        const double time = realTime ? times.second : times.first;
-        if (least == 0 || (time > 0 && time < least)) least = time;
+        const double time = least(run, realTime);
+        if (time > 0 && (lowest == 0 || time < lowest)) {
+            lowest = time;
+            found = run;
+        }
     }
-    return least;
+    return found;
 }
 
-double MedianCollector::spread(const std::string& name, bool realTime) const {
-    const auto deviation = deviations_.find(name);
-    const double middle = median(name, realTime);
-    if (deviation == deviations_.end() || middle <= 0) return -1;
-    return (realTime ? deviation->second.second : deviation->second.first) / middle;
+double FigureCollector::spread(const std::string& name, bool realTime) const {
+    const auto found = repetitions_.find(name);
+    if (found == repetitions_.end()) return -1;
+    std::vector<double> times = realTime ? found->second.real : found->second.cpu;
+    if (times.size() < 2) return -1;
+    std::sort(times.begin(), times.end());
+    const size_t half = times.size() / 2;
+    const double median = times.size() % 2 ? times[half] : (times[half - 1] + times[half]) / 2;
+    if (median <= 0) return -1;
+    const double mean =
+        std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+    double squares = 0;
+    for (const double t : times)
+        squares += (t - mean) * (t - mean);
+    return std::sqrt(squares / static_cast<double>(times.size() - 1)) / median;
 }
 
 namespace {
@@ -66,8 +83,8 @@ std::string figure(double value, const std::string& unit) {
 
 int printRatioTable(const std::vector<RatioRow>& rows) {
     int withoutFigure = 0;
-    std::printf("\n%-44s %12s %12s %8s %7s %14s\n", "Benchmark (medians)", "subject", "baseline",
-                "ratio", "target", "spread (s, b)");
+    std::printf("\n%-44s %12s %12s %8s %7s %14s\n", "Benchmark (least of the repetitions)",
+                "subject", "baseline", "ratio", "target", "spread (s, b)");
     std::printf("%s\n", std::string(108, '-').c_str());
     for (const RatioRow& r : rows) {
         if (r.subject <= 0 || r.baseline <= 0) {
@@ -88,6 +105,8 @@ int printRatioTable(const std::vector<RatioRow>& rows) {
             std::printf(" %7s %6s", "-", "");
         if (r.subjectSpread >= 0 && r.baselineSpread >= 0)
             std::printf(" ±%4.1f%%, ±%4.1f%%", r.subjectSpread * 100, r.baselineSpread * 100);
+        else if (r.subjectSpread >= 0)  // against a budget, which does not vary
+            std::printf(" ±%4.1f%%", r.subjectSpread * 100);
         std::printf("\n");
     }
     if (withoutFigure > 0)
@@ -96,6 +115,15 @@ int printRatioTable(const std::vector<RatioRow>& rows) {
             "nothing\n",
             withoutFigure);
     return withoutFigure;
+}
+
+void printQuietLine(double otherShare, int cores) {
+    // A quiet machine still runs its own services: a few hundredths of its cores.
+    const bool quiet = otherShare < 0.05;
+    std::printf(
+        "\n%s: other work took %.1f%% of its %d cores during the run%s\n",
+        quiet ? "The machine was quiet" : "THE MACHINE WAS BUSY", otherShare * 100, cores,
+        quiet ? "" : "; rows near their targets may give other verdicts than on a quiet machine");
 }
 
 }  // namespace ryx::bench

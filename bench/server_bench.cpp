@@ -18,6 +18,7 @@
 
 #include "bench_server.h"
 #include "benchmarks.h"
+#include "other_work.h"
 #include "ryx/agency_selection.h"
 #include "ryx/headless/form.h"
 #include "ryx/sources/database_record_source.h"
@@ -215,8 +216,14 @@ void addServerMemoryRows(const std::string& self, std::vector<RatioRow>& rows) {
     rows.push_back({"  libpq into a vector of strings", libpq / 1e6, raw / 1e6, 0, "MB"});
 }
 
-void stopServer() {
+double stopServer() {
+    if (!server) return 0;
+    // The server's first process (the first line of postmaster.pid) reaps every other.
+    pid_t postmaster = 0;
+    std::ifstream(server->folder() / "data" / "postmaster.pid") >> postmaster;
+    const double seconds = postmaster > 0 ? processTreeSeconds(postmaster) : 0;
     server.reset();
+    return seconds;
 }
 
 int serverMemoryProbe(const char* how, const char* source) {

@@ -178,12 +178,16 @@ void hashAndProbe(benchmark::State& state, const AgencyTable& table) {
     }
 }
 
-// A click on a row and a click back, with the count line kept or without it.
+// A click on a row and a click back, with the count line kept or without it. The form's record
+// of the events the clicks raise is emptied now and then, as a host reads them: kept for
+// millions of clicks, its growth would be measured rather than the clicks.
 void clickRow(benchmark::State& state, const AgencyTable& table, bool showSearch) {
     SearchForm& f = searchForm(table, showSearch);
+    size_t clicks = 0;
     for (auto _ : state) {
         f.form.clickRow(*f.list, 5);
         f.form.clickRow(*f.list, 5);
+        if (++clicks % 1024 == 0) f.form.clearEvents();
     }
     if (showSearch && f.control->PickedCount() != 0) state.SkipWithError("the count is off");
 }

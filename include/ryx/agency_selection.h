@@ -248,6 +248,7 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     RYX_CORE_NO_EXPORT void applyFilter();
     RYX_CORE_NO_EXPORT void setShownPicked(bool v);
     RYX_CORE_NO_EXPORT void updateCount();
+    RYX_CORE_NO_EXPORT void writeCountText(std::string& text) const;
     RYX_CORE_NO_EXPORT void pasteCodes();
     RYX_CORE_NO_EXPORT void focusSearch();
     // The children's places for the layout properties and the control's size.

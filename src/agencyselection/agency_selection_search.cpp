@@ -223,7 +223,12 @@ int32_t RYXAgencySelection::ShownCount() const {
 
 std::string RYXAgencySelection::CountText() const {
     std::string text;
-    text.reserve(64);
+    writeCountText(text);
+    return text;
+}
+
+void RYXAgencySelection::writeCountText(std::string& text) const {
+    text.clear();
     appendGrouped(text, PickedCount());
     text += " of ";
     appendGrouped(text, AgencyCount());
@@ -244,11 +249,12 @@ std::string RYXAgencySelection::CountText() const {
             text += " more";
         }
     }
-    return text;
 }
 
 void RYXAgencySelection::updateCount() {
-    if (d_->showSearch_) d_->lblCount_.setCaption(CountText());
+    if (!d_->showSearch_) return;
+    writeCountText(d_->countText_);
+    d_->lblCount_.setCaption(d_->countText_);
 }
 
 // The search box's menu offers to pick the codes the clipboard lists.

@@ -19,6 +19,9 @@ struct Pair {
     bool realTime = false;
     // A budget in milliseconds that the subject is compared with instead of a baseline.
     double budgetMs = 0;
+    // The name of another pair whose subject is the baseline instead: the same work on a
+    // smaller table, to show how the time grows with the rows.
+    std::string against = {};
 };
 
 // Registers "<name>/subject" and "<name>/baseline" in milliseconds and the row comparing them.

@@ -88,7 +88,9 @@ int main(int argc, char** argv) {
 
     std::vector<RatioRow> rows;
     for (const Pair& p : pairs) {
-        const std::string baseline = collector.bestOf(p.name + "/baseline", p.realTime);
+        const std::string baseline = p.against.empty()
+                                         ? collector.bestOf(p.name + "/baseline", p.realTime)
+                                         : p.against + "/subject";
         const std::string subject = p.name + "/subject";
         rows.push_back({p.what, collector.least(subject, p.realTime) * 1e3,
                         p.budgetMs > 0 ? p.budgetMs : collector.least(baseline, p.realTime) * 1e3,

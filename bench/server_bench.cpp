@@ -8,6 +8,9 @@
 #include <sqlext.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,8 +31,23 @@ namespace {
 std::unique_ptr<testing::PostgresCluster> server;
 }  // namespace
 
+// A dedicated server is given about a quarter of the machine's memory for its buffers, as
+// PostgreSQL's documentation advises; with the default 128 MB a table of ten million agencies
+// (676 MB) is copied again from the system's cache at every fill. Up to 4 GB, more than the
+// biggest table needs.
+std::string bufferSize() {
+    const long long quarter =
+        static_cast<long long>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE) / 4 / (1024 * 1024);
+    return std::to_string(std::clamp(quarter, 128LL, 4096LL)) + "MB";
+}
+
 testing::PostgresCluster& benchServer() {
-    if (!server) server = std::make_unique<testing::PostgresCluster>();
+    if (!server) {
+        server = std::make_unique<testing::PostgresCluster>();
+        server->sql("postgres", "ALTER SYSTEM SET shared_buffers = '" + bufferSize() + "';");
+        server->stop();
+        server->start();
+    }
     return *server;
 }
 
@@ -194,6 +212,12 @@ void registerServerBenchmarks(const AgencyTables& tables, std::vector<Pair>& pai
         pairs.push_back(
             {native, "PostgreSQL native fill, " + rowsText(rows) + " agencies", 1.1, true});
     }
+    // Linear in the rows: a table ten times as big within 11 times the time.
+    for (const AgencyTable* t : big)
+        if (serverTables.contains(t->rows / 10) && t->rows % 10 == 0)
+            pairs.push_back({"NativeFill/" + std::to_string(t->rows),
+                             "  " + rowsText(t->rows) + " / " + rowsText(t->rows / 10) + " rows",
+                             11, true, 0, "NativeFill/" + std::to_string(t->rows / 10)});
 }
 
 std::string nativeServerSource(size_t rows) {

@@ -24,6 +24,10 @@ struct Pair {
     std::string against = {};
 };
 
+// The repetitions of the figures that vary most from one repetition to the next: those a server
+// or the window's event loop shares, and those of one or two iterations each.
+constexpr int kNoisyRepetitions = 11;
+
 // Registers "<name>/subject" and "<name>/baseline" in milliseconds and the row comparing them.
 template <class Subject, class Baseline>
 void registerPair(std::vector<Pair>& pairs, const std::string& name, const std::string& what,

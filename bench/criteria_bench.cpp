@@ -333,12 +333,17 @@ void makeConditionCases(const std::filesystem::path& file) {
     allBut.form->control->pickCodes(twoThirds);
 }
 
-void registerPair(
-    std::vector<Pair>& pairs, const std::string& name, const std::string& what, double target,
-    std::vector<std::pair<std::string, std::function<void(benchmark::State&)>>> runs) {
-    for (auto& [suffix, run] : runs)
-        benchmark::RegisterBenchmark((name + "/" + suffix).c_str(), run)
-            ->Unit(benchmark::kMillisecond);
+// A query over a million policies takes a repetition's time in one or two iterations: it is
+// repeated more than the rest. The conditions are not.
+void registerPair(std::vector<Pair>& pairs, const std::string& name, const std::string& what,
+                  double target,
+                  std::vector<std::pair<std::string, std::function<void(benchmark::State&)>>> runs,
+                  int repetitions = 0) {
+    for (auto& [suffix, run] : runs) {
+        auto* b = benchmark::RegisterBenchmark((name + "/" + suffix).c_str(), run)
+                      ->Unit(benchmark::kMillisecond);
+        if (repetitions > 0) b->Repetitions(repetitions);
+    }
     pairs.push_back({name, what, target});
 }
 
@@ -382,17 +387,18 @@ void registerCriteriaBenchmarks(const AgencyTables& tables, std::vector<Pair>& p
         pickedCodes.push_back(everyCode[code]);
     }
     pickedAgencies->form.clearEvents();
-    registerPair(pairs, "Report/SQLite", "Report, " + rowsText(picked) + " agencies, SQLite", 1.2,
-                 {{"subject", reportCriteria},
-                  {"baseline/literals", reportLiterals},
-                  {"baseline/temporary-table", reportTemporaryTable},
-                  {"baseline/json-in",
-                   [](benchmark::State& s) {
-                       reportJson(s, " WHERE AgencyCd IN (SELECT value FROM json_each(?))");
-                   }},
-                  {"baseline/json-join", [](benchmark::State& s) {
-                       reportJson(s, " JOIN json_each(?) ON AgencyCd = value");
-                   }}});
+    registerPair(
+        pairs, "Report/SQLite", "Report, " + rowsText(picked) + " agencies, SQLite", 1.2,
+        {{"subject", reportCriteria},
+         {"baseline/literals", reportLiterals},
+         {"baseline/temporary-table", reportTemporaryTable},
+         {"baseline/json-in",
+          [](benchmark::State& s) {
+              reportJson(s, " WHERE AgencyCd IN (SELECT value FROM json_each(?))");
+          }},
+         {"baseline/json-join",
+          [](benchmark::State& s) { reportJson(s, " JOIN json_each(?) ON AgencyCd = value"); }}},
+        kNoisyRepetitions);
     makeOthersDatabase(big.file);
     registerPair(pairs, "Others/SQLite",
                  "Others and " + rowsText(othersCodes.size()) + " agencies, SQLite", 1.2,
@@ -401,9 +407,11 @@ void registerCriteriaBenchmarks(const AgencyTables& tables, std::vector<Pair>& p
                    [](benchmark::State& s) {
                        reportOthers(s, [] { return reportOthersByHand(kOthersNotIn); });
                    }},
-                  {"baseline/left-join", [](benchmark::State& s) {
+                  {"baseline/left-join",
+                   [](benchmark::State& s) {
                        reportOthers(s, [] { return reportOthersByHand(kOthersLeftJoin); });
-                   }}});
+                   }}},
+                 kNoisyRepetitions);
     registerReportServerBenchmarks(report->file(), *pickedAgencies->control, pickedCodes,
                                    report->policiesOf(pickedCodes), pairs);
     registerOthersServerBenchmarks(report->file().parent_path() / "others.db", *othersForm->control,

@@ -91,7 +91,10 @@ double fillInPlace(const std::string& source, bool file) {
 void registerSource(const std::string& label, const std::string& key, const std::string& source,
                     bool file, size_t rows, std::vector<Pair>& pairs) {
     auto manual = [](benchmark::internal::Benchmark* b) {
-        b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
+        b->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Repetitions(kNoisyRepetitions);
     };
     auto measured = [=](benchmark::State& state, double Measure::*figure) {
         for (auto _ : state) {

@@ -36,12 +36,14 @@ double FigureCollector::least(const std::string& name, bool realTime) const {
     return times.empty() ? 0 : *std::min_element(times.begin(), times.end());
 }
 
+// Chosen by their medians, and then shown by their least: the least of many ways, each
+// repeated, would be a lucky repetition more often than the subject's own least.
 std::string FigureCollector::bestOf(const std::string& name, bool realTime) const {
     std::string found;
     double lowest = 0;
     for (const auto& [run, times] : repetitions_) {
         if (run != name && !run.starts_with(name + "/")) continue;
-        const double time = least(run, realTime);
+        const double time = median(run, realTime);
         if (time > 0 && (lowest == 0 || time < lowest)) {
             lowest = time;
             found = run;
@@ -50,21 +52,28 @@ std::string FigureCollector::bestOf(const std::string& name, bool realTime) cons
     return found;
 }
 
-double FigureCollector::spread(const std::string& name, bool realTime) const {
+double FigureCollector::median(const std::string& name, bool realTime) const {
     const auto found = repetitions_.find(name);
-    if (found == repetitions_.end()) return -1;
+    if (found == repetitions_.end()) return 0;
     std::vector<double> times = realTime ? found->second.real : found->second.cpu;
-    if (times.size() < 2) return -1;
+    if (times.empty()) return 0;
     std::sort(times.begin(), times.end());
     const size_t half = times.size() / 2;
-    const double median = times.size() % 2 ? times[half] : (times[half - 1] + times[half]) / 2;
-    if (median <= 0) return -1;
+    return times.size() % 2 ? times[half] : (times[half - 1] + times[half]) / 2;
+}
+
+double FigureCollector::spread(const std::string& name, bool realTime) const {
+    const auto found = repetitions_.find(name);
+    const double middle = median(name, realTime);
+    if (found == repetitions_.end() || middle <= 0) return -1;
+    const std::vector<double>& times = realTime ? found->second.real : found->second.cpu;
+    if (times.size() < 2) return -1;
     const double mean =
         std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
     double squares = 0;
     for (const double t : times)
         squares += (t - mean) * (t - mean);
-    return std::sqrt(squares / static_cast<double>(times.size() - 1)) / median;
+    return std::sqrt(squares / static_cast<double>(times.size() - 1)) / middle;
 }
 
 namespace {

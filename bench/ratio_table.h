@@ -20,8 +20,10 @@ class FigureCollector : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override;
     // Seconds per iteration, of CPU time or of real time; 0 when the benchmark did not run.
     double least(const std::string& name, bool realTime = false) const;
+    // The median of the repetitions; 0 when the benchmark did not run.
+    double median(const std::string& name, bool realTime = false) const;
     // Of `name` and the benchmarks named "<name>/..." (several ways of doing the same work), the
-    // one with the least figure; empty when none ran.
+    // one with the least median; empty when none ran.
     std::string bestOf(const std::string& name, bool realTime = false) const;
     // The spread of the repetitions of `name`: their standard deviation over their median; -1
     // when the benchmark ran once or not at all.

@@ -165,7 +165,8 @@ void registerRuns(const std::string& name,
             (name + "/" + suffix).c_str(),
             [query, expected](benchmark::State& s) { measure(s, query, expected); })
             ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+            ->UseRealTime()
+            ->Repetitions(kNoisyRepetitions);
     pairs.push_back({name, what, 1.2, true});
 }
 

@@ -60,7 +60,6 @@ std::string libpqConnection(const std::string& database) {
 namespace {
 
 constexpr size_t kSmallestServerTable = 100000;
-constexpr int kNativeRepetitions = 11;
 
 struct ServerTable {
     std::string database;
@@ -203,12 +202,12 @@ void registerServerBenchmarks(const AgencyTables& tables, std::vector<Pair>& pai
                                      [=](benchmark::State& s) { fillAgency(s, libpq, rows); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
-            ->Repetitions(kNativeRepetitions);
+            ->Repetitions(kNoisyRepetitions);
         benchmark::RegisterBenchmark((native + "/baseline").c_str(),
                                      [=](benchmark::State& s) { fillLibpq(s, libpq, rows); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
-            ->Repetitions(kNativeRepetitions);
+            ->Repetitions(kNoisyRepetitions);
         pairs.push_back(
             {native, "PostgreSQL native fill, " + rowsText(rows) + " agencies", 1.1, true});
     }

@@ -18,8 +18,9 @@ void FigureCollector::ReportRuns(const std::vector<Run>& runs) {
     std::vector<Run> shown;
     for (const Run& run : runs) {
         const bool repetition = run.run_type == Run::RT_Iteration;
-        // The aggregates of repeated benchmarks are shown; their repetitions only counted.
-        if (!repetition || run.repetitions <= 1) shown.push_back(run);
+        // The aggregates of repeated benchmarks are shown, their repetitions only counted; a
+        // repetition that failed is shown with its message.
+        if (!repetition || run.repetitions <= 1 || run.error_occurred) shown.push_back(run);
         if (!repetition || run.error_occurred) continue;
         const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
         Times& times = repetitions_[run.run_name.function_name];

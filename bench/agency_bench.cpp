@@ -34,7 +34,9 @@ struct AgencyForm {
 };
 
 // A control filled from the table with every agency row picked: "All Agencies", then a click
-// on "*   Others" takes it off and leaves pick mode. Kept between repetitions.
+// on "*   Others" takes it off and leaves pick mode. Kept between repetitions; the record of
+// the events that other benchmarks raised on it is emptied each time it is handed out, so that
+// no benchmark measures the growth of a record left by another.
 AgencyForm& pickedForm(const AgencyTable& table) {
     static std::map<size_t, std::unique_ptr<AgencyForm>> forms;
     auto& form = forms[table.rows];
@@ -44,6 +46,7 @@ AgencyForm& pickedForm(const AgencyTable& table) {
         form->form.click(*form->all);
         form->form.clickRow(*form->list, 0);
     }
+    form->form.clearEvents();
     return *form;
 }
 
@@ -143,9 +146,11 @@ void textJoin(benchmark::State& state, const AgencyTable& table, bool crystal) {
 // "All Agencies" selects every row; a click on one row takes it off and leaves pick mode.
 void selectAgency(benchmark::State& state, const AgencyTable& table) {
     AgencyForm& f = pickedForm(table);
+    size_t clicks = 0;
     for (auto _ : state) {
         f.form.click(*f.all);
         f.form.clickRow(*f.list, 1);
+        if (++clicks % 1024 == 0) f.form.clearEvents();  // as a host reads them now and then
     }
     if (f.all->value() != 0 || f.list->selected(1) || !f.list->selected(2))
         state.SkipWithError("the clicks did not select as expected");

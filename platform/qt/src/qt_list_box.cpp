@@ -218,11 +218,18 @@ QString QtListBox::describedState() const {
         .arg(numbers.toString(selectedCount()), numbers.toString(listCount()));
 }
 
+// The description may already end with the count, written with the rest of it by the host
+// before the list first wrote its own.
 void QtListBox::describePickedCount() {
     QString description = view()->accessibleDescription();
-    if (!countSuffix_.isEmpty() && description.endsWith(countSuffix_))
-        description.chop(countSuffix_.size());
-    countSuffix_ = describedState();
+    const QString suffix = describedState();
+    for (const QString& known : {countSuffix_, suffix}) {
+        if (!known.isEmpty() && description.endsWith(known)) {
+            description.chop(known.size());
+            break;
+        }
+    }
+    countSuffix_ = suffix;
     if (description + countSuffix_ != view()->accessibleDescription())
         view()->setAccessibleDescription(description + countSuffix_);
 }

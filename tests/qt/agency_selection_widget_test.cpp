@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QListView>
 #include <QPushButton>
+#include <QToolTip>
 
 #include "../sqlite/test_database.h"
 #include "qt_fixture.h"
@@ -178,3 +180,27 @@ TEST_F(AgencyWidgetTest, AMillionAgenciesFillTheListAndSelect) {
 }
 
 }  // namespace
+
+// A name the list's width cuts off is shown whole on hover; a row that fits shows no tooltip of
+// its own.
+TEST_F(AgencyWidgetTest, ANameCutOffIsShownWholeOnHover) {
+    const std::string longName =
+        "Beta Insurance Brokers and Underwriting Services of the Western Region Limited";
+    const auto db = tmp / "agencies.db";
+    ryx::testing::runSql(db, ryx::testing::agencyTable({{"A1", "Alpha"}, {"B2", longName}}));
+    ryx::testing::QtWindow w;
+    auto& ag = w.addAndShow<AgencySelectionWidget>();
+    ag.setDatabaseName(QString::fromStdString(db.string()));
+    ASSERT_EQ(listRows(ag), 3);
+    auto* view = qobject_cast<QListView*>(ag.childWidget("LstAgMast"));
+    for (const int row : {1, 2}) {
+        const QModelIndex index = view->model()->index(row, 0);
+        const QString text = index.data().toString();
+        const QPoint at = view->visualRect(index).center();
+        QHelpEvent hover(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &hover);
+        EXPECT_EQ(QToolTip::isVisible() && QToolTip::text() == text, row == 2)
+            << text.toStdString() << " / " << QToolTip::text().toStdString();
+        QToolTip::hideText();
+    }
+}

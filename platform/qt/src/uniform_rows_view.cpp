@@ -1,9 +1,11 @@
 #include "uniform_rows_view.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QStylePainter>
+#include <QToolTip>
 #include <algorithm>
 #include <climits>
 
@@ -17,6 +19,35 @@ UniformRowsView::UniformRowsView(QWidget* parent) : QListView(parent) {
 void UniformRowsView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) followFont();
     QListView::changeEvent(event);
+}
+
+// A row whose text the list's width cuts off shows it whole on hover; elsewhere the list's own
+// tooltip, if it has one, is shown as before.
+bool UniformRowsView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (index.isValid() && cutOff(index)) {
+            QToolTip::showText(help->globalPos(), index.data().toString(), viewport(),
+                               visualRect(index));
+            return true;
+        }
+    }
+    return QListView::viewportEvent(event);
+}
+
+// Whether the row's text is wider than the room the style gives it beside its check box.
+bool UniformRowsView::cutOff(const QModelIndex& index) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    option.text = index.data().toString();
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    if (index.flags() & Qt::ItemIsUserCheckable)
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect room = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, this) + 1);
+    return option.fontMetrics.horizontalAdvance(option.text) + margins > room.width();
 }
 
 void UniformRowsView::followFont() {

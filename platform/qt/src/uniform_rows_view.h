@@ -23,6 +23,7 @@ class UniformRowsView : public QListView {
 
   protected:
     void changeEvent(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
@@ -37,6 +38,7 @@ class UniformRowsView : public QListView {
 
   private:
     void followFont();
+    bool cutOff(const QModelIndex& index) const;
     int rows() const;
     int rowAt(int y) const;  // the row under a viewport's y, or -1
     int rowsInView() const;

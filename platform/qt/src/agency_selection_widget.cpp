@@ -240,6 +240,11 @@ void AgencySelectionWidget::describeParts() {
                  tr("Unpicks every agency shown (Ctrl+Shift+A in the list)"));
     describePart("chkPickedOnly", -1, buttonCaption("chkPickedOnly"),
                  tr("Shows only the agencies picked"));
+    // The count line is heard as it changes (a pick, a search, a paste), not while rows arrive.
+    // Spoken, its parts are parted by commas rather than by the dots drawn between them.
+    if (!control().Filling())
+        tellWhenChanged(QString::fromStdString(control().CountText())
+                            .replace(QStringLiteral(" \u00B7 "), ", "));
 }
 
 }  // namespace ryx::qt

@@ -124,6 +124,14 @@ QString ControlHost::frameCaption() const {
     return d->announcements.frameCaption();
 }
 
+void ControlHost::tellWhenChanged(const QString& state) {
+    d->announcements.tellWhenChanged(state);
+}
+
+void ControlHost::tellOnLeaving(const QString& note) {
+    d->announcements.tellOnLeaving(note);
+}
+
 QString ControlHost::buttonCaption(std::string_view name, int16_t index) const {
     return d->announcements.buttonCaption(name, index);
 }

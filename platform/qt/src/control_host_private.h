@@ -42,6 +42,7 @@ class ControlHostPrivate final : public NodeHost {
         appearance.setRoleColor(w, role, c, everyState);
     }
     void stateChanged() override { announcements.stateChanged(); }
+    void tell(const QString& words) override { announcements.tell(words); }
     void layOutChildren() override { children.layOutChildren(); }
     void updateFocusPolicies() override { children.updateFocusPolicies(); }
     bool canTakeFocus(const QtNode& n) const override { return children.canTakeFocus(n); }

@@ -13,6 +13,7 @@
 
 #include "ryx/errors.h"
 #include "ryx/qt/date_range_widget.h"
+#include "spoken_notice.h"
 
 namespace ryx::qt {
 namespace {
@@ -29,6 +30,15 @@ void describe(QWidget* w, const QString& name, const QString& description) {
     if (!w) return;
     if (w->accessibleName() != name) w->setAccessibleName(name);
     if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
+}
+
+// The day the keyboard is on, as a clerk says it: "Tuesday, 15 May 2001". A screen reader
+// reads the grid's cells as bare numbers, a week at a time.
+void sayDay(QCalendarWidget* calendar) {
+    auto* notice = calendar->findChild<SpokenNotice*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!notice) notice = new SpokenNotice(calendar);
+    notice->say(
+        calendar->locale().toString(calendar->selectedDate(), QStringLiteral("dddd, d MMMM yyyy")));
 }
 
 }  // namespace
@@ -64,6 +74,7 @@ DateCalendar::DateCalendar(DateRangeWidget* range, int box)
     connect(this, &QCalendarWidget::clicked, this, &DateCalendar::take);
     connect(this, &QCalendarWidget::currentPageChanged, this, &DateCalendar::keepDayInPage);
     connect(this, &QCalendarWidget::currentPageChanged, this, &DateCalendar::describeParts);
+    connect(this, &QCalendarWidget::selectionChanged, this, [this] { sayDay(this); });
     if (auto* yearEdit = findChild<QSpinBox*>(kYearEdit))
         connect(yearEdit, &QAbstractSpinBox::editingFinished, this, &DateCalendar::backToTheDays);
     if (QWidget* grid = findChild<QWidget*>(kDayGrid)) grid->installEventFilter(this);
@@ -171,6 +182,7 @@ void DateCalendar::announceCurrentDay() {
     QAccessibleEvent event(grid, QAccessible::Focus);
     event.setChild(table->indexOfChild(cell));
     QAccessible::updateAccessibility(&event);
+    sayDay(this);
 }
 
 // The date goes into the box as the box's date set by the host: the rules of leaving the box

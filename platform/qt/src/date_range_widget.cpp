@@ -172,6 +172,7 @@ void DateRangeWidget::describeParts() {
                      tr("the last day the report covers, as dd/mm/yyyy; F4 or Alt+Down opens "
                         "the calendar") +
                      last);
+    tellOnLeaving(note);
     describePart("ImgCalendar", 0, tr("Calendar for the start date"),
                  tr("Opens a calendar to pick the start date"));
     describePart("ImgCalendar", 1, tr("Calendar for the end date"),

@@ -1,6 +1,7 @@
 #include "host_announcements.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDebug>
 #include <QMetaProperty>
 #include <QSignalBlocker>
@@ -11,6 +12,7 @@
 
 #include "control_host_private.h"
 #include "qt_widgets.h"
+#include "spoken_notice.h"
 
 namespace ryx::qt {
 namespace {
@@ -96,6 +98,7 @@ void HostAnnouncements::announce() {
     announcedChanges_ = changes_;
     try {
         d_.describeParts();
+        sayTold();
         announceDesignProperties();
         d_.announceCriterion();
     } catch (...) {
@@ -131,6 +134,57 @@ void HostAnnouncements::describePart(std::string_view name, int16_t index,
     const QtNode* node = d_.children.nodeOf(w);
     const QString full = description + (node ? node->describedState() : QString());
     if (w->accessibleDescription() != full) w->setAccessibleDescription(full);
+}
+
+void HostAnnouncements::tell(const QString& words) {
+    if (words.isEmpty()) return;
+    told_ << words;
+    stateChanged();
+}
+
+void HostAnnouncements::tellWhenChanged(const QString& state) {
+    if (stateRecorded_ && state != toldState_) told_ << state;
+    stateRecorded_ = true;
+    toldState_ = state;
+}
+
+// A rule's words may come while the focus is still in the control (a host that reads the
+// criterion at each change applies the rules): they are told as the focus leaves, once.
+void HostAnnouncements::tellOnLeaving(const QString& note) {
+    if (note.isEmpty()) {
+        leavingNote_.clear();
+        return;
+    }
+    if (note == leavingNote_ || !hadFocus_ || focusInControl()) return;
+    told_ << note;
+    leavingNote_ = note;
+}
+
+bool HostAnnouncements::focusInControl() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == &d_.q || d_.q.isAncestorOf(focus));
+}
+
+// What was told is said as one notice, while the focus is in the control or has just left it:
+// a change made by code while the clerk works elsewhere is not theirs to hear. Words of the
+// leaving are said after the screen reader has heard where the focus went, so that they are
+// the last it says.
+void HostAnnouncements::sayTold() {
+    const bool inside = focusInControl();
+    const bool leaving = hadFocus_ && !inside;
+    // The focus counts as just gone until something is told after it left: the rule of
+    // leaving may change the dates an action or two after the one that moved the focus.
+    if (inside || !told_.isEmpty()) hadFocus_ = inside;
+    if (told_.isEmpty()) return;
+    const QString words = told_.join(QStringLiteral(". "));
+    told_.clear();
+    if (!inside && !leaving) return;
+    if (!notice_) notice_ = new SpokenNotice(&d_.q);
+    if (inside) {
+        notice_->say(words);
+        return;
+    }
+    QTimer::singleShot(0, notice_, [notice = notice_, words] { notice->say(words); });
 }
 
 QString HostAnnouncements::frameCaption() const {

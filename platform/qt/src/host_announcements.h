@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <cstdint>
 #include <string_view>
@@ -17,6 +18,7 @@ class QMetaEnum;
 namespace ryx::qt {
 
 class ControlHostPrivate;
+class SpokenNotice;
 
 /// The announcements of one control host.
 class HostAnnouncements {
@@ -57,6 +59,14 @@ class HostAnnouncements {
     /// The accessible name and description of a child, set when they differ.
     void describePart(std::string_view name, int16_t index, const QString& accessibleName,
                       const QString& description);
+    /// Words a screen reader is told once the clerk's action ends, when the focus is still in
+    /// the control: a pick of a row, a rule's words.
+    void tell(const QString& words);
+    /// A state told whenever it changes, its first value recorded only.
+    void tellWhenChanged(const QString& state);
+    /// The words of a rule the clerk caused by leaving the control (its parts say them while the
+    /// focus is in it): told once, when the focus has just left.
+    void tellOnLeaving(const QString& note);
     /// Captions as read aloud, without the access-key marker.
     ///@{
     QString frameCaption() const;
@@ -67,6 +77,8 @@ class HostAnnouncements {
     void schedule();
     void announce();
     void announceDesignProperties();
+    void sayTold();
+    bool focusInControl() const;
 
     ControlHostPrivate& d_;
     int scopeDepth_ = 0;
@@ -75,6 +87,12 @@ class HostAnnouncements {
     bool announcing_ = false;
     bool scheduled_ = false;
     std::vector<QVariant> designValues_;  // by property index, from the widget class's first
+    QStringList told_;                    // to be said at the end of the action
+    QString toldState_;
+    bool stateRecorded_ = false;
+    QString leavingNote_;             // the rule's words last told
+    bool hadFocus_ = false;           // at the end of the last action
+    SpokenNotice* notice_ = nullptr;  // made the first time there is something to say
 };
 
 }  // namespace ryx::qt

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QPalette>
+#include <QString>
 #include <cstdint>
 
 #include "ryx/widgets.h"
@@ -25,6 +26,8 @@ class NodeHost {
     virtual void setRoleColor(QWidget* w, QPalette::ColorRole role, Color c, bool everyState) = 0;
     /// What a child holds or shows changed: the host may have something to announce.
     virtual void stateChanged() = 0;
+    /// Words a screen reader is told once the clerk's action ends: a pick of a row.
+    virtual void tell(const QString& words) = 0;
     /// Places every child again: its design place fitted to this platform's fonts.
     virtual void layOutChildren() = 0;
     /// Locked controls and disabled frames take no focus: Tab passes over their children.

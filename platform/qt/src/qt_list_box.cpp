@@ -172,8 +172,22 @@ void QtListBox::apply(common::ListEngine::Change change, int32_t first, int32_t 
 void QtListBox::applyInput(common::ListEngine::Change change) {
     const int32_t row = engine_.rows().current();
     const std::vector<int32_t> toggled = {row};
+    const QModelIndex wasCurrent = view()->currentIndex();
+    const bool sameRow = wasCurrent.isValid() && wasCurrent.row() == engine_.rows().positionOf(row);
     apply(change, row, row,
           QAccessible::isActive() ? std::span<const int32_t>(toggled) : std::span<const int32_t>());
+    if (change.picks && sameRow && QAccessible::isActive()) tellPick(row);
+}
+
+// "Lapsed picked", "Lapsed not picked": the clerk hears each pick of the current row, the
+// second as well as the first. A pick that also made the row current is heard with the row,
+// as the focus moves to it.
+void QtListBox::tellPick(int32_t row) {
+    if (row < 0 || row >= listCount()) return;
+    const QString text = QString::fromStdString(engine_.text(row)).simplified();
+    host_.tell(engine_.selected(row)
+                   ? QCoreApplication::translate("ryx::qt::QtListBox", "%1 picked").arg(text)
+                   : QCoreApplication::translate("ryx::qt::QtListBox", "%1 not picked").arg(text));
 }
 
 // The flags are read before they change, to know which picks to tell; rows not in the list

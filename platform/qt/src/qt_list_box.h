@@ -103,6 +103,7 @@ class QtListBox : public QtWidgetOf<ryx::ListBox> {
     std::vector<int32_t> picksToAnnounce(std::span<const int32_t> rows, bool v) const;
     void flagsChanged(int32_t first, int32_t last);
     void announcePick(int32_t row);
+    void tellPick(int32_t row);
     void describePickedCount();
     void showCurrent();
     QModelIndex markCurrent();

@@ -182,6 +182,13 @@ class RYX_QT_EXPORT ControlHost : public QWidget {
     QString frameCaption() const;
     /// The caption of a check box or button child, without its access-key marker.
     QString buttonCaption(std::string_view name, int16_t index = -1) const;
+    /// Called from describeParts: a state the clerk hears whenever it changes while the focus
+    /// is in the control (the count line), spoken once the action that changed it ends. The
+    /// first state is recorded, not told.
+    void tellWhenChanged(const QString& state);
+    /// Called from describeParts: the words of a rule the clerk caused by leaving the control,
+    /// which its parts tell while the focus is in it, spoken once the focus has left.
+    void tellOnLeaving(const QString& note);
 
     /// Qt's events of the surface itself: a resize raises Resize; a change of palette or font
     /// repaints the system colours and fonts; focus, keys and mouse go to the control's

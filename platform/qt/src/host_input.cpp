@@ -136,7 +136,8 @@ void HostInput::deliverHere(QWidget* focus, const common::KeyStroke& k) {
     HostAnnouncements::Scope changes(d_.announcements);
     common::InputRouter::Action action(router_);
     if (isTab(k)) {
-        d_.focusNextPrevChild(!(k.shift & shift::Shift));
+        const bool next = !(k.shift & shift::Shift);
+        if (!leavesBackward(next)) d_.focusNextPrevChild(next);
         return;
     }
     const bool typesCharacter = k.keyChar != 0 && !(k.shift & shift::Alt);
@@ -232,7 +233,10 @@ bool HostInput::eventFilter(QObject* watched, QEvent* event) {
 // key types), then to the widget's own reaction with whatever the handler left; keys that the
 // handler injected follow once all of that is done.
 bool HostInput::filterKey(QtNode& n, QKeyEvent* e) {
-    if (isTab(*e)) return false;
+    if (isTab(*e)) {
+        const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+        return leavesBackward(!back);
+    }
     if (e->key() == Qt::Key_Insert) QtKeyboard::insertPressed();
     router_.keyDown(n, virtualKeyOf(*e), shiftBitsOf(e->modifiers()));
     if (const int16_t ch = keyCharOf(*e)) router_.keyPress(n, ch);
@@ -406,6 +410,7 @@ void HostInput::filterFocusIn(QtNode& n, QFocusEvent* e) {
         d_.control->GotFocus();
         focusFromBehind_ = false;
         codeFocusReason_ = outer;
+        if (e->reason() == Qt::TabFocusReason) firstStop_ = QApplication::focusWidget();
         if (QApplication::focusWidget() != n.widget()) {
             keyboard_.flush();
             announceFocusLater();
@@ -419,6 +424,27 @@ void HostInput::filterFocusIn(QtNode& n, QFocusEvent* e) {
     n.notify(Notify::GotFocus);
     keyboard_.flush();
     if (afterFocusReturns_.box == &n) std::exchange(afterFocusReturns_, {}).run();
+}
+
+bool HostInput::leavesBackward(bool next) {
+    QWidget* focus = QApplication::focusWidget();
+    if (next || !focus || focus != firstStop_) return false;
+    leaveBackward(focus);
+    return true;
+}
+
+// Shift+Tab from the first stop goes to the last widget before the control that takes the
+// focus by Tab, as Tab from there came in.
+void HostInput::leaveBackward(QWidget* from) {
+    for (QWidget* w = from->previousInFocusChain(); w && w != from; w = w->previousInFocusChain()) {
+        if (w == &d_.q || d_.q.isAncestorOf(w)) continue;
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            w->window() == from->window()) {
+            w->setFocus(Qt::BacktabFocusReason);
+            return;
+        }
+    }
+    from->clearFocus();
 }
 
 // The control passed the focus on while a widget was taking it: Qt tells assistive technology
@@ -440,6 +466,7 @@ void HostInput::focusChanged(QWidget* now) {
     focusInside_ = false;
     if (d_.control) d_.control->ExitFocus();
     keyboard_.flush();
+    d_.announcements.stateChanged();  // the words of leaving are told even if nothing changed
 }
 
 // ---- the surface's own events ------------------------------------------------------------

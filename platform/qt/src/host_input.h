@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,7 +69,11 @@ class HostInput : public QObject, public common::InputHost {
     void deliverInjected(const common::KeyStroke& k) override;
     ///@}
 
+    /// Shift+Tab from where Tab into the control stops: the focus leaves the control.
+    bool leavesBackward(bool next);
+
   private:
+    void leaveBackward(QWidget* from);
     bool filterKey(QtNode& n, QKeyEvent* e);
     void typeText(QtNode& n, const QString& text, bool fromClipboard = false);
     void showEditMenu(QtNode& n, QPoint at);
@@ -86,6 +91,9 @@ class HostInput : public QObject, public common::InputHost {
     QtKeyboard keyboard_;  // the keys this control injects, in router_
     bool focusInside_ = false;
     bool focusFromBehind_ = false;  // while the focus enters by Shift+Tab
+    // Where Tab into the control leaves the focus: Shift+Tab from there leaves the control, so
+    // that both walk the same stops.
+    QPointer<QWidget> firstStop_;
     // The reason a child gets the focus from the control's code: Tab or Shift+Tab while the
     // focus enters the control from the keyboard.
     Qt::FocusReason codeFocusReason_ = Qt::OtherFocusReason;

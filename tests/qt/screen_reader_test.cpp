@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QSignalSpy>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -37,6 +38,9 @@ void listen(QAccessibleEvent* event) {
         h.row = iface->text(QAccessible::Name);
         h.checked = iface->state().checked;
     }
+    if (event->type() == QAccessible::ObjectShow && iface &&
+        iface->role() == QAccessible::Notification)
+        h.row = iface->text(QAccessible::Name);
     heard->push_back(h);
 }
 
@@ -65,6 +69,13 @@ class Ears {
         std::vector<Heard> out;
         for (const Heard& h : events)
             if (h.type == QAccessible::StateChanged && !h.row.isEmpty()) out.push_back(h);
+        return out;
+    }
+    // The notifications shown, which a screen reader speaks as they show.
+    QStringList notices() const {
+        QStringList out;
+        for (const Heard& h : events)
+            if (h.type == QAccessible::ObjectShow && !h.row.isEmpty()) out << h.row;
         return out;
     }
     QObject* lastFocus() const {
@@ -202,4 +213,103 @@ TEST(ScreenReader, ADateChangedByARuleIsToldInWords) {
     for (const Heard& h : ears.events)
         described |= h.type == QAccessible::DescriptionChanged && h.object == end;
     EXPECT_TRUE(described);
+}
+
+// What the part with the focus does not show by itself is told as a notification once the
+// clerk's action ends: each pick of the focused row, the first as well as the second, and the
+// words of a rule as the clerk leaves the box it changed. Nothing is told of a change made by
+// code while the focus is elsewhere, nor of a pick that moved the focus to its row (the row is
+// heard as the focus reaches it).
+TEST(ScreenReader, WhatTheFocusedPartDoesNotShowIsToldAsANotification) {
+    if (Ears::skip()) GTEST_SKIP() << "no accessibility on this platform";
+    Ears ears;
+    ryx::testing::QtWindow w;
+    auto& dr = w.add<DateRangeWidget>();
+    auto& ps = w.addAndShow<PolicyStatusWidget>();
+    dr.setDateStyle(DateRangeWidget::RYXDtRgFinancialYear);
+    QWidget* list = ps.childWidget("LstPolicyStatus");
+    QWidget* end = dr.childWidget("MskDate", 1);
+    const QString note =
+        "The end date 10/02/2003 is moved to 10/02/2002 to lie in the start date's financial year.";
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        QStringList told;
+    } steps[] = {
+        {"Tab into the list, then Space: the row is heard with the focus",
+         [&] {
+             list->setFocus(Qt::TabFocusReason);
+             press(Qt::Key_Space);
+         },
+         {}},
+        {"Space again on the focused row", [] { press(Qt::Key_Space); }, {"In - Force not picked"}},
+        {"and again", [] { press(Qt::Key_Space); }, {"In - Force picked"}},
+        {"Down moves, Space picks",
+         [] {
+             press(Qt::Key_Down);
+             press(Qt::Key_Space);
+         },
+         {"Lapsed picked"}},
+        {"the host sets the picks while the focus is in the dates",
+         [&] {
+             dr.childWidget("MskDate", 0)->setFocus();
+             ps.control().setPickedStatuses(std::vector<std::string>{"F"});
+         },
+         {}},
+        {"typing a date the rule leaves alone",
+         [&] { QTest::keyClicks(QApplication::focusWidget(), "15052001"); },
+         {}},
+        {"Tab to the end date, a date the rule moves, Tab out of the control",
+         [&] {
+             press(Qt::Key_Tab);
+             QTest::keyClicks(end, "10022003");
+             press(Qt::Key_Tab);
+             QTest::qWait(0);
+             QApplication::processEvents();
+         },
+         {note}},
+        {"back in the control and out again: the words were told once",
+         [&] {
+             end->setFocus();
+             w.after->setFocus();
+             QTest::qWait(0);
+             QApplication::processEvents();
+         },
+         {}},
+    };
+    for (const Step& step : steps) {
+        ears.events.clear();
+        step.act();
+        QApplication::processEvents();
+        EXPECT_EQ(ears.notices(), step.told) << step.what;
+    }
+}
+
+// Tab and Shift+Tab walk the same stops through every control, the other way round: the range
+// selector's list button, which Tab passes over as the control hands the focus to its start
+// box, is no stop for Shift+Tab either.
+TEST(Focus, TabAndShiftTabWalkTheSameStops) {
+    ryx::testing::QtWindow w;
+    w.add<DateRangeWidget>();
+    w.add<RangeSelectorWidget>().setControlType("policyno");
+    w.add<PolicyStatusWidget>();
+    w.addAndShow<DateRangeWidget>();
+    auto walk = [&](QWidget* from, QWidget* to, Qt::Key key) {
+        QStringList stops;
+        from->setFocus();
+        for (int step = 0; step < 40 && QApplication::focusWidget() != to; ++step) {
+            press(key);
+            stops << w.focusName();
+        }
+        return stops;
+    };
+    QStringList forward = walk(w.before, w.after, Qt::Key_Tab);
+    QStringList backward = walk(w.after, w.before, Qt::Key_Backtab);
+    ASSERT_EQ(forward.last(), "after");
+    ASSERT_EQ(backward.last(), "before");
+    forward.removeLast();
+    backward.removeLast();
+    std::reverse(backward.begin(), backward.end());
+    EXPECT_EQ(forward, backward);
+    EXPECT_FALSE(forward.contains("cmdpop")) << forward.join(", ").toStdString();
 }

@@ -9,7 +9,7 @@ PACKAGES=(
   unixodbc-dev odbc-postgresql libsqliteodbc postgresql libpq-dev
   qt6-base-dev libgl-dev qt6-tools-dev libqt6opengl6-dev
   fonts-dejavu-core xvfb xauth xdotool xclip imagemagick
-  dbus-bin dbus-daemon at-spi2-core python3-pyatspi
+  dbus-bin dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher
   clang libclang-rt-14-dev
   doxygen python3-jsonschema poppler-utils
   file debootstrap lintian abigail-tools xz-utils

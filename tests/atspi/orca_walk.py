@@ -32,7 +32,11 @@ STEPS = [
     # Orca drops notifications while more than 100 events wait for it, and a typed date leaves
     # it that busy for a moment: Left, heard as the digit it moves onto, says it has caught up.
     ("Left", ["=3"], [], []),
-    ("Tab", ["moved to 10/02/2002", "Start of range of policies"], ["moved to"], []),
+    # The rule's words are sent as the focus settles in the next control (the Qt tests check
+    # their order); Orca 43 leaves them unsaid in about one run of three, and never asks the
+    # notice for its text, so this step waits for the focus only. Back in the box, they are
+    # heard every time.
+    ("Tab", ["Start of range of policies"], ["moved to"], []),
     ("shift+Tab", ["End date", "10/02/2002", "moved to 10/02/2002"], [], []),
     # The calendar: the day in focus with its weekday, month and year.
     ("F4", ["Sunday, 10 February 2002"], [], []),

@@ -313,3 +313,31 @@ TEST(Focus, TabAndShiftTabWalkTheSameStops) {
     EXPECT_EQ(forward, backward);
     EXPECT_FALSE(forward.contains("cmdpop")) << forward.join(", ").toStdString();
 }
+
+// A rule's words as the clerk tabs on into a control that passes the focus on (the range
+// selector hands it from its list button to its start box): the screen reader speaks each focus
+// as it comes and cuts off what it was saying, so the words come after the last focus event.
+TEST(ScreenReader, TheWordsOfLeavingComeAfterTheFocusSettles) {
+    if (Ears::skip()) GTEST_SKIP() << "no accessibility on this platform";
+    Ears ears;
+    ryx::testing::QtWindow w;
+    auto& dr = w.add<DateRangeWidget>();
+    auto& rs = w.addAndShow<RangeSelectorWidget>();
+    rs.setControlType("policyno");
+    dr.setDateStyle(DateRangeWidget::RYXDtRgFinancialYear);
+    dr.childWidget("MskDate", 0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), "15052001");
+    press(Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "10022003");
+    ears.events.clear();
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ears.notices().isEmpty(); }, 60000));
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), rs.childWidget("RYXT", 0));
+    const auto last = std::find_if(ears.events.rbegin(), ears.events.rend(), [](const Heard& h) {
+        return h.type == QAccessible::Focus || h.type == QAccessible::ObjectShow;
+    });
+    ASSERT_NE(last, ears.events.rend());
+    EXPECT_EQ(last->type, QAccessible::ObjectShow);
+    EXPECT_EQ(ears.lastFocus(), rs.childWidget("RYXT", 0));
+}

@@ -184,7 +184,12 @@ void HostAnnouncements::sayTold() {
         notice_->say(words);
         return;
     }
-    QTimer::singleShot(0, notice_, [notice = notice_, words] { notice->say(words); });
+    // The control the focus went to may pass it on and tell of the widget that ends with it at
+    // the next turn of the event loop; a screen reader cuts off what it says at each focus, so
+    // the words of leaving come a turn after that.
+    QTimer::singleShot(0, notice_, [notice = notice_, words] {
+        QTimer::singleShot(0, notice, [notice, words] { notice->say(words); });
+    });
 }
 
 QString HostAnnouncements::frameCaption() const {

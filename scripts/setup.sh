@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config unicode-data
+  build-essential cmake ninja-build ccache pkg-config unicode-data
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsqlite3-dev sqlite3
   unixodbc-dev odbc-postgresql libsqliteodbc postgresql libpq-dev

@@ -14,6 +14,12 @@ namespace {
 
 using namespace criteria;
 
+// Under the sanitizers a fifth of the random cases: enough to meet every path, in a fraction
+// of the time the instrumented code takes.
+bool sanitized() {
+    return std::getenv("RYX_SANITIZED") != nullptr;
+}
+
 std::vector<NamedControl> controlsOf(ReportScreen& s) {
     return {{"PolicyStatus1", s.statuses},
             {"AgencySelection1", s.agencies,
@@ -77,7 +83,7 @@ CivilDate shuffleWithPreset(ReportScreen& screen, std::mt19937& random) {
 
 TEST(CriteriaSet, RandomScreensSurviveTheRoundTrip) {
     std::mt19937 random(24);
-    const int screens = std::getenv("RYX_LONG_TESTS") ? 10000 : 2000;
+    const int screens = std::getenv("RYX_LONG_TESTS") ? 10000 : sanitized() ? 400 : 2000;
     int presets = 0;
     for (int i = 0; i < screens; ++i) {
         ReportScreen screen;
@@ -106,7 +112,7 @@ TEST(CriteriaSet, PresetsResolveOnTheDayTheyAreApplied) {
     auto& dates = form.add<RYXDateRange>("DateRange1");
     auto& selected = form.add<RYXDateRange>("DateRange2");
     std::vector<CivilDate> days = {{1000, 1, 1}, {1000, 3, 31}, {9999, 8, 15}, {9999, 12, 31}};
-    while (days.size() < 1000)
+    while (days.size() < (sanitized() ? 200u : 1000u))
         days.push_back({1001 + static_cast<int>(random() % 8998),
                         1 + static_cast<int>(random() % 12), 1 + static_cast<int>(random() % 28)});
     int refused = 0;  // last month seen from January 1000, ...

@@ -4,12 +4,14 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QPointer>
 #include <QSignalSpy>
 #include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "qt_fixture.h"
+#include "ryx/qt/date_calendar.h"
 #include "ryx/qt/widgets.h"
 
 using namespace ryx;
@@ -24,13 +26,15 @@ struct Heard {
     QObject* object;
     QString row;
     bool checked = false;
+    bool hidden = false;  // about a widget not on the screen
 };
 
 std::vector<Heard>* heard = nullptr;
 
 void listen(QAccessibleEvent* event) {
     if (!heard) return;
-    Heard h{event->type(), event->object(), {}, false};
+    const auto* widget = qobject_cast<QWidget*>(event->object());
+    Heard h{event->type(), event->object(), {}, false, widget && !widget->isVisible()};
     QAccessibleInterface* iface = event->accessibleInterface();
     const bool row =
         iface && (iface->role() == QAccessible::ListItem || iface->role() == QAccessible::Cell);
@@ -340,4 +344,31 @@ TEST(ScreenReader, TheWordsOfLeavingComeAfterTheFocusSettles) {
     ASSERT_NE(last, ears.events.rend());
     EXPECT_EQ(last->type, QAccessible::ObjectShow);
     EXPECT_EQ(ears.lastFocus(), rs.childWidget("RYXT", 0));
+}
+
+// F4 is told as the calendar showing, its focus on the day and the day's words, once: nothing
+// of the calendar being set up, whose events would double the opening's and make the screen
+// reader drop what is not the focus, the day's words first.
+TEST(ScreenReader, OpeningTheCalendarTellsTheDayOnceAndNothingOfItsSettingUp) {
+    if (Ears::skip()) GTEST_SKIP() << "no accessibility on this platform";
+    Ears ears;
+    ryx::testing::QtWindow w;
+    auto& dr = w.addAndShow<DateRangeWidget>();
+    QPointer<DateCalendar> calendar;
+    QObject::connect(&dr, &ControlHost::ButtonClick, &dr,
+                     [&](EventArgs& a) { calendar = DateCalendar::open(&dr, a.Index.toInt32()); });
+    dr.childWidget("MskDate", 1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), "10022002");
+    ears.events.clear();
+    press(Qt::Key_F4);
+    ASSERT_TRUE(calendar);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ears.notices().isEmpty(); }, 60000));
+    QApplication::processEvents();
+    EXPECT_EQ(ears.notices(), QStringList{"Sunday, 10 February 2002"});
+    const auto whileHidden = std::count_if(ears.events.begin(), ears.events.end(), [&](auto& h) {
+        auto* part = qobject_cast<QWidget*>(h.object);
+        return h.hidden && (part == calendar || calendar->isAncestorOf(part));
+    });
+    EXPECT_EQ(whileHidden, 0);
+    EXPECT_LT(ears.events.size(), 35u);
 }

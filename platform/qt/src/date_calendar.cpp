@@ -41,6 +41,23 @@ void sayDay(QCalendarWidget* calendar) {
         calendar->locale().toString(calendar->selectedDate(), QStringLiteral("dddd, d MMMM yyyy")));
 }
 
+// While it lives, accessibility events go nowhere. A calendar being set up (its first page,
+// the year box's text, the parts' names) is nothing a screen reader should hear: the opening is
+// told by the pop-up showing and its focus. Left in, the setting up would double the events of
+// the opening and pass the count at which Orca drops what is not the focus, the day's words
+// among them.
+class QuietWhileSettingUp {
+  public:
+    QuietWhileSettingUp() : previous_(QAccessible::installUpdateHandler(&drop)) {}
+    ~QuietWhileSettingUp() { QAccessible::installUpdateHandler(previous_); }
+    QuietWhileSettingUp(const QuietWhileSettingUp&) = delete;
+    QuietWhileSettingUp& operator=(const QuietWhileSettingUp&) = delete;
+
+  private:
+    static void drop(QAccessibleEvent*) {}
+    QAccessible::UpdateHandler previous_;
+};
+
 }  // namespace
 
 DateCalendar* DateCalendar::open(DateRangeWidget* range, int box) {
@@ -50,11 +67,15 @@ DateCalendar* DateCalendar::open(DateRangeWidget* range, int box) {
                          " does not exist: 0 is the start, 1 the end");
     for (DateCalendar* other : range->findChildren<DateCalendar*>(Qt::FindDirectChildrenOnly))
         other->close();
-    auto* calendar = new DateCalendar(range, box);
+    DateCalendar* calendar = nullptr;
+    {
+        const QuietWhileSettingUp quiet;
+        calendar = new DateCalendar(range, box);
+    }
     calendar->show();
+    // The grid's focus is told on the day once it has come (the event filter).
     if (QWidget* grid = calendar->findChild<QWidget*>(kDayGrid))
         grid->setFocus(Qt::PopupFocusReason);
-    calendar->announceCurrentDay();
     return calendar;
 }
 

@@ -35,6 +35,9 @@ void RYXDateRange::onDateBox(uint8_t index, Notify what, EventArgs& args) {
             }
             break;
         case Notify::KeyPress:
+            // The digits of the clerk's own script are the digits they stand for, for the
+            // host's handler as for the box.
+            args.KeyAscii = shared::asAsciiDigitKey(args.KeyAscii);
             relay(what, args, Variant(int16_t{index}));
             dateKeyPress(index, args.KeyAscii);
             break;

@@ -333,7 +333,11 @@ void RYXRangeSelector::popClicked() {
     raise(EventId::ButtonClick, args);
 }
 
+// The digits of another script ("١٢٣") are the digits they stand for in boxes of codes and
+// numbers; boxes of the host's own keys take every key as it is.
 void RYXRangeSelector::filterKey(int16_t& KeyAscii) const {
+    if (d_->textType_ == RYXANUAlphaNumeric || d_->textType_ == RYXANDigits)
+        KeyAscii = shared::asAsciiDigitKey(KeyAscii);
     const auto c = static_cast<uint16_t>(KeyAscii);
     switch (d_->textType_) {
         case RYXANUAlphaNumeric:

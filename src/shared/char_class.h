@@ -14,6 +14,32 @@ constexpr bool isAsciiDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
 
+/// The first digit, zero, of each script whose digits a keyboard or a pasted text may carry in
+/// place of '0' to '9': Arabic-Indic (Arabic), Extended Arabic-Indic (Persian, Urdu), Devanagari
+/// (Hindi, Marathi, Nepali) and the full-width forms an input method types.
+inline constexpr char32_t kOtherScriptZeros[] = {0x0660, 0x06F0, 0x0966, 0xFF10};
+
+/// The digit '0' to '9' that a digit of another script stands for; any other character as it
+/// is. A date or number box takes "١٥" as "15".
+constexpr char32_t asAsciiDigit(char32_t c) {
+    for (const char32_t zero : kOtherScriptZeros)
+        if (c >= zero && c <= zero + 9) return U'0' + (c - zero);
+    return c;
+}
+
+/// The same for a key character.
+constexpr int16_t asAsciiDigitKey(int16_t keyChar) {
+    return static_cast<int16_t>(asAsciiDigit(static_cast<uint16_t>(keyChar)));
+}
+
+/// The marks that set the direction of the text around them and show nothing themselves (the
+/// left-to-right and right-to-left marks, the Arabic letter mark, the embeddings, overrides and
+/// isolates): a text copied from a right-to-left page carries them round its dates and numbers.
+constexpr bool isDirectionMark(char32_t c) {
+    return c == 0x200E || c == 0x200F || c == 0x061C || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
 /// 'A' to 'Z' and 'a' to 'z': basic Latin letters only.
 constexpr bool isAsciiLetter(char32_t c) {
     return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');

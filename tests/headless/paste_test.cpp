@@ -130,3 +130,58 @@ TEST(Paste, ABoxWithoutALimitOfItsOwnTakesAtMostTheTypedLimit) {
         }
     }
 }
+
+// Digits of the clerk's own script, typed or pasted, are the digits they stand for in a date
+// box and in boxes of numbers and codes, for the host's KeyPress as for the box; a box of the
+// host's own keys keeps them. The marks that set a text's direction, which a date copied from
+// a right-to-left page carries, type nothing.
+TEST(Paste, OtherScriptsDigitsAreDigitsAndDirectionMarksTypeNothing) {
+    enum Box { Date, Digits, Codes, HostKeys };
+    const struct {
+        const char* what;
+        Box box;
+        bool pasted;  // else typed
+        const char* text;
+        const char* after;
+    } cases[] = {
+        {"Arabic-Indic digits typed into a date box", Date, false, "١٥٠٥٢٠٠١", "15/05/2001"},
+        {"with the slash help", Date, false, "٥/٥/٢٠٠١", "05/05/2001"},
+        {"Extended Arabic-Indic (Persian) pasted", Date, true, "۱۵/۰۵/۲۰۰۱", "15/05/2001"},
+        {"Devanagari typed", Date, false, "१५०५२००१", "15/05/2001"},
+        {"full-width digits from an input method", Date, false, "１５０５２００１", "15/05/2001"},
+        {"a date between right-to-left marks", Date, true, "\u200F15/05/2001\u200F", "15/05/2001"},
+        {"a date in an isolate, with a letter mark", Date, true, "\u2067\u061C15/05/2001\u2069",
+         "15/05/2001"},
+        {"a box of digits", Digits, false, "١٢٣٤", "1234"},
+        {"a pasted number with a left-to-right mark", Digits, true, "\u200E१२३", "123"},
+        {"a box of codes, upper-cased as ever", Codes, false, "ah٢٩", "AH29"},
+        {"a code pasted between right-to-left marks", Codes, true, "\u200FAH29\u200F", "AH29"},
+        {"a box of the host's own keys keeps them", HostKeys, false, "ab١٢", "ab١٢"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form form;
+        form.add<RYXDateRange>("dr");
+        auto& rs = form.add<RYXRangeSelector>("rs");
+        rs.setControlType("policyno");
+        if (c.box == Codes) rs.setTextType(RYXANUAlphaNumeric);
+        if (c.box == HostKeys) rs.setTextType(RYXANUserKeys);
+        auto& date = form.site("dr").child<HMaskedEdit>("MskDate", 0);
+        auto& range = form.site("rs").child<HTextBox>("RYXT", 0);
+        Node& box = c.box == Date ? static_cast<Node&>(date) : range;
+        form.setFocus(box);
+        form.clearEvents();
+        if (c.pasted) {
+            form.setClipboard(c.text);
+            form.press('V', shift::Ctrl);
+        } else {
+            form.type(c.text);
+        }
+        EXPECT_EQ(c.box == Date ? date.text() : rs.StartText(), c.after);
+        int otherScript = 0;  // key characters the host saw beyond ASCII
+        for (const RaisedEvent& e : form.events())
+            if (e.id == EventId::KeyPress && static_cast<uint16_t>(e.args.KeyAscii) > 0x7F)
+                ++otherScript;
+        EXPECT_EQ(otherScript, c.box == HostKeys ? 2 : 0);
+    }
+}

@@ -17,6 +17,17 @@ QString boxText(DateRangeWidget& dr, int16_t index) {
     return static_cast<QLineEdit*>(dr.childWidget("MskDate", index))->text();
 }
 
+// Types `text` a key at a time; a character no Latin key types comes as a key event carrying
+// it, as from a keyboard of another script.
+void typeKeys(QWidget* w, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(w, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 }  // namespace
 
 // The same keys as the headless tests type give the same box texts: the field never skips a
@@ -28,9 +39,15 @@ TEST(DateRangeWidget, TypingWithTheSlashHelpGivesTheHeadlessResults) {
         const char* shown;
         int caret;
     } cases[] = {
-        {"15/", "15/__/____", 2},         {"1/5/2000", "01/05/2000", 10},
-        {"15/05/2000", "15/05/2000", 10}, {"15052000", "15/05/2000", 10},
-        {"45/", "__/__/____", 0},         {"15052/", "15/05/2___", 7},
+        {"15/", "15/__/____", 2},
+        {"1/5/2000", "01/05/2000", 10},
+        {"15/05/2000", "15/05/2000", 10},
+        {"15052000", "15/05/2000", 10},
+        {"45/", "__/__/____", 0},
+        {"15052/", "15/05/2___", 7},
+        // The digits of the clerk's own script are the digits they stand for.
+        {"١٥/٠٥/٢٠٠٠", "15/05/2000", 10},
+        {"१/५/२०००", "01/05/2000", 10},
     };
     ryx::testing::QtWindow w;
     auto& dr = w.addAndShow<DateRangeWidget>();
@@ -39,7 +56,7 @@ TEST(DateRangeWidget, TypingWithTheSlashHelpGivesTheHeadlessResults) {
     for (const Case& c : cases) {
         dr.control().setStartDate("");
         start->setCursorPosition(0);
-        QTest::keyClicks(start, c.typed);
+        typeKeys(start, QString::fromUtf8(c.typed));
         EXPECT_EQ(start->text().toStdString(), c.shown) << c.typed;
         EXPECT_EQ(start->cursorPosition(), c.caret) << c.typed;
     }

@@ -41,7 +41,7 @@ int16_t PastedKeys::next() {
             at_ = utf8_.size() + utf16_.size();  // and every later call
             return 0;
         }
-        if (!shared::isPrintable(c) || c > 0xFFFF) continue;
+        if (!shared::isPrintable(c) || shared::isDirectionMark(c) || c > 0xFFFF) continue;
         return static_cast<int16_t>(c);
     }
 }

@@ -24,7 +24,8 @@ enum class EditCommand { None, Copy, Cut, Paste, SelectAll };
 RYX_COMMON_EXPORT EditCommand editCommand(int16_t keyCode, int16_t shift);
 
 /// The key characters a pasted or dropped text types: its first line, without control
-/// characters and without characters that no key character can carry (beyond U+FFFF). They are
+/// characters, without the marks that only set the text's direction (a date copied from a
+/// right-to-left page carries them), and without characters that no key character can carry (beyond U+FFFF). They are
 /// read from the text one at a time, as the box asks for them, so a paste that stops early (the
 /// box is full) costs nothing for the rest of the text, however long it is.
 class RYX_COMMON_EXPORT PastedKeys {

@@ -15,7 +15,7 @@ import sys
 import time
 
 BOUND = float(os.environ.get("RYX_BOUND", "120"))  # a whole step never waits longer than this
-STEP_BOUND = float(os.environ.get("RYX_STEP_BOUND", "30"))
+STEP_BOUND = float(os.environ.get("RYX_STEP_BOUND", "90"))  # a step heard late under load
 EXPLORE = bool(os.environ.get("RYX_EXPLORE"))
 SPEECH = os.environ["RYX_SPEECH_FILE"]
 

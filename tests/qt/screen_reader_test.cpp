@@ -8,8 +8,10 @@
 #include <QSignalSpy>
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <vector>
 
+#include "../sqlite/test_database.h"
 #include "qt_fixture.h"
 #include "ryx/qt/date_calendar.h"
 #include "ryx/qt/widgets.h"
@@ -287,6 +289,59 @@ TEST(ScreenReader, WhatTheFocusedPartDoesNotShowIsToldAsANotification) {
         QApplication::processEvents();
         EXPECT_EQ(ears.notices(), step.told) << step.what;
     }
+}
+
+// A screen reader entering a control's frame looks through all it holds for loose labels to
+// read, though not inside a pane: the list of 200,000 agencies sits in one, and entering the
+// panel walks a handful of parts, not the rows (Orca took 2.5 s for 4,521 rows). The list is
+// still the pane's one child, in its place, and the picks it tells are the count line's: the
+// "* Others" row is no agency.
+TEST(ScreenReader, EnteringAPanelWalksNoneOfTheRowsOfItsList) {
+    ryx::testing::TempFolder tmp;
+    const auto db = ryx::testing::numberedAgencies(tmp / "agencies.db", 200000, 'A');
+    ryx::testing::QtWindow w;
+    auto& ag = w.addAndShow<AgencySelectionWidget>();
+    ag.setDatabaseName(QString::fromStdString(db.string()));
+    QWidget* list = ag.childWidget("LstAgMast");
+    QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(list);
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(list->parentWidget());
+    ASSERT_EQ(rows->childCount(), 200001);
+    EXPECT_EQ(frame->role(), QAccessible::Grouping);
+    EXPECT_EQ(frame->text(QAccessible::Name), "Agency Selection");
+
+    // Orca's search for loose labels, which does not look inside these roles.
+    const std::set<QAccessible::Role> closed = {QAccessible::ComboBox, QAccessible::MenuBar,
+                                                QAccessible::Splitter, QAccessible::Table,
+                                                QAccessible::Tree};
+    int walked = 0;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* parent) {
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QAccessibleInterface* part = parent->child(i);
+            ++walked;
+            if (part && !closed.count(part->role())) walk(part);
+        }
+    };
+    walk(frame);
+    EXPECT_LT(walked, 40);
+
+    const int place = frame->indexOfChild(rows);
+    ASSERT_GE(place, 0) << "a part with no place is taken for one gone";
+    QAccessibleInterface* pane = frame->child(place);
+    EXPECT_EQ(pane->role(), QAccessible::Splitter);
+    EXPECT_TRUE(pane->text(QAccessible::Name).isEmpty());
+    EXPECT_EQ(frame->indexOfChild(pane), place);
+    EXPECT_EQ(pane->parent(), frame);
+    ASSERT_EQ(pane->childCount(), 1);
+    EXPECT_EQ(pane->child(0), rows);
+    EXPECT_EQ(rows->parent(), frame);
+
+    list->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);  // "* Others"
+    press(Qt::Key_Down);
+    press(Qt::Key_Space);  // A000001
+    EXPECT_EQ(ag.control().CountText(), "1 of 200,000 picked");
+    EXPECT_TRUE(list->accessibleDescription().endsWith("(1 of 200,000 picked)"))
+        << list->accessibleDescription().toStdString();
 }
 
 // Tab and Shift+Tab walk the same stops through every control, the other way round: the range

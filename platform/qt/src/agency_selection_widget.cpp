@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <span>
+#include <utility>
 
 #include "ryx/errors.h"
 
@@ -38,6 +39,8 @@ AgencySelectionWidget::AgencySelectionWidget(QWidget* parent, bool newInstance)
         if (name == QLatin1String("RowsRead"))  // told only of a fill in the background
             emit fillProgress(control().RowsRead());
     });
+    countPicksWith("LstAgMast",
+                   [this] { return std::pair(control().PickedCount(), control().AgencyCount()); });
     applyStretch();
     startAnnouncing();
 }

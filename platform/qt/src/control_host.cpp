@@ -132,6 +132,10 @@ void ControlHost::tellOnLeaving(const QString& note) {
     d->announcements.tellOnLeaving(note);
 }
 
+void ControlHost::countPicksWith(std::string_view list, PickCount count) {
+    d->pickCounts.insert_or_assign(std::string(list), std::move(count));
+}
+
 QString ControlHost::buttonCaption(std::string_view name, int16_t index) const {
     return d->announcements.buttonCaption(name, index);
 }

@@ -12,4 +12,11 @@ ControlHostPrivate::ControlHostPrivate(ControlHost& host)
 
 ControlHostPrivate::~ControlHostPrivate() = default;
 
+std::optional<std::pair<int32_t, int32_t>> ControlHostPrivate::countedPicks(
+    const QtNode& list) const {
+    for (const auto& [name, count] : pickCounts)
+        if (children.childWidget(name, -1) == list.widget()) return count();
+    return std::nullopt;
+}
+
 }  // namespace ryx::qt

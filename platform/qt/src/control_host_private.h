@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QString>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "host_announcements.h"
 #include "host_appearance.h"
@@ -49,6 +51,10 @@ class ControlHostPrivate final : public NodeHost {
     Qt::FocusReason codeFocusReason() const override { return input.codeFocusReason(); }
     void flushKeys() override { input.flushKeys(); }
     void accessKeyPressed(int16_t keyChar) override { input.accessKeyPressed(keyChar); }
+    std::optional<std::pair<int32_t, int32_t>> countedPicks(const QtNode& list) const override;
+
+    /// The lists whose picks the widget class counts itself, by the list's name.
+    std::map<std::string, ControlHost::PickCount, std::less<>> pickCounts;
 
     ControlHost& q;
     std::unique_ptr<HostedControl> control;

@@ -8,6 +8,7 @@
 #include "child_layout.h"
 #include "control_host_private.h"
 #include "focus_frame_style.h"
+#include "frame_accessible.h"
 #include "qt_list_box.h"
 
 namespace ryx::qt {
@@ -52,6 +53,7 @@ W& HostChildren::add(const WidgetDesign& design, Args&&... args) {
 
 Frame& HostChildren::addFrame(const WidgetDesign& design) {
     auto* box = new QtFrameBox(d_, &d_.q);
+    FrameAccessible::install(box);
     QtFrame& f = add<QtFrame>(design, box);
     if (!frame_) frame_ = box;
     return f;

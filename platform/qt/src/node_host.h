@@ -7,6 +7,8 @@
 #include <QPalette>
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "ryx/widgets.h"
 
@@ -42,6 +44,9 @@ class NodeHost {
     virtual void flushKeys() = 0;
     /// The access letter of a frame or label was pressed.
     virtual void accessKeyPressed(int16_t keyChar) = 0;
+    /// How many of a list's items are picked, and of how many, where the control counts
+    /// otherwise than by rows (a row that stands for no item); none for the rows' own counts.
+    virtual std::optional<std::pair<int32_t, int32_t>> countedPicks(const QtNode& list) const = 0;
 
   protected:
     ~NodeHost() = default;

@@ -226,10 +226,14 @@ void QtListBox::announcePick(int32_t row) {
 }
 
 // The list's description ends with how many rows are picked: "(12 of 4,520 picked)".
+// A list whose control counts its items otherwise ("* Others" is a row and no agency) tells the
+// control's counts, those its count line shows.
 QString QtListBox::describedState() const {
     const QLocale numbers(QLocale::English);
+    const auto counted = host_.countedPicks(*this);
+    const auto [picked, of] = counted.value_or(std::pair(selectedCount(), listCount()));
     return QCoreApplication::translate("ryx::qt::QtListBox", " (%1 of %2 picked)")
-        .arg(numbers.toString(selectedCount()), numbers.toString(listCount()));
+        .arg(numbers.toString(picked), numbers.toString(of));
 }
 
 // The description may already end with the count, written with the rest of it by the host

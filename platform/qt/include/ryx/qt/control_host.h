@@ -189,6 +189,12 @@ class RYX_QT_EXPORT ControlHost : public QWidget {
     /// Called from describeParts: the words of a rule the clerk caused by leaving the control,
     /// which its parts tell while the focus is in it, spoken once the focus has left.
     void tellOnLeaving(const QString& note);
+    /// How many of a list's items are picked, and of how many.
+    using PickCount = std::function<std::pair<int32_t, int32_t>()>;
+    /// Called from the constructor: the counts a list's description tells ("(0 of 4,520
+    /// picked)") where the control counts items otherwise than the list's rows, as when a row
+    /// stands for no item. By default the description counts the rows.
+    void countPicksWith(std::string_view list, PickCount count);
 
     /// Qt's events of the surface itself: a resize raises Resize; a change of palette or font
     /// repaints the system colours and fonts; focus, keys and mouse go to the control's

@@ -50,8 +50,11 @@ STEPS = [
     ("shift+Tab", ["End date"], [], ["List for the range"]),
     ("Tab", ["Start of range of policies"], [], []),
     ("Tab", ["End of range of policies"], [], []),
-    ("Tab", ["Financial year starts in"], [], []),
-    ("Tab", ["Range kind"], [], []),
+    # A chooser is heard with its value, and a value chosen with the arrows as it changes.
+    ("Tab", ["Financial year starts in April combo box"], [], []),
+    ("Tab", ["Range kind Policy numbers combo box"], [], []),
+    ("Down", ["Clients"], [], []),
+    ("Up", ["Policy numbers"], [], []),
     ("Tab", ["What the report receives"], [], []),
     ("Tab", ["Run report push button"], [], []),
     ("Tab", ["Report rows"], [], []),
@@ -71,7 +74,8 @@ STEPS = [
     # The agencies: a search heard with what the list now shows, picks with the count line.
     ("Tab", ["Search agencies"], [], []),
     ("type:AH29", ["=A", "=H", "=2", "=9", "0 of 4,520 picked, 1 shown"], [], []),
-    ("Tab", ["Agency Selection", "List with 1 item"], [], []),
+    # The picks the list tells are the count line's: "* Others" is a row and no agency.
+    ("Tab", ["Agency Selection", "List with 1 item", "(0 of 4,520 picked)"], [], []),
     ("space", [AGENCY_ONE, "checked"], [], []),
     ("space", [AGENCY_ONE, "not picked", "0 of 4,520 picked, 1 shown"], [], []),
     ("space", [AGENCY_ONE, "1 of 4,520 picked, 1 shown"], [], []),
@@ -85,6 +89,11 @@ STEPS = [
     ("space", ["checked"], [], []),
     ("space", ["not checked"], [], []),
     ("alt+d", ["Start date", "15/05/2001"], [], []),
+    # The report's result is heard wherever the focus is; a menu says it is one, and Escape
+    # takes the focus back where it was.
+    ("ctrl+r", ["policies, premium total"], [], []),
+    ("alt+o", ["Report menu", "Run report"], [], []),
+    ("Escape", ["Start date"], [], []),
 ]
 
 

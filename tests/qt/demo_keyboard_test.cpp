@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <map>
+#include <vector>
 
 #include "demo_window.h"
 #include "qt_fixture.h"
@@ -84,6 +85,39 @@ TEST(DemoKeyboard, EveryAccessKeyIsTakenOnceAndLeadsWhereItsLabelSays) {
                 << focus->objectName().toStdString();
         else
             EXPECT_EQ(focus->objectName(), c.lands);
+    }
+}
+
+// Escape closes a menu and takes the focus back where it was, whether the clerk moved along the
+// menu bar first or not; Qt leaves it on the menu bar, where a clerk typing a date would type
+// into nothing. A menu chosen from is left as Qt leaves it.
+TEST(DemoKeyboard, EscapeFromAMenuTakesTheFocusBackWhereItWas) {
+    struct Case {
+        const char* what;
+        Qt::Key letter;
+        std::vector<Qt::Key> then;
+    } cases[] = {{"Alt+O, Escape", Qt::Key_O, {}},
+                 {"Alt+C, Escape", Qt::Key_C, {}},
+                 {"Alt+O, Right to the next menu, Escape", Qt::Key_O, {Qt::Key_Right}},
+                 {"Alt+O, Down, Up, Escape", Qt::Key_O, {Qt::Key_Down, Qt::Key_Up}}};
+    for (const Case& c : cases) {
+        // A window each: the offscreen platform gives a window no activation back from a menu.
+        DemoWindow window(RYX_SAMPLE_DATABASE);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QWidget* box = window.dateRange().childWidget("MskDate", 1);
+        box->setFocus();
+        QTest::keyClick(box, c.letter, Qt::AltModifier);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << c.what;
+        for (Qt::Key key : c.then)
+            QTest::keyClick(QApplication::activePopupWidget(), key);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.focusWidget() == box; }))
+            << c.what << ": the focus is on "
+            << (window.focusWidget() ? window.focusWidget()->metaObject()->className() : "nothing");
+        EXPECT_EQ(window.menuBar()->activeAction(), nullptr) << c.what;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.what;
     }
 }
 

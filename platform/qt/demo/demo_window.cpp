@@ -1,5 +1,6 @@
 #include "demo_window.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -7,10 +8,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "criteria_menu.h"
@@ -22,6 +25,7 @@
 #include "ryx/errors.h"
 #include "ryx/formfile/form_document.h"
 #include "ryx/qt/date_calendar.h"
+#include "ryx/qt/spoken_words.h"
 #include "ryx/records/connection_string.h"
 
 using namespace ryx;
@@ -69,6 +73,7 @@ DemoWindow::DemoWindow(const QString& databasePath, QWidget* parent) : QMainWind
     grid->setColumnStretch(2, 1);
     buildMenu();
     new CriteriaMenu(*this, {policyStatus_, agencies_, dateRange_, rangeSelector_});
+    followMenus();
     reportBusy_ = new QProgressBar(this);
     reportBusy_->setRange(0, 0);  // busy, with no end known
     reportBusy_->setTextVisible(false);
@@ -124,8 +129,8 @@ QWidget* DemoWindow::financialYearChooser(QWidget* parent) {
     layout->addWidget(label);
     auto* months = new QComboBox(row);
     months->setObjectName("FinancialYearStart");
-    months->setAccessibleName("Financial year starts in");
-    label->setBuddy(months);
+    labelChooser(label, months);
+    months->view()->setAccessibleName("Months");
     months->setToolTip("The preset periods are on the context menu of either date box");
     for (int m = 1; m <= 12; ++m)
         months->addItem(QLocale::c().standaloneMonthName(m));
@@ -163,6 +168,26 @@ void DemoWindow::buildMenu() {
     exportPdf_ = report->addAction("Export &PDF...", this, [this] { chooseAndExport("PDF"); });
     exportCsv_->setEnabled(false);
     exportPdf_->setEnabled(false);
+}
+
+// Each menu is heard by its name as it opens ("Report menu": Orca names no Qt pop-up menu of
+// itself), and Escape, which closes it, takes the focus back where it was: Qt leaves it on the
+// menu bar until a second Escape.
+void DemoWindow::followMenus() {
+    for (QAction* item : menuBar()->actions()) {
+        QMenu* menu = item->menu();
+        if (!menu) continue;
+        const QString name = QString(item->text()).remove('&');
+        menu->setAccessibleName(name);
+        connect(menu, &QMenu::aboutToShow, menu, [menu, name] { speak(menu, name + " menu"); });
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (!menuBar()->hasFocus() || QApplication::activePopupWidget()) return;
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(menuBar(), &escape);
+            });
+        });
+    }
 }
 
 // Beside the panel: the report's actions as buttons, which leave the focus where it is.
@@ -254,6 +279,8 @@ void DemoWindow::reportDone() {
         report_ = std::move(outcome.report);
         statusBar()->clearMessage();
         showReport();
+        // The clerk waits for the result wherever the focus is: a screen reader says it at once.
+        speak(this, text(report_->countAndTotal()));
     } else {
         showReportError(text(outcome.error));
     }
@@ -278,6 +305,7 @@ void DemoWindow::showReportError(const QString& message) {
     showReport();
     reportHeading_->setText(message.toHtmlEscaped());
     statusBar()->showMessage(message);
+    speak(this, message);
 }
 
 DemoWindow::ReportQuery DemoWindow::reportQuery() {
@@ -310,7 +338,6 @@ void DemoWindow::showReport() {
     for (const std::string& line : report_->heading)
         heading += text(line).toHtmlEscaped() + "<br/>";
     heading += "<b>" + text(report_->countAndTotal()).toHtmlEscaped() + "</b><br/>";
-    // A screen reader hears the count and total as the heading's name changes.
     reportHeading_->setAccessibleName(text(report_->countAndTotal()));
     const QString database = text(report_->database);
     QString from = "From " + QFileInfo(database).fileName();

@@ -61,6 +61,7 @@ class DemoWindow : public QMainWindow {
 
   private:
     void buildMenu();
+    void followMenus();
     QWidget* financialYearChooser(QWidget* parent);
     void pickDate(ryx::EventArgs& args);
     void chooseAndSave();

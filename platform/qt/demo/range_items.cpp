@@ -1,5 +1,6 @@
 #include "range_items.h"
 
+#include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -64,10 +65,10 @@ RangeItems::RangeItems(RangeSelectorWidget& rangeSelector, QWidget* parent)
     layout->addWidget(label);
     kinds_ = new QComboBox(this);
     kinds_->setObjectName("RangeKind");
-    kinds_->setAccessibleName("Range kind");
+    kinds_->view()->setAccessibleName("Range kinds");
     for (const ItemKind& kind : kItemKinds)
         kinds_->addItem(kind.label, QString(kind.controlType));
-    label->setBuddy(kinds_);
+    labelChooser(label, kinds_);
     layout->addWidget(kinds_);
 
     connect(kinds_, &QComboBox::activated, this,

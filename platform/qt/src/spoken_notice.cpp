@@ -4,6 +4,8 @@
 #include <QAccessibleObject>
 #include <QWidget>
 
+#include "ryx/qt/spoken_words.h"
+
 namespace ryx::qt {
 namespace {
 
@@ -58,6 +60,13 @@ void SpokenNotice::say(const QString& words) {
     if (!QAccessible::isActive() || words.isEmpty()) return;
     QAccessibleEvent event(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
+}
+
+void speak(QWidget* owner, const QString& words) {
+    if (!owner) return;
+    auto* notice = owner->findChild<SpokenNotice*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!notice) notice = new SpokenNotice(owner);
+    notice->say(words);
 }
 
 }  // namespace ryx::qt

@@ -66,7 +66,76 @@ void expectTidy(ControlHost& host, const char* what) {
     }
 }
 
+// The parts of a control as it was designed: the children of the control and of its frame, in
+// the order they were made.
+std::vector<QWidget*> designParts(ControlHost& host) {
+    std::vector<QWidget*> parts;
+    for (QWidget* w : host.findChildren<QWidget*>())
+        if (w->isVisible() &&
+            (w->parentWidget() == &host || qobject_cast<QGroupBox*>(w->parentWidget())))
+            parts.push_back(w);
+    return parts;
+}
+
 }  // namespace
+
+// Under a right-to-left layout every part takes the mirror image of its left-to-right place,
+// tidy as ever at this dpi, and the date boxes keep their digits and mask left to right.
+TEST(Layout, RightToLeftMirrorsEveryPartAndTheDatesStayLeftToRight) {
+    PolicyStatusWidget statuses[2];
+    AgencySelectionWidget agencies[2];
+    DateRangeWidget dates[2];
+    RangeSelectorWidget ranges[2];
+    struct Pair {
+        const char* what;
+        ControlHost* ltr;
+        ControlHost* rtl;
+    } pairs[] = {{"policy statuses", &statuses[0], &statuses[1]},
+                 {"agencies", &agencies[0], &agencies[1]},
+                 {"dates", &dates[0], &dates[1]},
+                 {"range", &ranges[0], &ranges[1]}};
+    for (AgencySelectionWidget& a : agencies)
+        a.control().setShowSearch(true);
+    for (const Pair& p : pairs) {
+        p.rtl->setLayoutDirection(Qt::RightToLeft);
+        p.ltr->show();
+        p.rtl->show();
+        ASSERT_EQ(p.ltr->size(), p.rtl->size()) << p.what;
+        const std::vector<QWidget*> ltr = designParts(*p.ltr), rtl = designParts(*p.rtl);
+        ASSERT_EQ(ltr.size(), rtl.size()) << p.what;
+        ASSERT_GE(ltr.size(), 3u) << p.what;
+        for (size_t i = 0; i < ltr.size(); ++i) {
+            const QRect l = ltr[i]->geometry(), r = rtl[i]->geometry();
+            const int width = ltr[i]->parentWidget()->width();
+            EXPECT_EQ(r, QRect(width - l.x() - l.width(), l.y(), l.width(), l.height()))
+                << p.what << " " << ltr[i]->objectName().toStdString();
+        }
+        expectTidy(*p.rtl, p.what);
+    }
+    for (int16_t box : {0, 1}) {
+        QWidget* date = dates[1].childWidget("MskDate", box);
+        EXPECT_EQ(date->layoutDirection(), Qt::LeftToRight);
+        EXPECT_GT(date->geometry().x(), dates[1].childWidget("ImgCalendar", box)->geometry().x())
+            << "the calendar's picture stands on the box's left";
+    }
+    // A click on the surface is told in the design's places: from the right edge.
+    float x[2] = {-1, -1};
+    for (int i : {0, 1}) {
+        QObject::connect(&statuses[i], &ControlHost::MouseDown,
+                         [&x, i](EventArgs& a) { x[i] = a.X; });
+        QTest::mouseClick(&statuses[i], Qt::LeftButton, {}, QPoint(2, statuses[i].height() - 2));
+    }
+    const float twips =
+        static_cast<float>(statuses[0].width() * 1440.0 / statuses[0].logicalDpiX());
+    EXPECT_NEAR(x[0], 2 * 1440.0 / statuses[0].logicalDpiX(), 1);
+    EXPECT_NEAR(x[1], twips - x[0], 1);
+    // A control whose direction changes once it is shown mirrors as well.
+    dates[0].setLayoutDirection(Qt::RightToLeft);
+    QApplication::processEvents();
+    for (int16_t box : {0, 1})
+        EXPECT_EQ(dates[0].childWidget("MskDate", box)->geometry(),
+                  dates[1].childWidget("MskDate", box)->geometry());
+}
 
 TEST(Layout, NothingOverlapsAndNoCaptionIsClipped) {
     PolicyStatusWidget statuses;

@@ -142,6 +142,9 @@ void HostAppearance::changed(const QEvent& e) {
         case QEvent::ApplicationFontChange:
             applyFontScale();
             break;
+        case QEvent::LayoutDirectionChange:
+            d_.children.layOutChildren();
+            break;
         default:
             break;
     }
@@ -212,6 +215,8 @@ void HostAppearance::resized(const QResizeEvent& e) {
     widthTwips_ = w;
     heightTwips_ = h;
     d_.control->Resize();
+    // Mirrored places are measured from the right edge, which moved.
+    if (d_.q.layoutDirection() == Qt::RightToLeft) d_.children.layOutChildren();
 }
 
 QSize HostAppearance::sizeHint() const {

@@ -110,13 +110,21 @@ QtNode* HostChildren::nodeOf(const QObject* o) const {
     return nullptr;
 }
 
+// The design is drawn left to right: under a right-to-left layout each child, the frame first,
+// takes the mirror image of its place in its parent.
 void HostChildren::layOutChildren() {
+    const bool mirrored = d_.q.layoutDirection() == Qt::RightToLeft;
+    const auto place = [mirrored](QWidget* w, QRect r) {
+        if (mirrored && w->parentWidget()) r.moveLeft(w->parentWidget()->width() - r.right() - 1);
+        w->setGeometry(r);
+    };
+    if (const QtNode* frame = frame_ ? nodeOf(frame_) : nullptr) place(frame_, frame->designRect());
     std::vector<PlacedChild> children;
     for (const auto& n : nodes_)
         if (n->widget() != frame_) children.push_back({n.get(), n->designRect()});
     fitChildren(children);
     for (const PlacedChild& c : children)
-        c.node->widget()->setGeometry(c.rect);
+        place(c.node->widget(), c.rect);
 }
 
 void HostChildren::setSurfaceEnabled(bool v) {

@@ -507,8 +507,12 @@ bool HostInput::surfaceKey(const QKeyEvent& e, bool pressed) {
     return true;
 }
 
+// The control's surface is the design's, drawn left to right: under a right-to-left layout a
+// point is told from the right edge.
 void HostInput::surfaceMouse(const QMouseEvent& e) {
     EventArgs args = mouseArgs(e);
+    if (d_.q.layoutDirection() == Qt::RightToLeft)
+        args.X = static_cast<float>(d_.q.width() * 1440.0 / d_.q.logicalDpiX()) - args.X;
     const Notify what = e.type() == QEvent::MouseButtonPress     ? Notify::MouseDown
                         : e.type() == QEvent::MouseButtonRelease ? Notify::MouseUp
                                                                  : Notify::MouseMove;

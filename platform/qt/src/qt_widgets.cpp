@@ -313,6 +313,8 @@ void QtTextBox::setVisible(bool v) {
 QtMaskedEdit::QtMaskedEdit(NodeHost& host, const WidgetDesign& d, QWidget* parent)
     : QtEditOf(host, d, parent), back_(d.backColor) {
     MaskedBoxAccessible::install(static_cast<QLineEdit*>(widget_));
+    // A mask's literals ("__/__/____") read left to right in a right-to-left screen too.
+    widget_->setLayoutDirection(Qt::LeftToRight);
     engine_.setMask(d.mask);
     showEngine();
 }

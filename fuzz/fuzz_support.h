@@ -56,7 +56,7 @@ inline bool isDayMonthYear(std::string_view s) {
 
 // Up to twelve characters of what a date box takes and what people type in one.
 inline std::string dateLike(FuzzedDataProvider& in) {
-    static constexpr std::string_view kChars = "0123456789/_ -";
+    static constexpr std::string_view kChars = "0123456789/_ -.,";
     std::string s;
     const size_t n = in.ConsumeIntegralInRange<size_t>(0, 12);
     for (size_t i = 0; i < n; ++i)

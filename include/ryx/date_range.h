@@ -45,6 +45,19 @@ enum class RYXDtRgCalPos : uint8_t {
     RYXDtRgBottomRight = 3,
 };
 
+/// The names that a date pasted in words may use beside the English ones, as the clerk's
+/// language writes them ("15. Mai 2001", "Dienstag, 15. Mai 2001", "15 mai 2001"). A name
+/// matches in its own case or with its basic Latin letters in any case; a final "." of a
+/// short name ("févr.") may be left out.
+struct PastedDateNames {
+    /// Sets of the twelve months' names, January first: the long names, the short names, and
+    /// any other form the language gives them (the genitive "maja" beside "maj").
+    std::vector<std::array<std::string, 12>> months;
+    /// The names of the weekdays, long or short, in any order: a pasted date may start with
+    /// one, followed by a comma.
+    std::vector<std::string> weekdays;
+};
+
 /// The date range control: the period a report covers, as a start and an end date.
 class RYX_CORE_EXPORT RYXDateRange : public Control {
   public:
@@ -107,6 +120,10 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     /// Why SelectPeriod would refuse a preset today were FinancialYearStart `financialYearStart`;
     /// empty when it would take it.
     std::string periodRefusal(RYXDtRgPeriod period, int financialYearStart) const;
+
+    /// The clerk's language's names of months and weekdays that a pasted date may use; the
+    /// English ones are always known. A toolkit's widget sets its locale's.
+    void setPastedDateNames(PastedDateNames names);
 
     /// The date boxes' menu offers the names of the accepted presets while the control takes
     /// input; running one selects that period.
@@ -236,6 +253,7 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
 
     void applyEnabled(bool v) override;
     RYX_CORE_NO_EXPORT void onDateBox(uint8_t index, Notify what, EventArgs& args);
+    RYX_CORE_NO_EXPORT void pasteDate(uint8_t index, EventArgs& args);
     RYX_CORE_NO_EXPORT void dateKeyPress(uint8_t index, int16_t& KeyAscii);
     RYX_CORE_NO_EXPORT void slashKey(MaskedEdit& box, const std::string& text, int16_t& KeyAscii);
     RYX_CORE_NO_EXPORT void imageClicked(int16_t index);

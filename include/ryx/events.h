@@ -90,6 +90,12 @@ enum class Notify {
     /// paste or drop.
     Change,
 };
+/// The clipboard's text is about to be pasted into a text field, a character at a time as if
+/// typed. Index holds its first line as those keys would type it (UTF-8), or an empty text when
+/// that line is longer than 64 characters. A handler that enters the text itself (a date box a
+/// whole date) sets KeyCode to 0. It stands beside the enumeration, whose enumerators stay those
+/// of version 1.0: a toolkit built on 1.0 never sends it, and its pastes are typed as before.
+inline constexpr Notify kNotifyPaste = static_cast<Notify>(11);
 /// A control's handler of one widget's notifications; it may change the arguments.
 using NotifyHandler = std::function<void(Notify, EventArgs&)>;
 

@@ -35,6 +35,7 @@ struct RYX_CORE_NO_EXPORT RYXDateRange::Private {
     };
     std::optional<SelectedPeriod> selected_{};
     std::string ruleNote_{};
+    PastedDateNames pastedDateNames_{};
 };
 
 }  // namespace ryx

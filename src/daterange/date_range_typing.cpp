@@ -2,6 +2,8 @@
 #include "date_range_private.h"
 
 #include "char_class.h"
+#include "pasted_date.h"
+#include "ryx/date_text.h"
 
 namespace ryx {
 using namespace daterange;
@@ -23,6 +25,10 @@ constexpr DateField kDateFields[] = {{0, 0, 2}, {2, 3, 5}, {5, 6, 10}};
 // ---- keys --------------------------------------------------------------------------------
 
 void RYXDateRange::onDateBox(uint8_t index, Notify what, EventArgs& args) {
+    if (what == kNotifyPaste) {
+        pasteDate(index, args);
+        return;
+    }
     switch (what) {
         case Notify::KeyDown:
             relay(what, args, Variant(int16_t{index}));
@@ -116,6 +122,27 @@ void RYXDateRange::overwriteHelp(MaskedEdit& box, const std::string& text) {
     const bool afterDigit = caret > 0 && caret <= static_cast<int32_t>(text.size()) &&
                             shared::isAsciiDigit(text[static_cast<size_t>(caret - 1)]);
     if (afterDigit) box.setSelLength(1);
+}
+
+// A date pasted as a whole in a form copied from elsewhere ("2001-05-15", "15.05.2001",
+// "15 May 2001") is typed over the whole box as its eight digits: the host sees the keys and
+// the rules run on leaving, as for typing. Any other text is typed as it comes.
+void RYXDateRange::pasteDate(uint8_t index, EventArgs& args) {
+    if (!acceptsInput() || !args.Index.isString()) return;
+    const std::optional<CivilDate> date =
+        readPastedDate(args.Index.toString(), d_->pastedDateNames_);
+    if (!date) return;
+    MaskedEdit& box = d_->MskDate(index);
+    box.setSelStart(0);
+    box.setSelLength(static_cast<int32_t>(kDateMask.size()));
+    std::string digits = formatDate(*date);
+    std::erase(digits, '/');
+    inject(digits);
+    args.KeyCode = 0;
+}
+
+void RYXDateRange::setPastedDateNames(PastedDateNames names) {
+    d_->pastedDateNames_ = std::move(names);
 }
 
 void RYXDateRange::imageClicked(int16_t index) {

@@ -185,3 +185,81 @@ TEST(Paste, OtherScriptsDigitsAreDigitsAndDirectionMarksTypeNothing) {
         EXPECT_EQ(otherScript, c.box == HostKeys ? 2 : 0);
     }
 }
+
+// A date pasted whole in a form copied from elsewhere is entered as that date, over whatever
+// the box held and wherever its caret was, as the eight digits typed (the host sees the keys);
+// a text that names no day without doubt is typed as it comes, as if the clerk typed it.
+TEST(Paste, ADateInACommonFormIsEnteredAsThatDate) {
+    const struct {
+        const char* pasted;
+        const char* entered;  // nullptr: as typing the same text gives
+    } cases[] = {
+        {"2001-05-15", "15/05/2001"},
+        {"2001/5/15", "15/05/2001"},
+        {"2001.05.15", "15/05/2001"},
+        {"15/05/2001", "15/05/2001"},
+        {"15-05-2001", "15/05/2001"},
+        {"15.05.2001", "15/05/2001"},
+        {"15. 5. 2001", "15/05/2001"},
+        {"15 05 2001", "15/05/2001"},
+        {"  5/5/2001\t", "05/05/2001"},
+        {"15 May 2001", "15/05/2001"},
+        {"15. Mai 2001", nullptr},  // a German month: not known in English
+        {"15 MAY 2001", "15/05/2001"},
+        {"15-May-2001", "15/05/2001"},
+        {"15th May 2001", "15/05/2001"},
+        {"Tuesday, 15 May 2001", "15/05/2001"},
+        {"May 15, 2001", "15/05/2001"},
+        {"Sept 1, 2001", "01/09/2001"},
+        {"29 February 2000", "29/02/2000"},
+        {"\u200F2001-05-15\u200F", "15/05/2001"},
+        {"٢٠٠١-٠٥-١٥", "15/05/2001"},
+        {"15\u00A0May\u00A02001", "15/05/2001"},
+        {"2001-05-15\nand more lines", "15/05/2001"},
+        // Not one day without doubt: typed as it comes.
+        {"05/15/2001", nullptr},  // month 15 in a day-month-year box
+        {"29 February 2001", nullptr},
+        {"31/04/2001", nullptr},
+        {"15/05/01", nullptr},    // a two-digit year
+        {"15/05-2001", nullptr},  // two separators
+        {"15052001", nullptr},
+        {"2001-05-15T10:30", nullptr},
+        {"15 Mayo 2001", nullptr},
+        {"0999-05-15", nullptr},
+        {"15/05/2001 - 20/05/2001", nullptr},
+        {"", nullptr},
+    };
+    // The box as the paste finds it: a date in it and the caret in the year.
+    auto boxAfter = [](const std::string& text, bool paste, int* keyDowns) {
+        Form form;
+        auto& dr = form.add<RYXDateRange>("dr");
+        dr.setStartDate("01/01/1999");
+        auto& box = form.site("dr").child<HMaskedEdit>("MskDate", 0);
+        form.setFocus(box);
+        box.setSelStart(8);
+        form.clearEvents();
+        if (paste) {
+            form.setClipboard(text);
+            form.press('V', shift::Ctrl);
+        } else {
+            form.type(text.substr(0, text.find('\n')));
+        }
+        if (keyDowns) {
+            *keyDowns = 0;
+            for (const RaisedEvent& e : form.events())
+                if (e.id == EventId::KeyDown && e.args.KeyCode != 'V') ++*keyDowns;
+        }
+        return box.text();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        int keyDowns = 0;
+        const std::string after = boxAfter(c.pasted, true, &keyDowns);
+        if (c.entered) {
+            EXPECT_EQ(after, c.entered);
+            EXPECT_EQ(keyDowns, 8);  // the digits, as keys the host sees
+        } else {
+            EXPECT_EQ(after, boxAfter(c.pasted, false, nullptr));
+        }
+    }
+}

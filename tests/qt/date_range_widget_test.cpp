@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDate>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
@@ -156,4 +158,32 @@ TEST(DateRangeWidget, TheMenuKeyOffersThePeriodsAndPickingOneSetsBothBoxes) {
               QDate(month.year(), month.month(), month.daysInMonth()).toString("dd/MM/yyyy"));
     EXPECT_EQ(changed, QStringList({"StartDate", "EndDate"}));
     EXPECT_EQ(w.focusName(), "MskDate(1)");
+}
+
+// A date pasted in words in the widget's language, by Ctrl+V, is entered as that date; the
+// English names are known in every language, and a changed locale brings its own names.
+TEST(DateRangeWidget, ADatePastedInTheClerksLanguageIsEnteredAsThatDate) {
+    const struct {
+        const char* locale;
+        const char* pasted;
+        const char* entered;
+    } cases[] = {
+        {"de_DE", "15. Mai 2001", "15/05/2001"}, {"de_DE", "Dienstag, 15. Mai 2001", "15/05/2001"},
+        {"de_DE", "15 May 2001", "15/05/2001"},  {"fr_FR", "15 mai 2001", "15/05/2001"},
+        {"fr_FR", "1 févr. 2001", "01/02/2001"}, {"pl_PL", "15 maja 2001", "15/05/2001"},
+        {"hi_IN", "१५ मई २००१", "15/05/2001"},   {"ar_EG", "١٥ مايو ٢٠٠١", "15/05/2001"},
+        {"en_GB", "15. Mai 2001", "15/20/01__"},  // typed as it comes: "Mai" is no English month
+    };
+    ryx::testing::QtWindow w;
+    auto& dr = w.addAndShow<DateRangeWidget>();
+    auto* start = static_cast<QLineEdit*>(dr.childWidget("MskDate", 0));
+    for (const auto& c : cases) {
+        dr.setLocale(QLocale(QString::fromLatin1(c.locale)));
+        dr.control().setStartDate("");
+        start->setFocus();
+        start->setCursorPosition(0);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QTest::keyClick(start, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(start->text().toStdString(), c.entered) << c.locale << " " << c.pasted;
+    }
 }

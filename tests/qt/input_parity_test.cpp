@@ -102,6 +102,8 @@ TEST(InputParity, TheSameKeysMakeTheSameEventsOnBothPlatforms) {
         {"digits", "15052001", ""},
         {"the typing help's injected keys", "5/6/", ""},
         {"a paste by Ctrl+V", "^v", "01/02/2003"},
+        {"a date pasted whole, the year first", "^v", "2003-02-01"},
+        {"a date pasted whole, in words", "15052001{HOME}^v", "Saturday, 1 February 2003"},
         {"a paste by Shift+Insert, stopping at a full box", "+{INSERT}+{INSERT}", "31122004"},
         {"select all and cut", "15052001^a+{DEL}", "old"},
         {"select all and copy", "15052001^a^c", "old"},

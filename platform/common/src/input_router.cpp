@@ -2,11 +2,27 @@
 
 #include <exception>
 
+#include "ryx/common/utf8.h"
+
 namespace ryx::common {
 namespace {
 
 constexpr int16_t kMenuKey = 93;
 constexpr int16_t kF10 = 121;
+constexpr int16_t kPasteKey = 'V';  // what a Paste notification carries until a handler takes it
+// The longest line a handler is shown whole: a date in words is shorter. A longer line is
+// shown as empty, so that a paste costs what the box takes, however long the clipboard's text.
+constexpr size_t kLongestWholeLine = 64;
+
+// The first line of a pasted text as UTF-8, as its keys would type it; empty past the limit.
+std::string wholeLine(PastedKeys keys) {
+    std::u32string line;
+    while (const int16_t k = keys.next()) {
+        if (line.size() == kLongestWholeLine) return {};
+        line += static_cast<char32_t>(static_cast<uint16_t>(k));
+    }
+    return encodeUtf8(line);
+}
 
 }  // namespace
 
@@ -80,9 +96,19 @@ void InputRouter::copy(InputTarget& t, bool cut) {
     if (cut && host_.inputReaches(t)) t.keyDownDefault(vk::Delete, 0);  // as Delete does
 }
 
+// The control sees the paste first and may enter the text as a whole; else it is typed.
 void InputRouter::paste(InputTarget& t) {
+    if (!host_.hasFocus(t) || !host_.inputReaches(t)) return;
     std::shared_ptr<const void> keep;
     const PastedKeys keys = host_.clipboardKeys(keep);
+    EventArgs whole;
+    whole.KeyCode = kPasteKey;
+    whole.Index = Variant(wholeLine(keys));
+    t.notify(kNotifyPaste, whole);
+    if (whole.KeyCode == 0) {
+        deliverInjected();
+        return;
+    }
     type(t, keys);
 }
 

@@ -1,9 +1,46 @@
 #include "ryx/qt/date_range_widget.h"
 
+#include <QEvent>
+#include <QLocale>
 #include <utility>
 
 namespace ryx::qt {
 namespace {
+
+// The names of the months and weekdays in a locale, as a date pasted in its language writes
+// them: long and short, in a date and standing alone.
+PastedDateNames pastedDateNames(const QLocale& locale) {
+    PastedDateNames names;
+    for (const QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat}) {
+        std::array<std::string, 12> inDate, alone;
+        for (int m = 1; m <= 12; ++m) {
+            inDate[static_cast<size_t>(m - 1)] = locale.monthName(m, format).toStdString();
+            alone[static_cast<size_t>(m - 1)] = locale.standaloneMonthName(m, format).toStdString();
+        }
+        names.months.push_back(std::move(inDate));
+        names.months.push_back(std::move(alone));
+        for (int day = 1; day <= 7; ++day)
+            names.weekdays.push_back(locale.dayName(day, format).toStdString());
+    }
+    return names;
+}
+
+// Gives the control the names of the widget's locale, and again whenever it changes.
+class LocaleNames : public QObject {
+  public:
+    explicit LocaleNames(DateRangeWidget* range) : QObject(range), range_(range) {
+        range->installEventFilter(this);
+        update();
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == range_ && e->type() == QEvent::LocaleChange) update();
+        return false;
+    }
+
+  private:
+    void update() { range_->control().setPastedDateNames(pastedDateNames(range_->locale())); }
+    DateRangeWidget* range_;
+};
 
 QDate toQDate(const std::optional<CivilDate>& d) {
     return d ? QDate(d->year, d->month, d->day) : QDate();
@@ -28,6 +65,7 @@ DateRangeWidget::DateRangeWidget(QWidget* parent, bool newInstance)
     connect(this, &ControlHost::propertyChangedNamed, this, [this](const QString& name) {
         if (name == QLatin1String("RuleNote")) d->ruleNoted = true;
     });
+    new LocaleNames(this);
     startAnnouncing();
 }
 

@@ -14,6 +14,7 @@
 #include "../sqlite/test_database.h"
 #include "qt_fixture.h"
 #include "ryx/qt/date_calendar.h"
+#include "ryx/qt/spoken_words.h"
 #include "ryx/qt/widgets.h"
 
 using namespace ryx;
@@ -426,4 +427,27 @@ TEST(ScreenReader, OpeningTheCalendarTellsTheDayOnceAndNothingOfItsSettingUp) {
     });
     EXPECT_EQ(whileHidden, 0);
     EXPECT_LT(ears.events.size(), 35u);
+}
+
+// A host's words are told at once, each call, the same words again too, as a notification of
+// the widget named, wherever the focus is; empty words tell nothing.
+TEST(ScreenReader, AHostsWordsAreToldAtOnceWhereverTheFocusIs) {
+    if (Ears::skip()) GTEST_SKIP() << "no accessibility on this platform";
+    Ears ears;
+    ryx::testing::QtWindow w;
+    auto& ps = w.addAndShow<PolicyStatusWidget>();
+    w.before->setFocus();
+    const QString result = "2,987 policies, premium total 92,746,597.17";
+    speak(w.after, result);
+    speak(w.after, result);
+    speak(&ps, "");
+    speak(nullptr, result);
+    EXPECT_EQ(ears.notices(), QStringList({result, result}));
+    const auto shown = std::find_if(ears.events.begin(), ears.events.end(),
+                                    [](const Heard& h) { return !h.row.isEmpty(); });
+    ASSERT_NE(shown, ears.events.end());
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(shown->object);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    EXPECT_EQ(notice->parent()->object(), w.after);
 }

@@ -235,3 +235,29 @@ TEST(TextEntry, InjectedKeysBelongToTheControlThatInjectsThem) {
         EXPECT_EQ(target->text().toStdString(), c.typed);
     }
 }
+
+// A date pasted whole is that date by every way of pasting, the keys and the edit menu alike,
+// and the host reads what the box shows; a date an input method commits or a drop brings is
+// typed as it comes, as typing its characters gives.
+TEST(TextEntry, ADatePastedWholeIsThatDateByEveryWayOfPasting) {
+    const QString pasted = "2001-05-15";
+    ryx::testing::QtWindow typing;
+    auto& typed = typing.addAndShow<DateRangeWidget>();
+    QWidget* typedBox = typed.childWidget("MskDate", 0);
+    typedBox->setFocus();
+    lineEdit(typedBox)->setCursorPosition(0);
+    QTest::keyClicks(typedBox, pasted);
+    const QString asTyped = lineEdit(typedBox)->text();  // before the rules run on leaving
+    for (Way way : {Way::CtrlV, Way::ShiftInsert, Way::Menu, Way::InputMethod, Way::Drop}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        ryx::testing::QtWindow w;
+        auto& dr = w.addAndShow<DateRangeWidget>();
+        QWidget* day = dr.childWidget("MskDate", 0);
+        day->setFocus();
+        lineEdit(day)->setCursorPosition(0);
+        EXPECT_TRUE(enter(day, pasted, way, 2));
+        const bool whole = way == Way::CtrlV || way == Way::ShiftInsert || way == Way::Menu;
+        EXPECT_EQ(lineEdit(day)->text(), whole ? QString("15/05/2001") : asTyped);
+        if (whole) EXPECT_EQ(dr.control().StartDate(), Variant("Date( 2001,05,15)"));
+    }
+}

@@ -258,6 +258,8 @@ TEST(TextEntry, ADatePastedWholeIsThatDateByEveryWayOfPasting) {
         EXPECT_TRUE(enter(day, pasted, way, 2));
         const bool whole = way == Way::CtrlV || way == Way::ShiftInsert || way == Way::Menu;
         EXPECT_EQ(lineEdit(day)->text(), whole ? QString("15/05/2001") : asTyped);
-        if (whole) EXPECT_EQ(dr.control().StartDate(), Variant("Date( 2001,05,15)"));
+        if (whole) {
+            EXPECT_EQ(dr.control().StartDate(), Variant("Date( 2001,05,15)"));
+        }
     }
 }

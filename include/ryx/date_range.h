@@ -14,6 +14,7 @@
 
 #include "ryx/control.h"
 #include "ryx/core_export.h"
+#include "ryx/date_order.h"
 #include "ryx/date_period.h"
 #include "ryx/date_rules.h"
 #include "ryx/date_text.h"
@@ -218,6 +219,19 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     void setFinancialYearStart(int v);
     ///@}
 
+    /// The order the boxes show and take the day, the month and the year in
+    /// (RYXDtRgDateOrder; day first by default). Whatever the order, StartDate and EndDate
+    /// keep their one form, and the rules, the typing help and the rule notes work on the
+    /// fields as they stand: "/" completes the day or the month it ends in, and a year typed
+    /// first with two digits ("01/") is written in full. A change shows the dates already in
+    /// the boxes in the new order. Any value other than 0 to 2 is an InvalidValueError and
+    /// keeps the old one.
+    ///@{
+    int32_t DateOrder() const;
+    void setDateOrder(int32_t v);
+    void setDateOrder(RYXDtRgDateOrder v) { setDateOrder(static_cast<int32_t>(v)); }
+    ///@}
+
     /// What the date rules last did to the dates the clerk typed, in words ("The end date
     /// 10/02/2003 is moved to 10/02/2002 to lie in the start date's financial year."), from the
     /// moment a box or the control is left or the dates are read; empty before any rule changed
@@ -256,6 +270,7 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     RYX_CORE_NO_EXPORT void pasteDate(uint8_t index, EventArgs& args);
     RYX_CORE_NO_EXPORT void dateKeyPress(uint8_t index, int16_t& KeyAscii);
     RYX_CORE_NO_EXPORT void slashKey(MaskedEdit& box, const std::string& text, int16_t& KeyAscii);
+    RYX_CORE_NO_EXPORT RYXDtRgDateOrder order() const;
     RYX_CORE_NO_EXPORT void imageClicked(int16_t index);
     RYX_CORE_NO_EXPORT void dateBoxLeft(uint8_t index);
     RYX_CORE_NO_EXPORT bool rulesOn() const { return !ImageClick && acceptsInput(); }

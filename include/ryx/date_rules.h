@@ -12,6 +12,7 @@
 
 #include "ryx/clock.h"
 #include "ryx/core_export.h"
+#include "ryx/date_order.h"
 #include "ryx/date_period.h"
 
 namespace ryx {
@@ -96,5 +97,10 @@ RYX_CORE_EXPORT std::string periodRefusal(const DateRules& rules, RYXDtRgPeriod 
 RYX_CORE_EXPORT std::string ruleNote(const DateRules& rules,
                                      const std::array<std::string, 2>& typed,
                                      const std::array<std::string, 2>& now);
+/// The same sentences with each date written as a box in `order` shows it ("The end date
+/// 02/10/2003 is moved to 02/10/2002 ..." month first); the texts stay in "dd/mm/yyyy" layout.
+RYX_CORE_EXPORT std::string ruleNote(const DateRules& rules,
+                                     const std::array<std::string, 2>& typed,
+                                     const std::array<std::string, 2>& now, RYXDtRgDateOrder order);
 
 }  // namespace ryx

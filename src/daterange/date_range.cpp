@@ -84,19 +84,23 @@ void RYXDateRange::setDate(uint8_t index, const Variant& v, std::string_view nam
 
 // ---- the boxes as the rules see them -----------------------------------------------------
 
+// The rules read each box day first, in whatever order it shows the date.
 RYXDateRange::Boxes RYXDateRange::boxes() const {
-    return {{d_->MskDate0_.text(), d_->MskDate1_.text()}, {}};
+    return {
+        {dayFirstText(d_->MskDate0_.text(), order()), dayFirstText(d_->MskDate1_.text(), order())},
+        {}};
 }
 
 // A box is only rewritten when its text changes, so the caret of the box the clerk is typing
 // in stays where it is.
 void RYXDateRange::apply(const Boxes& b) {
     for (uint8_t i = 0; i < 2; ++i) {
-        if (b.text[i] == d_->MskDate(i).text()) continue;
+        const std::string shown = shownInOrder(b.text[i], order());
+        if (shown == d_->MskDate(i).text()) continue;
         if (b.text[i] == kEmptyBox)
             clearDate(i);
         else
-            d_->MskDate(i).setText(b.text[i]);
+            d_->MskDate(i).setText(shown);
     }
     for (std::string_view name : b.changed)
         notifyChanged(name);
@@ -107,7 +111,30 @@ void RYXDateRange::clearDate(uint8_t index) {
     MaskedEdit& box = d_->MskDate(index);
     box.setMask("");
     box.setText("");
-    box.setMask(kDateMask);
+    box.setMask(dateMask(order()));
+}
+
+RYXDtRgDateOrder RYXDateRange::order() const {
+    return static_cast<RYXDtRgDateOrder>(d_->dateOrder_);
+}
+
+int32_t RYXDateRange::DateOrder() const {
+    return d_->dateOrder_;
+}
+
+// The dates in the boxes, typed or half typed, are shown again in the new order.
+void RYXDateRange::setDateOrder(int32_t v) {
+    if (v < 0 || v > 2)
+        throw InvalidValueError("DateOrder " + std::to_string(v) +
+                                " is no date order (0 day first, 1 month first, 2 year first)");
+    if (v == d_->dateOrder_) return;
+    const Boxes b = boxes();
+    d_->dateOrder_ = static_cast<uint8_t>(v);
+    for (uint8_t i = 0; i < 2; ++i) {
+        clearDate(i);
+        if (b.text[i] != kEmptyBox) d_->MskDate(i).setText(shownInOrder(b.text[i], order()));
+    }
+    changed("DateOrder");
 }
 
 // StartDate or EndDate set, by the host or by the rules: a value that is no date (the empty
@@ -271,7 +298,7 @@ void RYXDateRange::ExitFocus() {
 }
 
 void RYXDateRange::noteRules(const std::array<std::string, 2>& typed, const Boxes& b) {
-    std::string note = ruleNote(rules(), typed, b.text);
+    std::string note = ruleNote(rules(), typed, b.text, order());
     if (note.empty()) return;
     d_->ruleNote_ = std::move(note);
     notifyChanged("RuleNote");

@@ -27,6 +27,7 @@ struct RYX_CORE_NO_EXPORT RYXDateRange::Private {
     uint8_t month_ = 0;
     int16_t year_ = 0;
     uint8_t financialYearStart_ = 4;
+    uint8_t dateOrder_ = 0;
     // What SelectPeriod set last: the period, and the boxes and financial year it gave.
     struct SelectedPeriod {
         RYXDtRgPeriod period;

@@ -13,8 +13,8 @@ struct RYX_CORE_NO_EXPORT RYXDateRange::Properties {
     using Row = PropertyRow<RYXDateRange>;
     using K = PropertyKind;
 
-    static const std::array<Row, 18>& rows() {
-        static const std::array<Row, 18> table{{
+    static const std::array<Row, 19>& rows() {
+        static const std::array<Row, 19> table{{
             {.info = {"Month", "Month", "Month", K::Number, int16_t{0}},
              .saved = [](const RYXDateRange& c) { return Variant(int16_t{c.d_->month_}); },
              .savedAt = 0,
@@ -95,6 +95,10 @@ struct RYX_CORE_NO_EXPORT RYXDateRange::Properties {
              .savedAt = 14,
              .number = [](RYXDateRange& c, int32_t v) { c.setFinancialYearStart(v); }},
             followFontRow<RYXDateRange>(15),
+            {.info = {"DateOrder", "DateOrder", "DateOrder", K::Number, int16_t{0}},
+             .saved = [](const RYXDateRange& c) { return Variant(int16_t{c.d_->dateOrder_}); },
+             .savedAt = 16,
+             .number = [](RYXDateRange& c, int32_t v) { c.setDateOrder(v); }},
             {.info = {}, .step = [](RYXDateRange& c) { c.site().setSize(kWidth, kHeight); }},
         }};
         return table;
@@ -116,6 +120,7 @@ void RYXDateRange::InitProperties() {
     setLocked(false);
     d_->calendarPosition_ = 2;
     d_->financialYearStart_ = 4;
+    setDateOrder(0);
 }
 
 void RYXDateRange::ReadProperties(const PropertyBag& bag) {

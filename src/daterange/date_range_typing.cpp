@@ -9,16 +9,29 @@ namespace ryx {
 using namespace daterange;
 namespace {
 
-// Caret positions in a date box: the day field before 3, the month field from 3 to 5.
-constexpr int32_t kMonthStart = 3;
-constexpr int32_t kYearStart = 6;
+// The repaired text of a field the clerk ended with "/": a day or month as d_ValidateDay and
+// d_ValidateMonth give it, a year of two or four digits in full; "" when the field is refused.
+std::string completedField(DateFieldKind kind, std::string field) {
+    field.resize(kind == DateFieldKind::Year ? 4 : 2, ' ');
+    switch (kind) {
+        case DateFieldKind::Day:
+            return ryx::d_ValidateDay(field);
+        case DateFieldKind::Month:
+            return ryx::d_ValidateMonth("   " + field);
+        case DateFieldKind::Year: {
+            const std::optional<CivilDate> day = dateOf("01/01/" + field);
+            return day ? std::to_string(day->year) : std::string();
+        }
+    }
+    return {};
+}
 
-// The fields of a date box: where typing starts one (at its first position, or just before the
-// "/" ahead of it), its first position, and the position after it.
-struct DateField {
-    int32_t typingStarts, first, end;
-};
-constexpr DateField kDateFields[] = {{0, 0, 2}, {2, 3, 5}, {5, 6, 10}};
+std::string deletes(int32_t count) {
+    std::string keys;
+    for (int32_t i = 0; i < count; ++i)
+        keys += "{DEL}";
+    return keys;
+}
 
 }  // namespace
 
@@ -71,36 +84,36 @@ void RYXDateRange::dateKeyPress(uint8_t index, int16_t& KeyAscii) {
         overwriteHelp(box, text);
 }
 
-// "/" in the day or month field completes what the clerk typed in it before the caret with its
-// leading zero ("5/" gives 05) and moves on; a day above 31 or a month above 12 is cleared and
-// the "/" dropped. Old digits after the caret (a date typed over a filled box) take no part:
-// ‘1/’ typed at the start of ‘15/08/2001’ gives the 1st, not the 15th. The retyped field
-// arrives after the "/" itself, which the box refuses at the month's first digit.
+// "/" in the first or the middle field completes what the clerk typed in it before the caret
+// and moves on: a day or month with its leading zero ("5/" gives 05), a year typed first with
+// two digits in full ("01/" gives 2001); a day above 31, a month above 12 or a year of one or
+// three digits is cleared and the "/" dropped. Old digits after the caret (a date typed over a
+// filled box) take no part: ‘1/’ typed at the start of ‘15/08/2001’ gives the 1st, not the
+// 15th. The retyped field arrives after the "/" itself, which the box refuses at the next
+// field's first digit.
 void RYXDateRange::slashKey(MaskedEdit& box, const std::string& text, int16_t& KeyAscii) {
     const int32_t caret = box.selStart();
-    auto typedPart = [&](int32_t from) {
-        std::string field(static_cast<size_t>(from), ' ');
-        field += text.substr(static_cast<size_t>(from), static_cast<size_t>(caret - from));
-        field.resize(static_cast<size_t>(from) + 2, ' ');
-        return field;
+    const auto fields = dateBoxFields(order());
+    auto typedPart = [&](const DateBoxField& f) {
+        return text.substr(static_cast<size_t>(f.first), static_cast<size_t>(caret - f.first));
     };
-    if (caret < kMonthStart) {
-        const std::string day = ryx::d_ValidateDay(typedPart(0));
-        inject("{HOME}{DEL}{DEL}");
-        if (day.empty()) {
+    if (caret < fields[1].first) {
+        const std::string value = completedField(fields[0].kind, typedPart(fields[0]));
+        inject("{HOME}" + deletes(fields[0].end));
+        if (value.empty()) {
             KeyAscii = 0;
             return;
         }
-        inject(day);
-        box.setSelStart(kMonthStart);
-    } else if (caret < kYearStart) {
-        const std::string month = ryx::d_ValidateMonth(typedPart(kMonthStart));
-        box.setSelStart(kMonthStart);
-        inject("{DEL}{DEL}");
-        if (month.empty())
+        inject(value);
+        box.setSelStart(fields[1].first);
+    } else if (caret < fields[2].first) {
+        const std::string value = completedField(fields[1].kind, typedPart(fields[1]));
+        box.setSelStart(fields[1].first);
+        inject(deletes(fields[1].end - fields[1].first));
+        if (value.empty())
             KeyAscii = 0;
         else
-            inject(month);
+            inject(value);
     }
 }
 
@@ -113,7 +126,7 @@ void RYXDateRange::slashKey(MaskedEdit& box, const std::string& text, int16_t& K
 void RYXDateRange::overwriteHelp(MaskedEdit& box, const std::string& text) {
     if (box.selLength() > 0) return;
     const int32_t caret = box.selStart();
-    for (const DateField& field : kDateFields) {
+    for (const DateBoxField& field : dateBoxFields(order())) {
         if (caret == field.typingStarts || caret == field.first) {
             box.setSelLength(field.end - caret);
             return;
@@ -130,12 +143,12 @@ void RYXDateRange::overwriteHelp(MaskedEdit& box, const std::string& text) {
 void RYXDateRange::pasteDate(uint8_t index, EventArgs& args) {
     if (!acceptsInput() || !args.Index.isString()) return;
     const std::optional<CivilDate> date =
-        readPastedDate(args.Index.toString(), d_->pastedDateNames_);
+        readPastedDate(args.Index.toString(), d_->pastedDateNames_, order());
     if (!date) return;
     MaskedEdit& box = d_->MskDate(index);
     box.setSelStart(0);
-    box.setSelLength(static_cast<int32_t>(kDateMask.size()));
-    std::string digits = formatDate(*date);
+    box.setSelLength(static_cast<int32_t>(dateMask(order()).size()));
+    std::string digits = formatDate(*date, order());
     std::erase(digits, '/');
     inject(digits);
     args.KeyCode = 0;

@@ -124,8 +124,10 @@ std::optional<CivilDate> realDay(int year, int month, int day) {
 }
 
 // Three numbers with the same separator twice: the year first ("2001-05-15", "2001/05/15"),
-// or the box's order, day, month, year ("15/05/2001", "15.05.2001", "15 05 2001").
-std::optional<CivilDate> numericDate(const std::vector<Token>& t) {
+// or the year last in the box's order: day, month, year ("15/05/2001", "15.05.2001",
+// "15 05 2001") or month, day, year ("05/15/2001"). A box that takes the year first cannot
+// tell which of the two a year-last date is.
+std::optional<CivilDate> numericDate(const std::vector<Token>& t, RYXDtRgDateOrder order) {
     if (t.size() != 5 || t[0].kind != Token::Number || t[2].kind != Token::Number ||
         t[4].kind != Token::Number)
         return std::nullopt;
@@ -133,7 +135,14 @@ std::optional<CivilDate> numericDate(const std::vector<Token>& t) {
     if (mark.empty() || mark != numericSeparator(t[3])) return std::nullopt;
     if (const int year = fourDigitYear(t[0]); year >= 0)
         return realDay(year, dayOrMonth(t[2]), dayOrMonth(t[4]));
-    return realDay(fourDigitYear(t[4]), dayOrMonth(t[2]), dayOrMonth(t[0]));
+    switch (order) {
+        case RYXDtRgDateOrder::RYXDtRgDayMonthYear:
+            return realDay(fourDigitYear(t[4]), dayOrMonth(t[2]), dayOrMonth(t[0]));
+        case RYXDtRgDateOrder::RYXDtRgMonthDayYear:
+            return realDay(fourDigitYear(t[4]), dayOrMonth(t[0]), dayOrMonth(t[2]));
+        default:
+            return std::nullopt;
+    }
 }
 
 // "15th" is the 15th.
@@ -165,10 +174,11 @@ std::optional<CivilDate> longDate(std::vector<Token> t, const PastedDateNames& n
 
 }  // namespace
 
-std::optional<CivilDate> readPastedDate(std::string_view line, const PastedDateNames& names) {
+std::optional<CivilDate> readPastedDate(std::string_view line, const PastedDateNames& names,
+                                        RYXDtRgDateOrder order) {
     const std::optional<std::vector<Token>> t = tokens(line);
     if (!t) return std::nullopt;
-    if (std::optional<CivilDate> d = numericDate(*t)) return d;
+    if (std::optional<CivilDate> d = numericDate(*t, order)) return d;
     return longDate(*t, names);
 }
 

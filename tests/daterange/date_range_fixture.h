@@ -20,6 +20,9 @@ using namespace ryx::headless;
 using ryx::testing::countEvents;
 
 inline constexpr const char* kEmpty = "__/__/____";
+inline constexpr RYXDtRgDateOrder kDateOrders[] = {RYXDtRgDateOrder::RYXDtRgDayMonthYear,
+                                                   RYXDtRgDateOrder::RYXDtRgMonthDayYear,
+                                                   RYXDtRgDateOrder::RYXDtRgYearMonthDay};
 
 // A date range between two text boxes on a form of its own, placed new or loaded from a form
 // document.

@@ -1,4 +1,5 @@
 #include "date_range_fixture.h"
+#include "date_sessions.h"
 
 namespace {
 
@@ -146,119 +147,43 @@ TEST_F(DateRangeTest, AKeyTypedFromTheUpperHalfOfTheCodesIsTypingAsAnyOther) {
     }
 }
 
-// ---- random sessions -----------------------------------------------------------------------
-
-// What a clerk does: Tab, type a date into a box as people type them, let the host read both
-// dates (in either order), or pick a preset period.
-struct Step {
-    enum Kind { Tab, Type, ReadStartFirst, ReadEndFirst, Preset } kind = ReadStartFirst;
-    int box = 0;
-    std::string typed;
-    RYXDtRgPeriod period{};
-};
-
-class Clerk {
-  public:
-    explicit Clerk(unsigned seed) : random_(seed) {}
-    int pick(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
-    CivilDate day() {
-        const int y = 1999 + pick(4), m = 1 + pick(12);
-        return {y, m, pick(3) == 0 ? d_DaysInMonth(m, y) : 1 + pick(28)};
-    }
-    Step next() {  // the parts are drawn in this order
-        return {static_cast<Step::Kind>(pick(5)), pick(2), typedDate(),
-                kPeriods[static_cast<size_t>(pick(8))]};
-    }
-
-  private:
-    std::string typedDate() {
-        const int d = 1 + pick(31), m = 1 + pick(13), y = 1995 + pick(16);
-        const std::string dd = std::to_string(d), mm = std::to_string(m), yyyy = std::to_string(y);
-        const std::string ways[] = {dd + "/" + mm + "/" + yyyy,
-                                    dd + "/" + mm + "/" + yyyy.substr(2),
-                                    (d < 10 ? "0" : "") + dd + (m < 10 ? "0" : "") + mm + yyyy,
-                                    dd + "/" + mm,
-                                    "",
-                                    dd + "/" + mm + "/" + yyyy.substr(0, 3)};
-        return ways[pick(6)];
-    }
-    std::mt19937 random_;
-};
-
-// Takes the step at the desk; the dates the host read, start first, when it read. A preset the
-// style refuses changes nothing; one it takes is what the host would read.
-std::optional<std::pair<Variant, Variant>> take(Desk& desk, const Step& step, std::string& story) {
-    RYXDateRange& dr = *desk.dr;
-    switch (step.kind) {
-        case Step::Tab:
-            desk.form.tab();
-            story += " Tab";
-            return std::nullopt;
-        case Step::Type:
-            desk.form.click(*desk.box[step.box]);
-            desk.form.type(step.typed);
-            story += std::string(step.box ? " E:" : " S:") + step.typed;
-            return std::nullopt;
-        case Step::Preset: {
-            story += " " + std::string(periodName(step.period));
-            const std::string boxes = desk.box[0]->text() + desk.box[1]->text();
-            if (!dr.acceptsPeriod(step.period)) {
-                EXPECT_THROW(dr.SelectPeriod(step.period), InvalidValueError) << story;
-                EXPECT_EQ(desk.box[0]->text() + desk.box[1]->text(), boxes) << story;
-                return std::nullopt;
-            }
-            dr.SelectPeriod(step.period);
-            const DateSpan span =
-                periodDates(step.period, desk.form.today(), dr.FinancialYearStart());
-            const RYXDateRange::Period read = dr.previewPeriod();
-            EXPECT_TRUE(read.start && read.end && sameDay(*read.start, span.first) &&
-                        sameDay(*read.end, span.last))
-                << story;
-            return std::nullopt;
-        }
-        default: {
-            const bool endFirst = step.kind == Step::ReadEndFirst;
-            story += endFirst ? " read E,S" : " read S,E";
-            Variant first = endFirst ? dr.EndDate() : dr.StartDate();
-            Variant second = endFirst ? dr.StartDate() : dr.EndDate();
-            if (endFirst) std::swap(first, second);
-            return std::pair{first, second};
-        }
-    }
-}
-
-// Whatever the clerk types or picks, whenever the host reads, and wherever the financial year
-// starts, the host gets real days, an end that is not before the start, and a blank date only
-// where AllowBlank allows one.
+// Whatever the clerk types or picks, in whichever order the boxes take dates, whenever the host
+// reads, and wherever the financial year starts, the host gets real days, an end that is not before
+// the start, and a blank date only where AllowBlank allows one.
 TEST(DateRangeSessions, EveryReadGivesAUsablePeriod) {
-    Clerk clerk(20011);
-    auto check = [](const RYXDateRange& dr, const std::pair<Variant, Variant>& read,
-                    const std::string& story) {
-        const auto& [from, to] = read;
-        const std::optional<CivilDate> s = from.isEmpty() ? std::nullopt : dateOf(from.toString());
-        const std::optional<CivilDate> e = to.isEmpty() ? std::nullopt : dateOf(to.toString());
-        ASSERT_EQ(s.has_value(), !from.isEmpty()) << story;
-        ASSERT_EQ(e.has_value(), !to.isEmpty()) << story;
-        ASSERT_FALSE(s && e && earlier(*e, *s)) << story;
-        if (dr.DateStyle() > 3) return;  // a style without a period has no default dates
-        ASSERT_TRUE(s || (dr.AllowBlank() & 1)) << story;
-        ASSERT_TRUE(e || (dr.AllowBlank() & 2)) << story;
-    };
-    for (int round = 0; round < 3000; ++round) {
-        Desk desk(clerk.day());
-        RYXDateRange& dr = *desk.dr;
-        dr.setDateStyle(clerk.pick(5));
-        dr.setAllowBlank(clerk.pick(4));
-        dr.setFinancialYearStart(1 + clerk.pick(12));
-        dr.setCrystalStyle(false);
-        std::string story = formatDate(desk.form.today()) + " " + std::to_string(dr.DateStyle()) +
-                            "/" + std::to_string(dr.AllowBlank()) + " from month " +
-                            std::to_string(dr.FinancialYearStart());
-        desk.form.setFocus(*desk.before);
-        for (int step = 0; step < 6; ++step)
-            if (const auto read = take(desk, clerk.next(), story)) check(dr, *read, story);
-        desk.form.setFocus(*desk.after);
-        check(dr, {dr.StartDate(), dr.EndDate()}, story + " left");
+    for (const RYXDtRgDateOrder order : kDateOrders) {
+        Clerk clerk(20011, order);
+        auto check = [](const RYXDateRange& dr, const std::pair<Variant, Variant>& read,
+                        const std::string& story) {
+            const auto& [from, to] = read;
+            const std::optional<CivilDate> s =
+                from.isEmpty() ? std::nullopt : dateOf(from.toString());
+            const std::optional<CivilDate> e = to.isEmpty() ? std::nullopt : dateOf(to.toString());
+            ASSERT_EQ(s.has_value(), !from.isEmpty()) << story;
+            ASSERT_EQ(e.has_value(), !to.isEmpty()) << story;
+            ASSERT_FALSE(s && e && earlier(*e, *s)) << story;
+            if (dr.DateStyle() > 3) return;  // a style without a period has no default dates
+            ASSERT_TRUE(s || (dr.AllowBlank() & 1)) << story;
+            ASSERT_TRUE(e || (dr.AllowBlank() & 2)) << story;
+        };
+        for (int round = 0; round < 3000; ++round) {
+            Desk desk(clerk.day());
+            RYXDateRange& dr = *desk.dr;
+            dr.setDateStyle(clerk.pick(5));
+            dr.setAllowBlank(clerk.pick(4));
+            dr.setFinancialYearStart(1 + clerk.pick(12));
+            dr.setCrystalStyle(false);
+            dr.setDateOrder(order);
+            std::string story =
+                "order " + std::to_string(dr.DateOrder()) + " " + formatDate(desk.form.today()) +
+                " " + std::to_string(dr.DateStyle()) + "/" + std::to_string(dr.AllowBlank()) +
+                " from month " + std::to_string(dr.FinancialYearStart());
+            desk.form.setFocus(*desk.before);
+            for (int step = 0; step < 6; ++step)
+                if (const auto read = take(desk, clerk.next(), story)) check(dr, *read, story);
+            desk.form.setFocus(*desk.after);
+            check(dr, {dr.StartDate(), dr.EndDate()}, story + " left");
+        }
     }
 }
 

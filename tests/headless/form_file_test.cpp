@@ -181,6 +181,7 @@ TEST(FormFile, AValueOfAKindThePropertyCannotTakeLoadsAsAMissingKey) {
     // Numbers of the right kind that each property refuses.
     const std::map<std::string, std::vector<std::string>> outOfRange = {
         {"FinancialYearStart", {"0", "13", "-1"}},
+        {"DateOrder", {"3", "-1", "256"}},
         {"DateStyle", {"256", "-1"}},
         {"AllowBlank", {"256", "-1"}},
         {"CalendarPosition", {"256", "-1"}},

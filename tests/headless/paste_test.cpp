@@ -190,49 +190,53 @@ TEST(Paste, OtherScriptsDigitsAreDigitsAndDirectionMarksTypeNothing) {
 // the box held and wherever its caret was, as the eight digits typed (the host sees the keys);
 // a text that names no day without doubt is typed as it comes, as if the clerk typed it.
 TEST(Paste, ADateInACommonFormIsEnteredAsThatDate) {
+    // The orders of the boxes that read a paste as its date; in the others it is typed.
+    enum : unsigned { kDayFirst = 1, kMonthFirst = 2, kYearFirst = 4, kAnyOrder = 7 };
     const struct {
         const char* pasted;
-        const char* entered;  // nullptr: as typing the same text gives
+        const char* entered;  // the date entered, day first; nullptr: as typing gives
+        unsigned orders;
     } cases[] = {
-        {"2001-05-15", "15/05/2001"},
-        {"2001/5/15", "15/05/2001"},
-        {"2001.05.15", "15/05/2001"},
-        {"15/05/2001", "15/05/2001"},
-        {"15-05-2001", "15/05/2001"},
-        {"15.05.2001", "15/05/2001"},
-        {"15. 5. 2001", "15/05/2001"},
-        {"15 05 2001", "15/05/2001"},
-        {"  5/5/2001\t", "05/05/2001"},
-        {"15 May 2001", "15/05/2001"},
-        {"15. Mai 2001", nullptr},  // a German month: not known in English
-        {"15 MAY 2001", "15/05/2001"},
-        {"15-May-2001", "15/05/2001"},
-        {"15th May 2001", "15/05/2001"},
-        {"Tuesday, 15 May 2001", "15/05/2001"},
-        {"May 15, 2001", "15/05/2001"},
-        {"Sept 1, 2001", "01/09/2001"},
-        {"29 February 2000", "29/02/2000"},
-        {"\u200F2001-05-15\u200F", "15/05/2001"},
-        {"٢٠٠١-٠٥-١٥", "15/05/2001"},
-        {"15\u00A0May\u00A02001", "15/05/2001"},
-        {"2001-05-15\nand more lines", "15/05/2001"},
+        {"2001-05-15", "15/05/2001", kAnyOrder},
+        {"2001/5/15", "15/05/2001", kAnyOrder},
+        {"2001.05.15", "15/05/2001", kAnyOrder},
+        {"15/05/2001", "15/05/2001", kDayFirst},
+        {"15-05-2001", "15/05/2001", kDayFirst},
+        {"15.05.2001", "15/05/2001", kDayFirst},
+        {"15. 5. 2001", "15/05/2001", kDayFirst},
+        {"15 05 2001", "15/05/2001", kDayFirst},
+        {"  5/5/2001\t", "05/05/2001", kDayFirst | kMonthFirst},
+        {"15 May 2001", "15/05/2001", kAnyOrder},
+        {"15. Mai 2001", nullptr, 0},  // a German month: not known in English
+        {"15 MAY 2001", "15/05/2001", kAnyOrder},
+        {"15-May-2001", "15/05/2001", kAnyOrder},
+        {"15th May 2001", "15/05/2001", kAnyOrder},
+        {"Tuesday, 15 May 2001", "15/05/2001", kAnyOrder},
+        {"May 15, 2001", "15/05/2001", kAnyOrder},
+        {"Sept 1, 2001", "01/09/2001", kAnyOrder},
+        {"29 February 2000", "29/02/2000", kAnyOrder},
+        {"\u200F2001-05-15\u200F", "15/05/2001", kAnyOrder},
+        {"٢٠٠١-٠٥-١٥", "15/05/2001", kAnyOrder},
+        {"15\u00A0May\u00A02001", "15/05/2001", kAnyOrder},
+        {"2001-05-15\nand more lines", "15/05/2001", kAnyOrder},
+        {"05/15/2001", "15/05/2001", kMonthFirst},  // month 15 in a day-month-year box
         // Not one day without doubt: typed as it comes.
-        {"05/15/2001", nullptr},  // month 15 in a day-month-year box
-        {"29 February 2001", nullptr},
-        {"31/04/2001", nullptr},
-        {"15/05/01", nullptr},    // a two-digit year
-        {"15/05-2001", nullptr},  // two separators
-        {"15052001", nullptr},
-        {"2001-05-15T10:30", nullptr},
-        {"15 Mayo 2001", nullptr},
-        {"0999-05-15", nullptr},
-        {"15/05/2001 - 20/05/2001", nullptr},
-        {"", nullptr},
+        {"29 February 2001", nullptr, 0},
+        {"31/04/2001", nullptr, 0},
+        {"15/05/01", nullptr, 0},    // a two-digit year
+        {"15/05-2001", nullptr, 0},  // two separators
+        {"15052001", nullptr, 0},
+        {"2001-05-15T10:30", nullptr, 0},
+        {"15 Mayo 2001", nullptr, 0},
+        {"0999-05-15", nullptr, 0},
+        {"15/05/2001 - 20/05/2001", nullptr, 0},
+        {"", nullptr, 0},
     };
     // The box as the paste finds it: a date in it and the caret in the year.
-    auto boxAfter = [](const std::string& text, bool paste, int* keyDowns) {
+    auto boxAfter = [](RYXDtRgDateOrder order, const std::string& text, bool paste, int* keyDowns) {
         Form form;
         auto& dr = form.add<RYXDateRange>("dr");
+        dr.setDateOrder(order);
         dr.setStartDate("01/01/1999");
         auto& box = form.site("dr").child<HMaskedEdit>("MskDate", 0);
         form.setFocus(box);
@@ -242,7 +246,7 @@ TEST(Paste, ADateInACommonFormIsEnteredAsThatDate) {
             form.setClipboard(text);
             form.press('V', shift::Ctrl);
         } else {
-            form.type(text.substr(0, text.find('\n')));
+            form.type(text.substr(0, text.find_first_of("\n\t")));  // a Tab typed would leave
         }
         if (keyDowns) {
             *keyDowns = 0;
@@ -251,15 +255,21 @@ TEST(Paste, ADateInACommonFormIsEnteredAsThatDate) {
         }
         return box.text();
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.pasted);
-        int keyDowns = 0;
-        const std::string after = boxAfter(c.pasted, true, &keyDowns);
-        if (c.entered) {
-            EXPECT_EQ(after, c.entered);
-            EXPECT_EQ(keyDowns, 8);  // the digits, as keys the host sees
-        } else {
-            EXPECT_EQ(after, boxAfter(c.pasted, false, nullptr));
+    for (const RYXDtRgDateOrder order :
+         {RYXDtRgDateOrder::RYXDtRgDayMonthYear, RYXDtRgDateOrder::RYXDtRgMonthDayYear,
+          RYXDtRgDateOrder::RYXDtRgYearMonthDay}) {
+        const unsigned bit = 1u << static_cast<unsigned>(order);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.pasted) + " order " +
+                         std::to_string(static_cast<int>(order)));
+            int keyDowns = 0;
+            const std::string after = boxAfter(order, c.pasted, true, &keyDowns);
+            if (c.orders & bit) {
+                EXPECT_EQ(after, shownInOrder(c.entered, order));
+                EXPECT_EQ(keyDowns, 8);  // the digits, as keys the host sees
+            } else {
+                EXPECT_EQ(after, boxAfter(order, c.pasted, false, nullptr));
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDate>
 #include <QGuiApplication>
@@ -185,5 +186,48 @@ TEST(DateRangeWidget, ADatePastedInTheClerksLanguageIsEnteredAsThatDate) {
         QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
         QTest::keyClick(start, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(start->text().toStdString(), c.entered) << c.locale << " " << c.pasted;
+    }
+}
+
+// Set as Designer or a .ui file sets it, DateOrder makes the boxes show and take real keys in
+// that order, a paste too, and tells a screen reader the order; the host reads the same day.
+TEST(DateRangeWidget, EachDateOrderTakesTheKeysInItsOrderAndTheHostReadsTheSameDay) {
+    const struct {
+        int order;
+        const char *typed, *shown, *pattern;
+        bool pasted;
+    } cases[] = {
+        {0, "15/5/2001", "15/05/2001", "dd/mm/yyyy", false},
+        {1, "5/15/2001", "05/15/2001", "mm/dd/yyyy", false},
+        {1, "2001-05-15", "05/15/2001", "mm/dd/yyyy", true},
+        {1, "05/15/2001", "05/15/2001", "mm/dd/yyyy", true},
+        {2, "01/5/15", "2001/05/15", "yyyy/mm/dd", false},
+        {2, "20010515", "2001/05/15", "yyyy/mm/dd", false},
+        {2, "15 May 2001", "2001/05/15", "yyyy/mm/dd", true},
+    };
+    ryx::testing::QtWindow w;
+    auto& dr = w.addAndShow<DateRangeWidget>();
+    auto* start = static_cast<QLineEdit*>(dr.childWidget("MskDate", 0));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " order " + std::to_string(c.order));
+        ASSERT_TRUE(dr.setProperty("DateOrder", c.order));
+        EXPECT_EQ(dr.dateOrder(), c.order);
+        dr.control().setStartDate("");
+        start->setFocus();
+        start->setCursorPosition(0);
+        if (c.pasted) {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.typed));
+            QTest::keyClick(start, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            typeKeys(start, QString::fromUtf8(c.typed));
+        }
+        EXPECT_EQ(start->text().toStdString(), c.shown);
+        EXPECT_EQ(start->cursorPosition(), 10);
+        EXPECT_EQ(dr.startDate(), QDate(2001, 5, 15));
+        EXPECT_EQ(start->text().toStdString(), c.shown);  // the read left the box as it was
+        QCoreApplication::processEvents();
+        const QString description =
+            QAccessible::queryAccessibleInterface(start)->text(QAccessible::Description);
+        EXPECT_TRUE(description.contains(QString("as ") + c.pattern)) << description.toStdString();
     }
 }

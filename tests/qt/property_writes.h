@@ -25,6 +25,8 @@ inline const BadWrite kBadWrites[] = {
     {"DateRangeWidget", "DateStyle", INT_MAX, "2147483647", "<number>2147483647</number>"},
     {"DateRangeWidget", "DateStyle", -1, "-1", "<number>-1</number>"},
     {"DateRangeWidget", "DateStyle", 4, "4", "<number>4</number>"},
+    {"DateRangeWidget", "DateOrder", 3, "3", "<number>3</number>"},
+    {"DateRangeWidget", "DateOrder", -1, "-1", "<number>-1</number>"},
     {"DateRangeWidget", "CalendarPosition", 300, "300", "<number>300</number>"},
     {"DateRangeWidget", "CalendarPosition", 4, "4", "<number>4</number>"},
     {"DateRangeWidget", "CalendarPosition", INT_MIN, "-2147483648", "<number>-2147483648</number>"},

@@ -162,6 +162,14 @@ void DateRangeWidget::setCalendarPosition(RYXDtRgCalPos v) {
                       [&] { control().setCalendarPosition(static_cast<int32_t>(v)); });
 }
 
+DateRangeWidget::RYXDtRgDateOrder DateRangeWidget::dateOrder() const {
+    return static_cast<RYXDtRgDateOrder>(control().DateOrder());
+}
+
+void DateRangeWidget::setDateOrder(RYXDtRgDateOrder v) {
+    writeEnumProperty("DateOrder", v, [&] { control().setDateOrder(static_cast<int32_t>(v)); });
+}
+
 QString DateRangeWidget::footNote() const {
     return QString::fromStdString(control().FootNote());
 }
@@ -200,15 +208,19 @@ void DateRangeWidget::describeParts() {
     // A date changed by a rule is told where a screen reader reads the boxes.
     const QString note = ruleNote();
     const QString last = note.isEmpty() ? QString() : ". " + note;
+    const QString pattern =
+        QString::fromUtf8(datePattern(static_cast<ryx::RYXDtRgDateOrder>(control().DateOrder())));
     describePart("MskDate", 0, tr("Start date"),
                  of +
-                     tr("the first day the report covers, as dd/mm/yyyy; F4 or Alt+Down opens "
-                        "the calendar") +
+                     tr("the first day the report covers, as %1; F4 or Alt+Down opens "
+                        "the calendar")
+                         .arg(pattern) +
                      last);
     describePart("MskDate", 1, tr("End date"),
                  of +
-                     tr("the last day the report covers, as dd/mm/yyyy; F4 or Alt+Down opens "
-                        "the calendar") +
+                     tr("the last day the report covers, as %1; F4 or Alt+Down opens "
+                        "the calendar")
+                         .arg(pattern) +
                      last);
     tellOnLeaving(note);
     describePart("ImgCalendar", 0, tr("Calendar for the start date"),

@@ -31,7 +31,8 @@ class RYX_QT_EXPORT BlankDates {
 class RYX_QT_EXPORT DateRangeWidget : public ControlWidget<RYXDateRange> {
     Q_OBJECT
   public:
-    /// The values of DateStyle and CalendarPosition (those of RYXDtRgStyle and RYXDtRgCalPos).
+    /// The values of DateStyle, CalendarPosition and DateOrder (those of RYXDtRgStyle,
+    /// RYXDtRgCalPos and RYXDtRgDateOrder).
     /// Plain enumerations, as code generated from a form names them:
     /// DateRangeWidget::RYXDtRgSameYear.
     ///@{
@@ -49,6 +50,8 @@ class RYX_QT_EXPORT DateRangeWidget : public ControlWidget<RYXDateRange> {
         RYXDtRgBottomRight
     };
     Q_ENUM(RYXDtRgCalPos)
+    enum RYXDtRgDateOrder : int { RYXDtRgDayMonthYear, RYXDtRgMonthDayYear, RYXDtRgYearMonthDay };
+    Q_ENUM(RYXDtRgDateOrder)
     ///@}
     using RYXDtRgBlankDate = BlankDates::RYXDtRgBlankDate;  ///< the values of AllowBlank
 
@@ -76,6 +79,7 @@ class RYX_QT_EXPORT DateRangeWidget : public ControlWidget<RYXDateRange> {
                    CalendarPositionChanged)
     Q_PROPERTY(QString FootNote READ footNote WRITE setFootNote NOTIFY FootNoteChanged)
     Q_PROPERTY(QString Caption READ caption WRITE setCaption NOTIFY CaptionChanged)
+    Q_PROPERTY(RYXDtRgDateOrder DateOrder READ dateOrder WRITE setDateOrder NOTIFY DateOrderChanged)
     ///@}
     /// The dates as startDate() and endDate() read them; not saved with a form.
     ///@{
@@ -151,6 +155,12 @@ class RYX_QT_EXPORT DateRangeWidget : public ControlWidget<RYXDateRange> {
     QString caption() const;
     void setCaption(const QString& text);
     ///@}
+    /// The order the boxes show and take dates in (RYXDateRange::DateOrder; day first by
+    /// default); the dates the host reads keep their one form.
+    ///@{
+    RYXDtRgDateOrder dateOrder() const;
+    void setDateOrder(RYXDtRgDateOrder v);
+    ///@}
     /// What the date rules last did to the dates typed, in words (RYXDateRange::RuleNote);
     /// the date boxes' accessible descriptions end with it.
     QString ruleNote() const;
@@ -181,6 +191,7 @@ class RYX_QT_EXPORT DateRangeWidget : public ControlWidget<RYXDateRange> {
     void CalendarPositionChanged();
     void FootNoteChanged();
     void CaptionChanged();
+    void DateOrderChanged();
     ///@}
 
   protected:

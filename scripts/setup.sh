@@ -7,7 +7,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsqlite3-dev sqlite3
   unixodbc-dev odbc-postgresql libsqliteodbc postgresql libpq-dev
-  qt6-base-dev libgl-dev qt6-tools-dev libqt6opengl6-dev
+  qt6-base-dev libgl-dev qt6-tools-dev libqt6opengl6-dev qt6-l10n-tools
   fonts-dejavu-core xvfb xauth xdotool xclip imagemagick
   dbus-bin dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher
   clang libclang-rt-14-dev

@@ -145,6 +145,10 @@ void HostAppearance::changed(const QEvent& e) {
         case QEvent::LayoutDirectionChange:
             d_.children.layOutChildren();
             break;
+        case QEvent::LanguageChange:  // a translation installed: the parts' names and words
+        case QEvent::LocaleChange:    // the numbers in them
+            d_.describeParts();
+            break;
         default:
             break;
     }

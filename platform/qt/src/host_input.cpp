@@ -275,11 +275,12 @@ void HostInput::showEditMenu(QtNode& n, QPoint at) {
         const char* text;
         Choice choice;
         bool enabled;
-    } items[] = {{"Cu&t", Cut, selection && editable},
-                 {"&Copy", Copy, selection},
-                 {"&Paste", Paste, editable && clipboardText},
-                 {"&Delete", Delete, selection && editable},
-                 {"Select &All", SelectAll, true}};
+    } items[] = {
+        {QT_TRANSLATE_NOOP("ryx::qt::ControlHost", "Cu&t"), Cut, selection && editable},
+        {QT_TRANSLATE_NOOP("ryx::qt::ControlHost", "&Copy"), Copy, selection},
+        {QT_TRANSLATE_NOOP("ryx::qt::ControlHost", "&Paste"), Paste, editable && clipboardText},
+        {QT_TRANSLATE_NOOP("ryx::qt::ControlHost", "&Delete"), Delete, selection && editable},
+        {QT_TRANSLATE_NOOP("ryx::qt::ControlHost", "Select &All"), SelectAll, true}};
     for (const auto& item : items) {
         if (item.choice == SelectAll) menu.addSeparator();
         QAction* action = menu.addAction(ControlHost::tr(item.text));

@@ -227,9 +227,11 @@ void QtListBox::announcePick(int32_t row) {
 
 // The list's description ends with how many rows are picked: "(12 of 4,520 picked)".
 // A list whose control counts its items otherwise ("* Others" is a row and no agency) tells the
-// control's counts, those its count line shows.
+// control's counts, those its count line shows. The numbers are written as the list's locale
+// writes them ("4.520" in German), in English where it names no language.
 QString QtListBox::describedState() const {
-    const QLocale numbers(QLocale::English);
+    const QLocale numbers = widget()->locale().language() == QLocale::C ? QLocale(QLocale::English)
+                                                                        : widget()->locale();
     const auto counted = host_.countedPicks(*this);
     const auto [picked, of] = counted.value_or(std::pair(selectedCount(), listCount()));
     return QCoreApplication::translate("ryx::qt::QtListBox", " (%1 of %2 picked)")

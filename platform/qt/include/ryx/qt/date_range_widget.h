@@ -10,22 +10,11 @@
 #include <memory>
 
 #include "ryx/date_range.h"
+#include "ryx/qt/blank_dates.h"
 #include "ryx/qt/control_host.h"
 #include "ryx/qt_export.h"
 
 namespace ryx::qt {
-
-/// The values of AllowBlank (those of RYXDtRgBlankDate), in a scope of their own: DateStyle's
-/// values have an RYXDtRgNone too. Like every enumeration of the widgets it stands on an int, so
-/// that any number a property write carries is a value of the type, which the setter refuses
-/// when it is none of the enumerators.
-class RYX_QT_EXPORT BlankDates {
-    Q_GADGET
-  public:
-    /// Which dates may stay blank.
-    enum RYXDtRgBlankDate : int { RYXDtRgNone, RYXDtRgFirstDate, RYXDtRgSecondDate, RYXDtRgBoth };
-    Q_ENUM(RYXDtRgBlankDate)
-};
 
 /// RYXDateRange as a Qt widget.
 class RYX_QT_EXPORT DateRangeWidget : public ControlWidget<RYXDateRange> {

@@ -1,0 +1,23 @@
+/// \file
+/// The widgets in the clerk's language: their names and descriptions for a screen reader, the
+/// calendar's names and the edit menu, translated into the languages the library carries.
+/// The texts a host sets (captions, footnotes, list items) stay exactly as it sets them.
+#pragma once
+
+#include <QLocale>
+#include <QStringList>
+
+#include "ryx/qt_export.h"
+
+namespace ryx::qt {
+
+/// Installs in the application the widgets' translation for the language of `locale` (the
+/// system's by default); widgets already shown change their texts at once. False, and the
+/// translation installed before removed, for a language the library carries none of: the
+/// widgets speak English. Needs a QCoreApplication.
+RYX_QT_EXPORT bool installTranslation(const QLocale& locale = QLocale());
+
+/// The languages the widgets are translated into, as ISO 639 codes ("ar", "de", ...).
+RYX_QT_EXPORT QStringList translationLanguages();
+
+}  // namespace ryx::qt

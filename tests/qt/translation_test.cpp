@@ -1,0 +1,150 @@
+// The widgets in the clerk's language: a translation installed changes the words of every part
+// a screen reader reads at once, in widgets already shown; the texts the host sets stay; and
+// English comes back exactly as it was.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <functional>
+#include <map>
+
+#include "demo_window.h"
+#include "qt_fixture.h"
+#include "ryx/qt/translation.h"
+#include "ryx/qt/widgets.h"
+
+using namespace ryx;
+using namespace ryx::qt;
+
+namespace {
+
+void walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit) {
+    if (!node) return;
+    visit(node);
+    for (int i = 0; i < node->childCount(); ++i)
+        walk(node->child(i), visit);
+}
+
+// The names and descriptions of the focusable parts shown, by the order a walk meets them.
+std::vector<std::pair<QString, QString>> partWords(const std::vector<QWidget*>& widgets) {
+    QApplication::processEvents();
+    std::vector<std::pair<QString, QString>> words;
+    for (QWidget* widget : widgets)
+        walk(QAccessible::queryAccessibleInterface(widget), [&](QAccessibleInterface* n) {
+            const auto* part = qobject_cast<QWidget*>(n->object());
+            if (!n->state().focusable || (part && !part->isVisible())) return;
+            words.emplace_back(n->text(QAccessible::Name), n->text(QAccessible::Description));
+        });
+    return words;
+}
+
+}  // namespace
+
+TEST(Translation, EveryLanguageDescribesEveryPartAndEnglishComesBackAsItWas) {
+    ryx::testing::QtWindow w;
+    auto& range = w.add<RangeSelectorWidget>();
+    auto& searching = w.add<AgencySelectionWidget>();
+    const std::vector<QWidget*> widgets = {&w.add<PolicyStatusWidget>(), &w.add<DateRangeWidget>(),
+                                           &range, &searching};
+    w.finish();
+    range.setControlType("policyno");
+    searching.setShowSearch(true);
+    const auto english = partWords(widgets);
+    ASSERT_GT(english.size(), 20u);
+    EXPECT_EQ(translationLanguages(), (QStringList{"ar", "de", "fr", "hi", "pl"}));
+    for (const QString& language : translationLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        ASSERT_TRUE(installTranslation(QLocale(language)));
+        const auto translated = partWords(widgets);
+        ASSERT_EQ(translated.size(), english.size());
+        for (size_t i = 0; i < english.size(); ++i)
+            EXPECT_NE(translated[i].second, english[i].second) << english[i].second.toStdString();
+    }
+    // The caption and the list's items are the host's: the same in every language.
+    EXPECT_EQ(partWords(widgets).front().first, english.front().first);
+    for (const char* locale : {"en_GB", "en_US", "ja_JP"}) {
+        EXPECT_FALSE(installTranslation(QLocale(QString::fromLatin1(locale)))) << locale;
+        EXPECT_EQ(partWords(widgets), english) << locale;
+        ASSERT_TRUE(installTranslation(QLocale("de_DE")));
+    }
+    installTranslation(QLocale("en_GB"));
+}
+
+namespace {
+
+QAction* menuItem(QMenu* menu, const QString& text) {
+    for (QAction* a : menu->actions())
+        if (a->text() == text) return a;
+    return nullptr;
+}
+
+// English and left to right again, whatever a test chose.
+struct EnglishAfterwards {
+    ~EnglishAfterwards() {
+        installTranslation(QLocale("en_GB"));
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+};
+
+}  // namespace
+
+// The demo's View menu chooses the widgets' language (Arabic right to left) and the order dates
+// are typed in; the demo starts in the system's language and order.
+TEST(DemoView, TheLanguageAndTheDateOrderChosenAreTheScreens) {
+    EnglishAfterwards english;
+    DemoWindow window(RYX_SAMPLE_DATABASE);
+    window.show();
+    QMenu* view = nullptr;
+    for (QAction* a : window.menuBar()->actions())
+        if (a->text() == "&View") view = a->menu();
+    ASSERT_NE(view, nullptr);
+    QMenu* languages = menuItem(view, "&Language")->menu();
+    QMenu* orders = menuItem(view, "Date &order")->menu();
+    auto* start = static_cast<QLineEdit*>(window.dateRange().childWidget("MskDate", 0));
+    auto startName = [&] {
+        QApplication::processEvents();
+        return QAccessible::queryAccessibleInterface(start)->text(QAccessible::Name);
+    };
+    menuItem(languages, "Deutsch")->trigger();
+    const QString german = QCoreApplication::translate("ryx::qt::DateRangeWidget", "Start date");
+    EXPECT_NE(german, "Start date");
+    EXPECT_EQ(startName(), german);
+    EXPECT_EQ(start->locale().language(), QLocale::German);
+    // The list's count in German words and German numbers.
+    QWidget* agencyList = window.agencies().childWidget("LstAgMast");
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(agencyList)
+                    ->text(QAccessible::Description)
+                    .contains("von 4.520 ausgewählt"))
+        << QAccessible::queryAccessibleInterface(agencyList)
+               ->text(QAccessible::Description)
+               .toStdString();
+    menuItem(languages, QString::fromUtf8("العربية"))->trigger();
+    EXPECT_EQ(window.layoutDirection(), Qt::RightToLeft);
+    menuItem(languages, "English")->trigger();
+    EXPECT_EQ(startName(), "Start date");
+    EXPECT_EQ(window.layoutDirection(), Qt::LeftToRight);
+
+    menuItem(orders, "&Month first (05/15/2001)")->trigger();
+    start->setFocus();
+    start->setCursorPosition(0);
+    QTest::keyClicks(start, "5/15/2001");
+    EXPECT_EQ(start->text(), "05/15/2001");
+    EXPECT_EQ(window.dateRange().startDate(), QDate(2001, 5, 15));
+
+    const struct {
+        const char* locale;
+        int order;
+        bool translated;
+    } systems[] = {{"en_US", 1, false}, {"ja_JP", 2, false}, {"de_DE", 0, true}, {"C", 0, false}};
+    for (const auto& s : systems) {
+        window.followLocale(QLocale(QString::fromLatin1(s.locale)));
+        EXPECT_EQ(window.dateRange().dateOrder(), s.order) << s.locale;
+        if (QString(s.locale) != "C") {
+            EXPECT_EQ(startName() == "Start date", !s.translated) << s.locale;
+        }
+        EXPECT_TRUE(orders->actions()[s.order]->isChecked()) << s.locale;
+    }
+}

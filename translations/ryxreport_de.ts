@@ -1,0 +1,248 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ryx::qt::AgencySelectionWidget</name>
+    <message>
+        <source>Agencies</source>
+        <translation>Agenturen</translation>
+    </message>
+    <message>
+        <source>The agencies the report covers: a click or Space picks the current agency, typing a code finds it</source>
+        <translation>Die Agenturen, die der Bericht abdeckt: Ein Klick oder die Leertaste wählt die aktuelle Agentur aus, die Eingabe eines Codes findet sie</translation>
+    </message>
+    <message>
+        <source>Covers every agency, those not in the agency table included</source>
+        <translation>Deckt alle Agenturen ab, auch die nicht in der Agenturtabelle enthaltenen</translation>
+    </message>
+    <message>
+        <source>Covers the agencies of the agency table</source>
+        <translation>Deckt die Agenturen der Agenturtabelle ab</translation>
+    </message>
+    <message>
+        <source>Clears the agencies picked and both choices (Alt with / on the keypad)</source>
+        <translation>Hebt die Auswahl der Agenturen und beider Optionen auf (Alt mit / auf dem Ziffernblock)</translation>
+    </message>
+    <message>
+        <source>Search agencies</source>
+        <translation>Agenturen suchen</translation>
+    </message>
+    <message>
+        <source>Shows the agencies whose code or name contains what is typed (Ctrl+F)</source>
+        <translation>Zeigt die Agenturen, deren Code oder Name den eingegebenen Text enthält (Strg+F)</translation>
+    </message>
+    <message>
+        <source>How many agencies are picked</source>
+        <translation>Anzahl der ausgewählten Agenturen</translation>
+    </message>
+    <message>
+        <source>Picks every agency shown (Ctrl+A in the list)</source>
+        <translation>Wählt alle angezeigten Agenturen aus (Strg+A in der Liste)</translation>
+    </message>
+    <message>
+        <source>Unpicks every agency shown (Ctrl+Shift+A in the list)</source>
+        <translation>Hebt die Auswahl aller angezeigten Agenturen auf (Strg+Umschalt+A in der Liste)</translation>
+    </message>
+    <message>
+        <source>Shows only the agencies picked</source>
+        <translation>Zeigt nur die ausgewählten Agenturen</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::ControlHost</name>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Aus&amp;schneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::DateCalendar</name>
+    <message>
+        <source>Calendar for the start date</source>
+        <translation>Kalender für das Startdatum</translation>
+    </message>
+    <message>
+        <source>Calendar for the end date</source>
+        <translation>Kalender für das Enddatum</translation>
+    </message>
+    <message>
+        <source>Picks the first day the report covers</source>
+        <translation>Wählt den ersten Tag, den der Bericht abdeckt</translation>
+    </message>
+    <message>
+        <source>Picks the last day the report covers</source>
+        <translation>Wählt den letzten Tag, den der Bericht abdeckt</translation>
+    </message>
+    <message>
+        <source>Days of %1 %2</source>
+        <translation>Tage im %1 %2</translation>
+    </message>
+    <message>
+        <source>Arrows move by a day or a week, Page Up and Page Down by a month, Home and End to the month&apos;s first and last day; Enter takes the day, Escape closes</source>
+        <translation>Pfeiltasten wechseln um einen Tag oder eine Woche, Bild auf und Bild ab um einen Monat, Pos1 und Ende zum ersten und letzten Tag des Monats; Eingabe übernimmt den Tag, Esc schließt</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Shows the month before %1</source>
+        <translation>Zeigt den Monat vor %1</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Shows the month after %1</source>
+        <translation>Zeigt den Monat nach %1</translation>
+    </message>
+    <message>
+        <source>Month, %1</source>
+        <translation>Monat, %1</translation>
+    </message>
+    <message>
+        <source>Chooses the month shown</source>
+        <translation>Wählt den angezeigten Monat</translation>
+    </message>
+    <message>
+        <source>Year, %1</source>
+        <translation>Jahr, %1</translation>
+    </message>
+    <message>
+        <source>Changes the year shown: type the year and press Enter</source>
+        <translation>Ändert das angezeigte Jahr: Jahr eingeben und Eingabe drücken</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>The year to show; Enter shows it</source>
+        <translation>Das anzuzeigende Jahr; Eingabe zeigt es an</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::DateRangeWidget</name>
+    <message>
+        <source>Start date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>the first day the report covers, as %1; F4 or Alt+Down opens the calendar</source>
+        <translation>der erste Tag, den der Bericht abdeckt, im Format %1; F4 oder Alt+Nach-unten öffnet den Kalender</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Enddatum</translation>
+    </message>
+    <message>
+        <source>the last day the report covers, as %1; F4 or Alt+Down opens the calendar</source>
+        <translation>der letzte Tag, den der Bericht abdeckt, im Format %1; F4 oder Alt+Nach-unten öffnet den Kalender</translation>
+    </message>
+    <message>
+        <source>Calendar for the start date</source>
+        <translation>Kalender für das Startdatum</translation>
+    </message>
+    <message>
+        <source>Opens a calendar to pick the start date</source>
+        <translation>Öffnet einen Kalender zur Auswahl des Startdatums</translation>
+    </message>
+    <message>
+        <source>Calendar for the end date</source>
+        <translation>Kalender für das Enddatum</translation>
+    </message>
+    <message>
+        <source>Opens a calendar to pick the end date</source>
+        <translation>Öffnet einen Kalender zur Auswahl des Enddatums</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::PolicyStatusWidget</name>
+    <message>
+        <source>Policy statuses</source>
+        <translation>Policenstatus</translation>
+    </message>
+    <message>
+        <source>The statuses of the policies the report includes: a click or Space picks the current status</source>
+        <translation>Die Status der Policen, die der Bericht einschließt: Ein Klick oder die Leertaste wählt den aktuellen Status aus</translation>
+    </message>
+    <message>
+        <source>Includes policies of every status</source>
+        <translation>Schließt Policen mit jedem Status ein</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::QtListBox</name>
+    <message>
+        <source>%1 picked</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 not picked</source>
+        <translation>%1 nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source> (%1 of %2 picked)</source>
+        <translation> (%1 von %2 ausgewählt)</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::RangeSelectorWidget</name>
+    <message>
+        <source>range</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Start of %1</source>
+        <translation>%1: Anfang</translation>
+    </message>
+    <message>
+        <source>The first item the report covers; blank for no lower limit. F4, Alt+Down or Alt+P offers a list</source>
+        <translation>Das erste Element, das der Bericht abdeckt; leer für keine Untergrenze. F4, Alt+Nach-unten oder Alt+P bietet eine Liste an</translation>
+    </message>
+    <message>
+        <source>End of %1</source>
+        <translation>%1: Ende</translation>
+    </message>
+    <message>
+        <source>The last item the report covers; blank for no upper limit. F4, Alt+Down or Alt+P offers a list</source>
+        <translation>Das letzte Element, das der Bericht abdeckt; leer für keine Obergrenze. F4, Alt+Nach-unten oder Alt+P bietet eine Liste an</translation>
+    </message>
+    <message>
+        <source>List for the %1</source>
+        <translation>%1: Liste</translation>
+    </message>
+    <message>
+        <source>Offers a list of items for the box in use (Alt+P, F4 or Alt+Down in a box)</source>
+        <translation>Bietet eine Liste von Elementen für das aktive Feld an (Alt+P, F4 oder Alt+Nach-unten in einem Feld)</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::RowsModel</name>
+    <message>
+        <source>Picked</source>
+        <translation>Ausgewählt</translation>
+    </message>
+    <message>
+        <source>Not picked</source>
+        <translation>Nicht ausgewählt</translation>
+    </message>
+</context>
+</TS>

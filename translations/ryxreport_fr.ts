@@ -1,0 +1,248 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>ryx::qt::AgencySelectionWidget</name>
+    <message>
+        <source>Agencies</source>
+        <translation>Agences</translation>
+    </message>
+    <message>
+        <source>The agencies the report covers: a click or Space picks the current agency, typing a code finds it</source>
+        <translation>Les agences couvertes par le rapport : un clic ou Espace sélectionne l'agence courante, la saisie d'un code la trouve</translation>
+    </message>
+    <message>
+        <source>Covers every agency, those not in the agency table included</source>
+        <translation>Couvre toutes les agences, y compris celles absentes de la table des agences</translation>
+    </message>
+    <message>
+        <source>Covers the agencies of the agency table</source>
+        <translation>Couvre les agences de la table des agences</translation>
+    </message>
+    <message>
+        <source>Clears the agencies picked and both choices (Alt with / on the keypad)</source>
+        <translation>Efface les agences sélectionnées et les deux options (Alt avec / du pavé numérique)</translation>
+    </message>
+    <message>
+        <source>Search agencies</source>
+        <translation>Rechercher des agences</translation>
+    </message>
+    <message>
+        <source>Shows the agencies whose code or name contains what is typed (Ctrl+F)</source>
+        <translation>Affiche les agences dont le code ou le nom contient le texte saisi (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>How many agencies are picked</source>
+        <translation>Nombre d'agences sélectionnées</translation>
+    </message>
+    <message>
+        <source>Picks every agency shown (Ctrl+A in the list)</source>
+        <translation>Sélectionne toutes les agences affichées (Ctrl+A dans la liste)</translation>
+    </message>
+    <message>
+        <source>Unpicks every agency shown (Ctrl+Shift+A in the list)</source>
+        <translation>Désélectionne toutes les agences affichées (Ctrl+Maj+A dans la liste)</translation>
+    </message>
+    <message>
+        <source>Shows only the agencies picked</source>
+        <translation>Affiche uniquement les agences sélectionnées</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::ControlHost</name>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::DateCalendar</name>
+    <message>
+        <source>Calendar for the start date</source>
+        <translation>Calendrier de la date de début</translation>
+    </message>
+    <message>
+        <source>Calendar for the end date</source>
+        <translation>Calendrier de la date de fin</translation>
+    </message>
+    <message>
+        <source>Picks the first day the report covers</source>
+        <translation>Sélectionne le premier jour couvert par le rapport</translation>
+    </message>
+    <message>
+        <source>Picks the last day the report covers</source>
+        <translation>Sélectionne le dernier jour couvert par le rapport</translation>
+    </message>
+    <message>
+        <source>Days of %1 %2</source>
+        <translation>Jours du mois : %1 %2</translation>
+    </message>
+    <message>
+        <source>Arrows move by a day or a week, Page Up and Page Down by a month, Home and End to the month&apos;s first and last day; Enter takes the day, Escape closes</source>
+        <translation>Les flèches déplacent d'un jour ou d'une semaine, Page préc. et Page suiv. d'un mois, Début et Fin au premier et au dernier jour du mois ; Entrée valide le jour, Échap ferme</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Shows the month before %1</source>
+        <translation>Affiche le mois précédant %1</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>Shows the month after %1</source>
+        <translation>Affiche le mois suivant %1</translation>
+    </message>
+    <message>
+        <source>Month, %1</source>
+        <translation>Mois, %1</translation>
+    </message>
+    <message>
+        <source>Chooses the month shown</source>
+        <translation>Choisit le mois affiché</translation>
+    </message>
+    <message>
+        <source>Year, %1</source>
+        <translation>Année, %1</translation>
+    </message>
+    <message>
+        <source>Changes the year shown: type the year and press Enter</source>
+        <translation>Modifie l'année affichée : saisissez l'année et appuyez sur Entrée</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>The year to show; Enter shows it</source>
+        <translation>L'année à afficher ; Entrée l'affiche</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::DateRangeWidget</name>
+    <message>
+        <source>Start date</source>
+        <translation>Date de début</translation>
+    </message>
+    <message>
+        <source>the first day the report covers, as %1; F4 or Alt+Down opens the calendar</source>
+        <translation>le premier jour couvert par le rapport, au format %1 ; F4 ou Alt+Bas ouvre le calendrier</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Date de fin</translation>
+    </message>
+    <message>
+        <source>the last day the report covers, as %1; F4 or Alt+Down opens the calendar</source>
+        <translation>le dernier jour couvert par le rapport, au format %1 ; F4 ou Alt+Bas ouvre le calendrier</translation>
+    </message>
+    <message>
+        <source>Calendar for the start date</source>
+        <translation>Calendrier de la date de début</translation>
+    </message>
+    <message>
+        <source>Opens a calendar to pick the start date</source>
+        <translation>Ouvre un calendrier pour choisir la date de début</translation>
+    </message>
+    <message>
+        <source>Calendar for the end date</source>
+        <translation>Calendrier de la date de fin</translation>
+    </message>
+    <message>
+        <source>Opens a calendar to pick the end date</source>
+        <translation>Ouvre un calendrier pour choisir la date de fin</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::PolicyStatusWidget</name>
+    <message>
+        <source>Policy statuses</source>
+        <translation>Statuts des polices</translation>
+    </message>
+    <message>
+        <source>The statuses of the policies the report includes: a click or Space picks the current status</source>
+        <translation>Les statuts des polices incluses dans le rapport : un clic ou Espace sélectionne le statut courant</translation>
+    </message>
+    <message>
+        <source>Includes policies of every status</source>
+        <translation>Inclut les polices de tous les statuts</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::QtListBox</name>
+    <message>
+        <source>%1 picked</source>
+        <translation>%1 sélectionné</translation>
+    </message>
+    <message>
+        <source>%1 not picked</source>
+        <translation>%1 non sélectionné</translation>
+    </message>
+    <message>
+        <source> (%1 of %2 picked)</source>
+        <translation> (%1 sur %2 sélectionnés)</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::RangeSelectorWidget</name>
+    <message>
+        <source>range</source>
+        <translation>plage</translation>
+    </message>
+    <message>
+        <source>Start of %1</source>
+        <translation>%1 : début</translation>
+    </message>
+    <message>
+        <source>The first item the report covers; blank for no lower limit. F4, Alt+Down or Alt+P offers a list</source>
+        <translation>Le premier élément couvert par le rapport ; laisser vide pour ne fixer aucune limite inférieure. F4, Alt+Bas ou Alt+P propose une liste</translation>
+    </message>
+    <message>
+        <source>End of %1</source>
+        <translation>%1 : fin</translation>
+    </message>
+    <message>
+        <source>The last item the report covers; blank for no upper limit. F4, Alt+Down or Alt+P offers a list</source>
+        <translation>Le dernier élément couvert par le rapport ; laisser vide pour ne fixer aucune limite supérieure. F4, Alt+Bas ou Alt+P propose une liste</translation>
+    </message>
+    <message>
+        <source>List for the %1</source>
+        <translation>%1 : liste</translation>
+    </message>
+    <message>
+        <source>Offers a list of items for the box in use (Alt+P, F4 or Alt+Down in a box)</source>
+        <translation>Propose une liste d'éléments pour la zone active (Alt+P, F4 ou Alt+Bas dans une zone)</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::RowsModel</name>
+    <message>
+        <source>Picked</source>
+        <translation>Sélectionné</translation>
+    </message>
+    <message>
+        <source>Not picked</source>
+        <translation>Non sélectionné</translation>
+    </message>
+</context>
+</TS>

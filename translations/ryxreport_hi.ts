@@ -1,0 +1,248 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi">
+<context>
+    <name>ryx::qt::AgencySelectionWidget</name>
+    <message>
+        <source>Agencies</source>
+        <translation>एजेंसियाँ</translation>
+    </message>
+    <message>
+        <source>The agencies the report covers: a click or Space picks the current agency, typing a code finds it</source>
+        <translation>रिपोर्ट में शामिल एजेंसियाँ: क्लिक करने या Space दबाने से वर्तमान एजेंसी चयनित होती है, कोड टाइप करने से वह मिल जाती है</translation>
+    </message>
+    <message>
+        <source>Covers every agency, those not in the agency table included</source>
+        <translation>सभी एजेंसियों को शामिल करता है, एजेंसी तालिका में न होने वाली एजेंसियों सहित</translation>
+    </message>
+    <message>
+        <source>Covers the agencies of the agency table</source>
+        <translation>एजेंसी तालिका की एजेंसियों को शामिल करता है</translation>
+    </message>
+    <message>
+        <source>Clears the agencies picked and both choices (Alt with / on the keypad)</source>
+        <translation>चयनित एजेंसियों और दोनों विकल्पों का चयन हटाता है (न्यूमेरिक कीपैड पर Alt के साथ /)</translation>
+    </message>
+    <message>
+        <source>Search agencies</source>
+        <translation>एजेंसियाँ खोजें</translation>
+    </message>
+    <message>
+        <source>Shows the agencies whose code or name contains what is typed (Ctrl+F)</source>
+        <translation>वे एजेंसियाँ दिखाता है जिनके कोड या नाम में टाइप किया गया पाठ है (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>How many agencies are picked</source>
+        <translation>कितनी एजेंसियाँ चयनित हैं</translation>
+    </message>
+    <message>
+        <source>Picks every agency shown (Ctrl+A in the list)</source>
+        <translation>दिखाई गई सभी एजेंसियों का चयन करता है (सूची में Ctrl+A)</translation>
+    </message>
+    <message>
+        <source>Unpicks every agency shown (Ctrl+Shift+A in the list)</source>
+        <translation>दिखाई गई सभी एजेंसियों का चयन हटाता है (सूची में Ctrl+Shift+A)</translation>
+    </message>
+    <message>
+        <source>Shows only the agencies picked</source>
+        <translation>केवल चयनित एजेंसियाँ दिखाता है</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::ControlHost</name>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;काटें</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;प्रतिलिपि बनाएँ</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;चिपकाएँ</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;हटाएँ</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;सभी का चयन करें</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::DateCalendar</name>
+    <message>
+        <source>Calendar for the start date</source>
+        <translation>प्रारंभ तिथि के लिए कैलेंडर</translation>
+    </message>
+    <message>
+        <source>Calendar for the end date</source>
+        <translation>समाप्ति तिथि के लिए कैलेंडर</translation>
+    </message>
+    <message>
+        <source>Picks the first day the report covers</source>
+        <translation>रिपोर्ट में शामिल पहला दिन चुनता है</translation>
+    </message>
+    <message>
+        <source>Picks the last day the report covers</source>
+        <translation>रिपोर्ट में शामिल अंतिम दिन चुनता है</translation>
+    </message>
+    <message>
+        <source>Days of %1 %2</source>
+        <translation>%1 %2 के दिन</translation>
+    </message>
+    <message>
+        <source>Arrows move by a day or a week, Page Up and Page Down by a month, Home and End to the month&apos;s first and last day; Enter takes the day, Escape closes</source>
+        <translation>तीर कुंजियाँ एक दिन या एक सप्ताह आगे-पीछे ले जाती हैं, Page Up और Page Down एक महीना, Home और End महीने के पहले और अंतिम दिन पर; Enter दिन चुनता है, Esc बंद करता है</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>पिछला महीना</translation>
+    </message>
+    <message>
+        <source>Shows the month before %1</source>
+        <translation>%1 से पहले का महीना दिखाता है</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>अगला महीना</translation>
+    </message>
+    <message>
+        <source>Shows the month after %1</source>
+        <translation>%1 के बाद का महीना दिखाता है</translation>
+    </message>
+    <message>
+        <source>Month, %1</source>
+        <translation>महीना, %1</translation>
+    </message>
+    <message>
+        <source>Chooses the month shown</source>
+        <translation>दिखाया जाने वाला महीना चुनता है</translation>
+    </message>
+    <message>
+        <source>Year, %1</source>
+        <translation>वर्ष, %1</translation>
+    </message>
+    <message>
+        <source>Changes the year shown: type the year and press Enter</source>
+        <translation>दिखाया गया वर्ष बदलता है: वर्ष टाइप करें और Enter दबाएँ</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>वर्ष</translation>
+    </message>
+    <message>
+        <source>The year to show; Enter shows it</source>
+        <translation>दिखाया जाने वाला वर्ष; Enter दबाने पर वह दिखाया जाता है</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::DateRangeWidget</name>
+    <message>
+        <source>Start date</source>
+        <translation>प्रारंभ तिथि</translation>
+    </message>
+    <message>
+        <source>the first day the report covers, as %1; F4 or Alt+Down opens the calendar</source>
+        <translation>रिपोर्ट में शामिल पहला दिन, %1 प्रारूप में; F4 या Alt+नीचे तीर कैलेंडर खोलता है</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>समाप्ति तिथि</translation>
+    </message>
+    <message>
+        <source>the last day the report covers, as %1; F4 or Alt+Down opens the calendar</source>
+        <translation>रिपोर्ट में शामिल अंतिम दिन, %1 प्रारूप में; F4 या Alt+नीचे तीर कैलेंडर खोलता है</translation>
+    </message>
+    <message>
+        <source>Calendar for the start date</source>
+        <translation>प्रारंभ तिथि के लिए कैलेंडर</translation>
+    </message>
+    <message>
+        <source>Opens a calendar to pick the start date</source>
+        <translation>प्रारंभ तिथि चुनने के लिए कैलेंडर खोलता है</translation>
+    </message>
+    <message>
+        <source>Calendar for the end date</source>
+        <translation>समाप्ति तिथि के लिए कैलेंडर</translation>
+    </message>
+    <message>
+        <source>Opens a calendar to pick the end date</source>
+        <translation>समाप्ति तिथि चुनने के लिए कैलेंडर खोलता है</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::PolicyStatusWidget</name>
+    <message>
+        <source>Policy statuses</source>
+        <translation>पॉलिसी स्थितियाँ</translation>
+    </message>
+    <message>
+        <source>The statuses of the policies the report includes: a click or Space picks the current status</source>
+        <translation>रिपोर्ट में शामिल पॉलिसियों की स्थितियाँ: क्लिक करने या Space दबाने से वर्तमान स्थिति चयनित होती है</translation>
+    </message>
+    <message>
+        <source>Includes policies of every status</source>
+        <translation>सभी स्थितियों की पॉलिसियाँ शामिल करता है</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::QtListBox</name>
+    <message>
+        <source>%1 picked</source>
+        <translation>%1 चयनित</translation>
+    </message>
+    <message>
+        <source>%1 not picked</source>
+        <translation>%1 चयनित नहीं</translation>
+    </message>
+    <message>
+        <source> (%1 of %2 picked)</source>
+        <translation> (%2 में से %1 चयनित)</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::RangeSelectorWidget</name>
+    <message>
+        <source>range</source>
+        <translation>श्रेणी</translation>
+    </message>
+    <message>
+        <source>Start of %1</source>
+        <translation>%1 का प्रारंभ</translation>
+    </message>
+    <message>
+        <source>The first item the report covers; blank for no lower limit. F4, Alt+Down or Alt+P offers a list</source>
+        <translation>रिपोर्ट में शामिल पहला आइटम; निचली सीमा न रखने के लिए खाली छोड़ें। F4, Alt+नीचे तीर या Alt+P सूची दिखाता है</translation>
+    </message>
+    <message>
+        <source>End of %1</source>
+        <translation>%1 का अंत</translation>
+    </message>
+    <message>
+        <source>The last item the report covers; blank for no upper limit. F4, Alt+Down or Alt+P offers a list</source>
+        <translation>रिपोर्ट में शामिल अंतिम आइटम; ऊपरी सीमा न रखने के लिए खाली छोड़ें। F4, Alt+नीचे तीर या Alt+P सूची दिखाता है</translation>
+    </message>
+    <message>
+        <source>List for the %1</source>
+        <translation>%1 के लिए सूची</translation>
+    </message>
+    <message>
+        <source>Offers a list of items for the box in use (Alt+P, F4 or Alt+Down in a box)</source>
+        <translation>उपयोग में आ रहे बॉक्स के लिए आइटमों की सूची दिखाता है (बॉक्स में Alt+P, F4 या Alt+नीचे तीर)</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::RowsModel</name>
+    <message>
+        <source>Picked</source>
+        <translation>चयनित</translation>
+    </message>
+    <message>
+        <source>Not picked</source>
+        <translation>चयनित नहीं</translation>
+    </message>
+</context>
+</TS>

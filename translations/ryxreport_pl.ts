@@ -1,0 +1,248 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>ryx::qt::AgencySelectionWidget</name>
+    <message>
+        <source>Agencies</source>
+        <translation>Agencje</translation>
+    </message>
+    <message>
+        <source>The agencies the report covers: a click or Space picks the current agency, typing a code finds it</source>
+        <translation>Agencje objęte raportem: kliknięcie lub spacja wybiera bieżącą agencję, wpisanie kodu ją wyszukuje</translation>
+    </message>
+    <message>
+        <source>Covers every agency, those not in the agency table included</source>
+        <translation>Obejmuje wszystkie agencje, także te spoza tabeli agencji</translation>
+    </message>
+    <message>
+        <source>Covers the agencies of the agency table</source>
+        <translation>Obejmuje agencje z tabeli agencji</translation>
+    </message>
+    <message>
+        <source>Clears the agencies picked and both choices (Alt with / on the keypad)</source>
+        <translation>Czyści wybrane agencje i obie opcje (Alt+/ na klawiaturze numerycznej)</translation>
+    </message>
+    <message>
+        <source>Search agencies</source>
+        <translation>Wyszukaj agencje</translation>
+    </message>
+    <message>
+        <source>Shows the agencies whose code or name contains what is typed (Ctrl+F)</source>
+        <translation>Pokazuje agencje, których kod lub nazwa zawiera wpisany tekst (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>How many agencies are picked</source>
+        <translation>Liczba wybranych agencji</translation>
+    </message>
+    <message>
+        <source>Picks every agency shown (Ctrl+A in the list)</source>
+        <translation>Wybiera wszystkie pokazane agencje (Ctrl+A na liście)</translation>
+    </message>
+    <message>
+        <source>Unpicks every agency shown (Ctrl+Shift+A in the list)</source>
+        <translation>Usuwa wybór wszystkich pokazanych agencji (Ctrl+Shift+A na liście)</translation>
+    </message>
+    <message>
+        <source>Shows only the agencies picked</source>
+        <translation>Pokazuje tylko wybrane agencje</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::ControlHost</name>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Wy&amp;tnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Wk&amp;lej</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Zaznacz &amp;wszystko</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::DateCalendar</name>
+    <message>
+        <source>Calendar for the start date</source>
+        <translation>Kalendarz daty początkowej</translation>
+    </message>
+    <message>
+        <source>Calendar for the end date</source>
+        <translation>Kalendarz daty końcowej</translation>
+    </message>
+    <message>
+        <source>Picks the first day the report covers</source>
+        <translation>Wybiera pierwszy dzień objęty raportem</translation>
+    </message>
+    <message>
+        <source>Picks the last day the report covers</source>
+        <translation>Wybiera ostatni dzień objęty raportem</translation>
+    </message>
+    <message>
+        <source>Days of %1 %2</source>
+        <translation>Dni: %1 %2</translation>
+    </message>
+    <message>
+        <source>Arrows move by a day or a week, Page Up and Page Down by a month, Home and End to the month&apos;s first and last day; Enter takes the day, Escape closes</source>
+        <translation>Strzałki przesuwają o dzień lub tydzień, Page Up i Page Down o miesiąc, Home i End na pierwszy i ostatni dzień miesiąca; Enter wybiera dzień, Esc zamyka</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Poprzedni miesiąc</translation>
+    </message>
+    <message>
+        <source>Shows the month before %1</source>
+        <translation>Pokazuje miesiąc poprzedzający: %1</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Następny miesiąc</translation>
+    </message>
+    <message>
+        <source>Shows the month after %1</source>
+        <translation>Pokazuje miesiąc następujący po: %1</translation>
+    </message>
+    <message>
+        <source>Month, %1</source>
+        <translation>Miesiąc, %1</translation>
+    </message>
+    <message>
+        <source>Chooses the month shown</source>
+        <translation>Wybiera pokazywany miesiąc</translation>
+    </message>
+    <message>
+        <source>Year, %1</source>
+        <translation>Rok, %1</translation>
+    </message>
+    <message>
+        <source>Changes the year shown: type the year and press Enter</source>
+        <translation>Zmienia pokazywany rok: wpisz rok i naciśnij Enter</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Rok</translation>
+    </message>
+    <message>
+        <source>The year to show; Enter shows it</source>
+        <translation>Rok do pokazania; Enter go pokazuje</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::DateRangeWidget</name>
+    <message>
+        <source>Start date</source>
+        <translation>Data początkowa</translation>
+    </message>
+    <message>
+        <source>the first day the report covers, as %1; F4 or Alt+Down opens the calendar</source>
+        <translation>pierwszy dzień objęty raportem, w formacie %1; F4 lub Alt+Strzałka w dół otwiera kalendarz</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Data końcowa</translation>
+    </message>
+    <message>
+        <source>the last day the report covers, as %1; F4 or Alt+Down opens the calendar</source>
+        <translation>ostatni dzień objęty raportem, w formacie %1; F4 lub Alt+Strzałka w dół otwiera kalendarz</translation>
+    </message>
+    <message>
+        <source>Calendar for the start date</source>
+        <translation>Kalendarz daty początkowej</translation>
+    </message>
+    <message>
+        <source>Opens a calendar to pick the start date</source>
+        <translation>Otwiera kalendarz do wyboru daty początkowej</translation>
+    </message>
+    <message>
+        <source>Calendar for the end date</source>
+        <translation>Kalendarz daty końcowej</translation>
+    </message>
+    <message>
+        <source>Opens a calendar to pick the end date</source>
+        <translation>Otwiera kalendarz do wyboru daty końcowej</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::PolicyStatusWidget</name>
+    <message>
+        <source>Policy statuses</source>
+        <translation>Statusy polis</translation>
+    </message>
+    <message>
+        <source>The statuses of the policies the report includes: a click or Space picks the current status</source>
+        <translation>Statusy polis uwzględnianych w raporcie: kliknięcie lub spacja wybiera bieżący status</translation>
+    </message>
+    <message>
+        <source>Includes policies of every status</source>
+        <translation>Uwzględnia polisy o dowolnym statusie</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::QtListBox</name>
+    <message>
+        <source>%1 picked</source>
+        <translation>%1 wybrano</translation>
+    </message>
+    <message>
+        <source>%1 not picked</source>
+        <translation>%1 nie wybrano</translation>
+    </message>
+    <message>
+        <source> (%1 of %2 picked)</source>
+        <translation> (wybrano: %1 z %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::RangeSelectorWidget</name>
+    <message>
+        <source>range</source>
+        <translation>zakres</translation>
+    </message>
+    <message>
+        <source>Start of %1</source>
+        <translation>Początek: %1</translation>
+    </message>
+    <message>
+        <source>The first item the report covers; blank for no lower limit. F4, Alt+Down or Alt+P offers a list</source>
+        <translation>Pierwsza pozycja objęta raportem; puste pole oznacza brak dolnej granicy. F4, Alt+Strzałka w dół lub Alt+P wyświetla listę</translation>
+    </message>
+    <message>
+        <source>End of %1</source>
+        <translation>Koniec: %1</translation>
+    </message>
+    <message>
+        <source>The last item the report covers; blank for no upper limit. F4, Alt+Down or Alt+P offers a list</source>
+        <translation>Ostatnia pozycja objęta raportem; puste pole oznacza brak górnej granicy. F4, Alt+Strzałka w dół lub Alt+P wyświetla listę</translation>
+    </message>
+    <message>
+        <source>List for the %1</source>
+        <translation>Lista wartości: %1</translation>
+    </message>
+    <message>
+        <source>Offers a list of items for the box in use (Alt+P, F4 or Alt+Down in a box)</source>
+        <translation>Wyświetla listę pozycji dla używanego pola (Alt+P, F4 lub Alt+Strzałka w dół w polu)</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::RowsModel</name>
+    <message>
+        <source>Picked</source>
+        <translation>Wybrane</translation>
+    </message>
+    <message>
+        <source>Not picked</source>
+        <translation>Niewybrane</translation>
+    </message>
+</context>
+</TS>

@@ -27,6 +27,7 @@
 #include "ryx/qt/date_calendar.h"
 #include "ryx/qt/spoken_words.h"
 #include "ryx/records/connection_string.h"
+#include "view_menu.h"
 
 using namespace ryx;
 using namespace ryx::qt;
@@ -73,6 +74,7 @@ DemoWindow::DemoWindow(const QString& databasePath, QWidget* parent) : QMainWind
     grid->setColumnStretch(2, 1);
     buildMenu();
     new CriteriaMenu(*this, {policyStatus_, agencies_, dateRange_, rangeSelector_});
+    view_ = new ViewMenu(*this, *dateRange_);
     followMenus();
     reportBusy_ = new QProgressBar(this);
     reportBusy_->setRange(0, 0);  // busy, with no end known
@@ -113,6 +115,10 @@ DemoWindow::~DemoWindow() {
          std::initializer_list<ControlHost*>{policyStatus_, agencies_, dateRange_, rangeSelector_})
         for (QObject* part : std::initializer_list<QObject*>{this, panel_, rangeItems_})
             host->disconnect(part);
+}
+
+void DemoWindow::followLocale(const QLocale& locale) {
+    view_->followLocale(locale);
 }
 
 QString DemoWindow::criteria() {

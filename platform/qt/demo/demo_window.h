@@ -22,6 +22,8 @@
 #include "report_run.h"
 #include "ryx/qt/widgets.h"
 
+class ViewMenu;
+
 class DemoWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -32,6 +34,8 @@ class DemoWindow : public QMainWindow {
     ryx::qt::PolicyStatusWidget& policyStatus() const { return *policyStatus_; }
     ryx::qt::AgencySelectionWidget& agencies() const { return *agencies_; }
     ryx::qt::DateRangeWidget& dateRange() const { return *dateRange_; }
+    // The language and order of dates of `locale`, as the View menu chooses them.
+    void followLocale(const QLocale& locale);
     ryx::qt::RangeSelectorWidget& rangeSelector() const { return *rangeSelector_; }
 
     // What a host reads from each control, in both syntaxes.
@@ -90,6 +94,7 @@ class DemoWindow : public QMainWindow {
     ryx::qt::RangeSelectorWidget* rangeSelector_;
     CriteriaPanel* panel_;
     RangeItems* rangeItems_;
+    ViewMenu* view_;
 
     QAction* runReport_;
     QAction* cancelReport_;

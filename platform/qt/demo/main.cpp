@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
 
     DemoWindow window(options.value("database"));
     window.setReportTimeLimit(std::chrono::milliseconds(std::max(1LL, std::llround(limit * 1000))));
+    window.followLocale(QLocale::system());
     if (options.isSet("form")) window.loadForm(options.value("form"));
     if (options.isSet("font-size"))
         for (ryx::qt::ControlHost* control : window.findChildren<ryx::qt::ControlHost*>())

@@ -16,6 +16,7 @@
 
 #include "ryx/control.h"
 #include "ryx/core_export.h"
+#include "ryx/count_texts.h"
 #include "ryx/property_table.h"
 
 namespace ryx {
@@ -205,6 +206,12 @@ class RYX_CORE_EXPORT RYXAgencySelection : public Control {
     /// The count line: "12 of 4,530 picked", "· 57 shown" while the list shows fewer rows, and
     /// the codes of the last paste that were not found.
     std::string CountText() const;
+    /// The words the count line is written in (English by default); a new set rewrites the
+    /// line at once.
+    ///@{
+    const CountTexts& countTexts() const;
+    void setCountTexts(CountTexts texts);
+    ///@}
 
     /// The design properties: name, saved key, announced name, kind and default of each, in
     /// the order a form loads them. Saving and loading follow this table.

@@ -232,6 +232,12 @@ class RYX_CORE_EXPORT RYXDateRange : public Control {
     void setDateOrder(RYXDtRgDateOrder v) { setDateOrder(static_cast<int32_t>(v)); }
     ///@}
 
+    /// The words of the rule notes (English by default); the next note is written in them.
+    ///@{
+    const DateRuleTexts& ruleTexts() const;
+    void setRuleTexts(DateRuleTexts texts);
+    ///@}
+
     /// What the date rules last did to the dates the clerk typed, in words ("The end date
     /// 10/02/2003 is moved to 10/02/2002 to lie in the start date's financial year."), from the
     /// moment a box or the control is left or the dates are read; empty before any rule changed

@@ -14,6 +14,7 @@
 #include "ryx/core_export.h"
 #include "ryx/date_order.h"
 #include "ryx/date_period.h"
+#include "ryx/date_rule_texts.h"
 
 namespace ryx {
 
@@ -102,5 +103,10 @@ RYX_CORE_EXPORT std::string ruleNote(const DateRules& rules,
 RYX_CORE_EXPORT std::string ruleNote(const DateRules& rules,
                                      const std::array<std::string, 2>& typed,
                                      const std::array<std::string, 2>& now, RYXDtRgDateOrder order);
+/// The same sentences in `words`, a host's own language.
+RYX_CORE_EXPORT std::string ruleNote(const DateRules& rules,
+                                     const std::array<std::string, 2>& typed,
+                                     const std::array<std::string, 2>& now, RYXDtRgDateOrder order,
+                                     const DateRuleTexts& words);
 
 }  // namespace ryx

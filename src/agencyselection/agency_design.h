@@ -137,7 +137,6 @@ inline constexpr WidgetDesign kProgressLine{.kind = WidgetKind::Label,
                                             .width = 2325,
                                             .height = 240,
                                             .backColor = 0x00E4FEFD};
-inline constexpr std::string_view kProgressCaption = "Reading agencies\xE2\x80\xA6 ";
 
 // Where the design's rows stand, for the layout: the list's run-time height, and the room the
 // search row and the panel under the list take.

@@ -238,19 +238,20 @@ PastedCodes findPastedCodes(const RecordSet* records, std::string_view pasted) {
 
 // Appends 4530 as "4,530": written from the last digit into a small buffer, as the count line
 // is written again at every click.
-void appendGrouped(std::string& text, int64_t n) {
-    char digits[32];
+void appendGrouped(std::string& text, int64_t n, std::string_view separator) {
+    char digits[24];
     char* at = digits + sizeof digits;
     uint64_t rest = n < 0 ? static_cast<uint64_t>(-n) : static_cast<uint64_t>(n);
-    int written = 0;
     do {
-        if (written > 0 && written % 3 == 0) *--at = ',';
         *--at = static_cast<char>('0' + rest % 10);
         rest /= 10;
-        ++written;
     } while (rest > 0);
-    if (n < 0) *--at = '-';
-    text.append(at, static_cast<size_t>(digits + sizeof digits - at));
+    if (n < 0) text += '-';
+    const auto count = static_cast<size_t>(digits + sizeof digits - at);
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0) text.append(separator);
+        text += at[i];
+    }
 }
 
 }  // namespace ryx::agency

@@ -9,12 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "filled_pattern.h"
 #include "ryx/records.h"
 
 namespace ryx::agency {
 
 // Appends a count with its thousands grouped: 4530 as "4,530".
-void appendGrouped(std::string& text, int64_t n);
+void appendGrouped(std::string& text, int64_t n, std::string_view separator = ",");
 
 // The rows of the agency list that contain a text: row 0 is "*   Others", whose text is
 // searched whole; row i (from 1) is record i - 1, whose code and name are searched apart.

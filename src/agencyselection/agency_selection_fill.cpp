@@ -127,8 +127,13 @@ void RYXAgencySelection::fillFailed() {
 
 std::string RYXAgencySelection::ProgressText() const {
     if (!d_->filling_) return {};
-    std::string text(kProgressCaption);
-    appendGrouped(text, d_->rowsRead_);
+    std::string text;
+    const CountTexts& words = d_->countTexts_;
+    shared::appendFilled(text, words.reading, [&](std::string_view name) {
+        if (name != "read") return false;
+        appendGrouped(text, d_->rowsRead_, words.thousandsSeparator);
+        return true;
+    });
     return text;
 }
 

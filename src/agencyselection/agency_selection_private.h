@@ -27,6 +27,7 @@ struct RYX_CORE_NO_EXPORT RYXAgencySelection::Private {
     std::unique_ptr<agency::AgencySearch> search_{};
     std::vector<std::string> unknown_{};
     std::string countText_{};  // the count line, written again into the same room at each click
+    CountTexts countTexts_{};
     bool filtered_ = false;    // the list shows the rows of a search or the picked rows only
     int32_t othersShown_ = 1;  // 1 while the list shows "*   Others", else 0
     bool selectionBusy_ = false;

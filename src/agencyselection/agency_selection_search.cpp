@@ -228,27 +228,54 @@ std::string RYXAgencySelection::CountText() const {
 }
 
 void RYXAgencySelection::writeCountText(std::string& text) const {
+    const CountTexts& words = d_->countTexts_;
+    auto number = [&](int64_t n) {
+        appendGrouped(text, n, words.thousandsSeparator);
+        return true;
+    };
     text.clear();
-    appendGrouped(text, PickedCount());
-    text += " of ";
-    appendGrouped(text, AgencyCount());
-    text += " picked";
+    shared::appendFilled(text, words.picked, [&](std::string_view name) {
+        return name == "picked" ? number(PickedCount())
+                                : name == "agencies" && number(AgencyCount());
+    });
     if (d_->LstAgMast_.shownCount() < d_->LstAgMast_.listCount()) {
         text += kDot;
-        appendGrouped(text, ShownCount());
-        text += " shown";
+        shared::appendFilled(text, words.shown, [&](std::string_view name) {
+            return name == "shown" && number(ShownCount());
+        });
     }
     if (!d_->unknown_.empty()) {
         text += kDot;
-        text += "not found: ";
-        for (size_t i = 0; i < std::min(d_->unknown_.size(), kUnknownShown); ++i)
-            text += (i > 0 ? ", " : "") + shortCode(d_->unknown_[i]);
-        if (d_->unknown_.size() > kUnknownShown) {
-            text += " and ";
-            appendGrouped(text, static_cast<int64_t>(d_->unknown_.size() - kUnknownShown));
-            text += " more";
-        }
+        const size_t listed = std::min(d_->unknown_.size(), kUnknownShown);
+        auto codes = [&](std::string_view name) {
+            if (name != "codes") return false;
+            for (size_t i = 0; i < listed; ++i) {
+                if (i > 0) text += words.codeSeparator;
+                text += shortCode(d_->unknown_[i]);
+            }
+            return true;
+        };
+        const auto more = static_cast<int64_t>(d_->unknown_.size() - listed);
+        shared::appendFilled(text, words.notFound, [&](std::string_view name) {
+            if (name != "codes") return false;
+            if (more == 0) return codes(name);
+            shared::appendFilled(text, words.more, [&](std::string_view part) {
+                return codes(part) || (part == "count" && number(more));
+            });
+            return true;
+        });
     }
+}
+
+const CountTexts& RYXAgencySelection::countTexts() const {
+    return d_->countTexts_;
+}
+
+void RYXAgencySelection::setCountTexts(CountTexts texts) {
+    if (texts == d_->countTexts_) return;
+    d_->countTexts_ = std::move(texts);
+    updateCount();
+    showProgress();
 }
 
 void RYXAgencySelection::updateCount() {

@@ -298,7 +298,7 @@ void RYXDateRange::ExitFocus() {
 }
 
 void RYXDateRange::noteRules(const std::array<std::string, 2>& typed, const Boxes& b) {
-    std::string note = ruleNote(rules(), typed, b.text, order());
+    std::string note = ruleNote(rules(), typed, b.text, order(), d_->ruleTexts_);
     if (note.empty()) return;
     d_->ruleNote_ = std::move(note);
     notifyChanged("RuleNote");
@@ -328,6 +328,14 @@ int16_t RYXDateRange::Year() const {
 
 uint8_t RYXDateRange::FinancialYearStart() const {
     return d_->financialYearStart_;
+}
+
+const DateRuleTexts& RYXDateRange::ruleTexts() const {
+    return d_->ruleTexts_;
+}
+
+void RYXDateRange::setRuleTexts(DateRuleTexts texts) {
+    d_->ruleTexts_ = std::move(texts);
 }
 
 const std::string& RYXDateRange::RuleNote() const {

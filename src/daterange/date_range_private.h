@@ -37,6 +37,7 @@ struct RYX_CORE_NO_EXPORT RYXDateRange::Private {
     std::optional<SelectedPeriod> selected_{};
     std::string ruleNote_{};
     PastedDateNames pastedDateNames_{};
+    DateRuleTexts ruleTexts_{};
 };
 
 }  // namespace ryx

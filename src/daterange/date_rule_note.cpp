@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <utility>
 
+#include "filled_pattern.h"
 #include "ryx/date_order.h"
 #include "ryx/date_rules.h"
 #include "ryx/date_text.h"
@@ -11,68 +13,95 @@
 namespace ryx {
 namespace {
 
-// The period each tying date style keeps the end in, as the sentence names it.
-constexpr std::array<std::string_view, 4> kStartPeriods{"", "month", "calendar year",
-                                                        "financial year"};
+// The texts as the clerk left them in a box of `order`, the dates as that box shows them, and
+// the words of the sentences.
+class NoteWriter {
+  public:
+    NoteWriter(const DateRules& rules, RYXDtRgDateOrder order, const DateRuleTexts& words)
+        : rules_(rules), order_(order), words_(words) {}
 
-// The text as the clerk left it in a box of `order`, without the mask's prompts: "15/08/01",
-// "1".
-std::string asTyped(const std::string& dayFirst, RYXDtRgDateOrder order) {
-    std::string text = shownInOrder(dayFirst, order);
-    d_RemovePromptChar(text);
-    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-    while (!text.empty() && text.back() == '/')
-        text.pop_back();
-    return text;
-}
-
-std::optional<CivilDate> dateInBox(std::string text) {
-    return dateOf(d_RemovePromptChar(text));
-}
-
-std::string boxName(size_t index) {
-    return index == 0 ? "The start date" : "The end date";
-}
-
-// What became of a box that held no date.
-std::string filledNote(size_t index, const std::string& typed, const CivilDate& now,
-                       RYXDtRgDateOrder order) {
-    const std::string shown = asTyped(typed, order);
-    const std::string was = shown.empty() ? " was blank" : " \"" + shown + "\" is not a date";
-    return boxName(index) + was + ": it is set to the default, " + formatDate(now, order) + ".";
-}
-
-// What became of an end date the clerk typed, beside the start the boxes hold.
-std::string endNote(const DateRules& r, const CivilDate& end, const std::optional<CivilDate>& now,
-                    const std::optional<CivilDate>& start, RYXDtRgDateOrder order) {
-    auto written = [order](const CivilDate& d) { return formatDate(d, order); };
-    const std::string was = boxName(1) + " " + written(end);
-    if (start && earlier(end, *start)) {
-        const std::string before = was + " lay before the start date " + written(*start);
-        return now ? before + ": it is set to " + written(*now) + "." : before + ": it is cleared.";
+    std::string boxNote(size_t index, const std::string& typed, const std::string& now,
+                        const std::optional<CivilDate>& start) const {
+        const std::optional<CivilDate> before = dateInBox(typed), after = dateInBox(now);
+        const Values v{.box = index == 0 ? words_.startBox : words_.endBox,
+                       .typed = asTyped(typed),
+                       .date = after ? written(*after) : std::string(),
+                       .start = index == 0 && before ? written(*before)
+                                : start              ? written(*start)
+                                                     : std::string(),
+                       .end = index == 1 && before ? written(*before) : std::string()};
+        if (!before && after)
+            return filled(v.typed.empty() ? words_.blankFilled : words_.notADateFilled, v);
+        if (!before) return filled(words_.notADateCleared, v);
+        if (after && sameDay(*before, *after)) return filled(words_.writtenInFull, v);
+        if (index == 1) return filled(endPattern(*before, after, start), v);
+        return filled(after ? words_.startChanged : words_.startCleared, v);
     }
-    if (!now) return was + " is cleared: this date style ties no end to the start.";
-    if (r.style >= 1 && r.style <= 3)
-        return was + " is moved to " + written(*now) + " to lie in the start date's " +
-               std::string(kStartPeriods[r.style]) + ".";
-    return was + " is changed to " + written(*now) + ".";
-}
 
-std::string boxNote(const DateRules& r, size_t index, const std::string& typed,
-                    const std::string& now, const std::optional<CivilDate>& start,
-                    RYXDtRgDateOrder order) {
-    auto written = [order](const CivilDate& d) { return formatDate(d, order); };
-    const std::optional<CivilDate> before = dateInBox(typed), after = dateInBox(now);
-    if (!before && after) return filledNote(index, typed, *after, order);
-    if (!before)
-        return boxName(index) + " \"" + asTyped(typed, order) + "\" is not a date: it is cleared.";
-    if (after && sameDay(*before, *after))
-        return boxName(index) + " " + asTyped(typed, order) +
-               " is written in full: " + written(*after) + ".";
-    if (index == 1) return endNote(r, *before, after, start, order);
-    if (!after) return boxName(index) + " " + written(*before) + " is cleared.";
-    return boxName(index) + " " + written(*before) + " is changed to " + written(*after) + ".";
-}
+    const DateRuleTexts& words() const { return words_; }
+
+  private:
+    struct Values {
+        std::string_view box;
+        std::string typed, date, start, end;
+    };
+
+    // What became of an end date the clerk typed, beside the start the boxes hold.
+    const std::string& endPattern(const CivilDate& end, const std::optional<CivilDate>& now,
+                                  const std::optional<CivilDate>& start) const {
+        if (start && earlier(end, *start))
+            return now ? words_.endBeforeStartSet : words_.endBeforeStartCleared;
+        if (!now) return words_.endUntied;
+        switch (rules_.style) {
+            case 1:
+                return words_.endIntoMonth;
+            case 2:
+                return words_.endIntoYear;
+            case 3:
+                return words_.endIntoFinancialYear;
+            default:
+                return words_.endChanged;
+        }
+    }
+
+    std::string filled(std::string_view pattern, const Values& v) const {
+        const std::pair<std::string_view, std::string_view> values[] = {{"box", v.box},
+                                                                        {"typed", v.typed},
+                                                                        {"date", v.date},
+                                                                        {"start", v.start},
+                                                                        {"end", v.end}};
+        std::string text;
+        shared::appendFilled(text, pattern, [&](std::string_view name) {
+            for (const auto& [key, value] : values) {
+                if (name != key) continue;
+                text += value;
+                return true;
+            }
+            return false;
+        });
+        return text;
+    }
+
+    // The text as the clerk left it, without the mask's prompts: "15/08/01", "1".
+    std::string asTyped(const std::string& dayFirst) const {
+        std::string text = shownInOrder(dayFirst, order_);
+        d_RemovePromptChar(text);
+        text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+        while (!text.empty() && text.back() == '/')
+            text.pop_back();
+        return text;
+    }
+
+    std::string written(const CivilDate& d) const { return formatDate(d, order_); }
+
+    static std::optional<CivilDate> dateInBox(std::string text) {
+        return dateOf(d_RemovePromptChar(text));
+    }
+
+    const DateRules& rules_;
+    RYXDtRgDateOrder order_;
+    const DateRuleTexts& words_;
+};
 
 }  // namespace
 
@@ -83,13 +112,21 @@ std::string ruleNote(const DateRules& rules, const std::array<std::string, 2>& t
 
 std::string ruleNote(const DateRules& rules, const std::array<std::string, 2>& typed,
                      const std::array<std::string, 2>& now, RYXDtRgDateOrder order) {
-    const std::optional<CivilDate> start = dateInBox(now[0]);
+    return ruleNote(rules, typed, now, order, DateRuleTexts{});
+}
+
+std::string ruleNote(const DateRules& rules, const std::array<std::string, 2>& typed,
+                     const std::array<std::string, 2>& now, RYXDtRgDateOrder order,
+                     const DateRuleTexts& words) {
+    const NoteWriter writer(rules, order, words);
+    std::string startText = now[0];
+    const std::optional<CivilDate> start = dateOf(d_RemovePromptChar(startText));
     std::string note;
     for (size_t i = 0; i < 2; ++i) {
         if (typed[i] == now[i]) continue;
-        const std::string sentence = boxNote(rules, i, typed[i], now[i], start, order);
+        const std::string sentence = writer.boxNote(i, typed[i], now[i], start);
         if (sentence.empty()) continue;
-        note += (note.empty() ? "" : " ") + sentence;
+        note += (note.empty() ? "" : words.sentenceSeparator) + sentence;
     }
     return note;
 }

@@ -146,6 +146,16 @@ TEST(BackgroundFill, RowsComeBlockByBlockUnderAProgressLine) {
     }
     EXPECT_EQ(progress.caption(), "Reading agencies\xE2\x80\xA6 40,000");
     EXPECT_EQ(s.ag.CountText(), "0 of 40,000 picked");
+    // In a host's words and numbers, at once, and in English again as it was.
+    CountTexts german;
+    german.picked = "{picked} von {agencies} ausgew\xC3\xA4hlt";
+    german.reading = "Lese Agenturen: {read} {rows}";
+    german.thousandsSeparator = ".";
+    s.ag.setCountTexts(german);
+    EXPECT_EQ(progress.caption(), "Lese Agenturen: 40.000 {rows}");
+    EXPECT_EQ(s.ag.CountText(), "0 von 40.000 ausgew\xC3\xA4hlt");
+    s.ag.setCountTexts({});
+    EXPECT_EQ(progress.caption(), "Reading agencies\xE2\x80\xA6 40,000");
     s.site.fills().step();  // the end
     EXPECT_FALSE(s.ag.Filling());
     EXPECT_FALSE(progress.isVisible());

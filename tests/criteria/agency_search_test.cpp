@@ -462,6 +462,21 @@ TEST(AgencySearch, CountLineCommandsAndLayout) {
     EXPECT_EQ(ag.CountText(), std::to_string(shown) + " of " + total + " picked \xC2\xB7 " +
                                   std::to_string(shown) +
                                   " shown \xC2\xB7 not found: X1, X2 and 3 more");
+    // The same line in a host's words; English again exactly as it was.
+    const std::string english = ag.CountText();
+    CountTexts german;
+    german.picked = "{picked} von {agencies} gew\xC3\xA4hlt";
+    german.shown = "{shown} gezeigt";
+    german.notFound = "nicht gefunden: {codes}";
+    german.more = "{codes} und {count} weitere";
+    german.codeSeparator = "; ";
+    ag.setCountTexts(german);
+    EXPECT_EQ(ag.CountText(), std::to_string(shown) + " von " + total +
+                                  " gew\xC3\xA4hlt \xC2\xB7 " + std::to_string(shown) +
+                                  " gezeigt \xC2\xB7 nicht gefunden: X1; X2 und 3 weitere");
+    EXPECT_EQ(site.child<headless::HLabel>("lblCount").caption(), ag.CountText());
+    ag.setCountTexts({});
+    EXPECT_EQ(ag.CountText(), english);
 
     // Stretch: a taller control gives the list the rest, and the boxes follow it down.
     ag.setStretch(true);

@@ -322,45 +322,91 @@ TEST_F(DateRangeTest, LeavingTheControlChecksBothDates) {
 }
 
 // A date a rule changes is told in words, once, as the clerk leaves the box; a date left as
-// typed says nothing new.
+// typed says nothing new. In a host's words each change takes its own sentence, with the same
+// values in it.
 TEST_F(DateRangeTest, EveryDateARuleChangesIsToldInWords) {
     struct Case {
         int style, allowBlank;
-        const char *start, *end, *note;
+        const char *start, *end, *note, *sentence;
     } cases[] = {
         {3, 0, "15/5/2001", "10022003",
          "The end date 10/02/2003 is moved to 10/02/2002 to lie in the start date's financial "
-         "year."},
+         "year.",
+         "endIntoFinancialYear"},
         {1, 0, "15032000", "14032000",
-         "The end date 14/03/2000 lay before the start date 15/03/2000: it is cleared."},
+         "The end date 14/03/2000 lay before the start date 15/03/2000: it is cleared.",
+         "endBeforeStartCleared"},
         {0, 2, "20022004", "10022004",
-         "The end date 10/02/2004 lay before the start date 20/02/2004: it is set to 29/02/2004."},
-        {0, 0, "", "", "The start date was blank: it is set to the default, 01/08/2001."},
-        {2, 0, "15032000", "", "The end date was blank: it is set to the default, 31/12/2000."},
-        {0, 0, "150801", "", "The start date 15/08/01 is written in full: 15/08/2001."},
-        {0, 3, "1", "", "The start date \"1\" is not a date: it is cleared."},
+         "The end date 10/02/2004 lay before the start date 20/02/2004: it is set to 29/02/2004.",
+         "endBeforeStartSet"},
+        {0, 0, "", "", "The start date was blank: it is set to the default, 01/08/2001.",
+         "blankFilled"},
+        {2, 0, "15032000", "", "The end date was blank: it is set to the default, 31/12/2000.",
+         "blankFilled"},
+        {0, 0, "150801", "", "The start date 15/08/01 is written in full: 15/08/2001.",
+         "writtenInFull"},
+        {0, 3, "1", "", "The start date \"1\" is not a date: it is cleared.", "notADateCleared"},
         {4, 0, "15052000", "16052000",
-         "The end date 16/05/2000 is cleared: this date style ties no end to the start."},
-        {0, 0, "10022004", "20032005", ""},
+         "The end date 16/05/2000 is cleared: this date style ties no end to the start.",
+         "endUntied"},
+        {0, 0, "10022004", "20032005", "", ""},
     };
+    // Each sentence named, with every value it may hold.
+    DateRuleTexts marked;
+    marked.startBox = "S";
+    marked.endBox = "E";
+    for (auto [field, name] : {std::pair{&marked.blankFilled, "blankFilled"},
+                               {&marked.notADateFilled, "notADateFilled"},
+                               {&marked.notADateCleared, "notADateCleared"},
+                               {&marked.writtenInFull, "writtenInFull"},
+                               {&marked.endBeforeStartSet, "endBeforeStartSet"},
+                               {&marked.endBeforeStartCleared, "endBeforeStartCleared"},
+                               {&marked.endUntied, "endUntied"},
+                               {&marked.endIntoMonth, "endIntoMonth"},
+                               {&marked.endIntoYear, "endIntoYear"},
+                               {&marked.endIntoFinancialYear, "endIntoFinancialYear"},
+                               {&marked.endChanged, "endChanged"},
+                               {&marked.startCleared, "startCleared"},
+                               {&marked.startChanged, "startChanged"}})
+        *field = std::string(name) + "[{box} {typed} {date} {start} {end} {other}]";
     for (const Case& c : cases) {
-        Desk d({2001, 8, 15});
-        d.dr->setDateStyle(c.style);
-        d.dr->setAllowBlank(c.allowBlank);
-        d.form.setFocus(*d.box[0]);
-        d.form.type(c.start);
-        Site& s = d.form.site("dr");
-        if (*c.end == '\0' && c.style != 2) {
-            d.form.setFocus(*d.box[1]);  // the start box's own rules
-        } else {
-            d.form.keys("{TAB}");
-            d.form.type(c.end);
-            d.form.setFocus(*d.box[0]);  // the end box's own rules
+        for (const bool worded : {false, true}) {
+            Desk d({2001, 8, 15});
+            if (worded) d.dr->setRuleTexts(marked);
+            d.dr->setDateStyle(c.style);
+            d.dr->setAllowBlank(c.allowBlank);
+            d.form.setFocus(*d.box[0]);
+            d.form.type(c.start);
+            Site& s = d.form.site("dr");
+            if (*c.end == '\0' && c.style != 2) {
+                d.form.setFocus(*d.box[1]);  // the start box's own rules
+            } else {
+                d.form.keys("{TAB}");
+                d.form.type(c.end);
+                d.form.setFocus(*d.box[0]);  // the end box's own rules
+            }
+            const std::string note = d.dr->RuleNote();
+            if (worded) {
+                EXPECT_EQ(note.substr(0, note.find('[')), c.sentence) << note;
+                continue;
+            }
+            EXPECT_EQ(note, c.note) << c.start << " .. " << c.end;
+            const auto& told = s.notifications();
+            EXPECT_EQ(std::count(told.begin(), told.end(), "RuleNote"), *c.note ? 1 : 0) << c.note;
         }
-        EXPECT_EQ(d.dr->RuleNote(), c.note) << c.start << " .. " << c.end;
-        const auto& told = s.notifications();
-        EXPECT_EQ(std::count(told.begin(), told.end(), "RuleNote"), *c.note ? 1 : 0) << c.note;
     }
+    // The values of a sentence, and a name the sentence does not know kept as written.
+    Desk d({2001, 8, 15});
+    d.dr->setRuleTexts(marked);
+    d.dr->setDateStyle(3);
+    d.form.setFocus(*d.box[0]);
+    d.form.type("15/5/2001");
+    d.form.keys("{TAB}");
+    d.form.type("10022003");
+    d.form.setFocus(*d.box[0]);
+    EXPECT_EQ(d.dr->RuleNote(),
+              "endIntoFinancialYear[E 10/02/2003 10/02/2002 15/05/2001 10/02/2003 {other}]");
+    EXPECT_EQ(d.dr->ruleTexts(), marked);
 }
 
 TEST_F(DateRangeTest, NoRuleRunsWhileLockedDisabledOrAfterACalendarClick) {

@@ -8,7 +8,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3
   unixodbc-dev odbc-postgresql libsqliteodbc postgresql libpq-dev
   qt6-base-dev libgl-dev qt6-tools-dev libqt6opengl6-dev qt6-l10n-tools
-  fonts-dejavu-core xvfb xauth xdotool xclip imagemagick
+  fonts-dejavu-core fonts-lohit-deva xvfb xauth xdotool xclip imagemagick
   dbus-bin dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher
   clang libclang-rt-14-dev
   doxygen python3-jsonschema poppler-utils

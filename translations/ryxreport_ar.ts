@@ -72,6 +72,33 @@
     </message>
 </context>
 <context>
+    <name>ryx::qt::CountWords</name>
+    <message>
+        <source>{picked} of {agencies} picked</source>
+        <translation>المحدد: {picked} من {agencies}</translation>
+    </message>
+    <message>
+        <source>{shown} shown</source>
+        <translation>المعروض: {shown}</translation>
+    </message>
+    <message>
+        <source>not found: {codes}</source>
+        <translation>غير موجودة: {codes}</translation>
+    </message>
+    <message>
+        <source>{codes} and {count} more</source>
+        <translation>{codes} و{count} أخرى</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>Reading agencies… {read}</source>
+        <translation>جارٍ قراءة الوكالات… {read}</translation>
+    </message>
+</context>
+<context>
     <name>ryx::qt::DateCalendar</name>
     <message>
         <source>Calendar for the start date</source>
@@ -174,6 +201,45 @@
     </message>
 </context>
 <context>
+    <name>ryx::qt::MenuWords</name>
+    <message>
+        <source>This month</source>
+        <translation>الشهر الحالي</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>الشهر الماضي</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>الربع الحالي</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>الربع الماضي</translation>
+    </message>
+    <message>
+        <source>This financial year</source>
+        <translation>السنة المالية الحالية</translation>
+    </message>
+    <message>
+        <source>Last financial year</source>
+        <translation>السنة المالية الماضية</translation>
+    </message>
+    <message>
+        <source>Year to date</source>
+        <translation>منذ بداية السنة</translation>
+    </message>
+    <message>
+        <source>Financial year to date</source>
+        <translation>منذ بداية السنة المالية</translation>
+    </message>
+    <message>
+        <source>Pick pasted codes</source>
+        <translation>تحديد الرموز الملصقة</translation>
+    </message>
+</context>
+<context>
     <name>ryx::qt::PolicyStatusWidget</name>
     <message>
         <source>Policy statuses</source>
@@ -243,6 +309,69 @@
     <message>
         <source>Not picked</source>
         <translation>غير محدد</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::RuleWords</name>
+    <message>
+        <source>The start date</source>
+        <translation>تاريخ البدء</translation>
+    </message>
+    <message>
+        <source>The end date</source>
+        <translation>تاريخ الانتهاء</translation>
+    </message>
+    <message>
+        <source>{box} was blank: it is set to the default, {date}.</source>
+        <translation>{box} كان فارغًا: تم تعيينه على التاريخ الافتراضي، {date}.</translation>
+    </message>
+    <message>
+        <source>{box} &quot;{typed}&quot; is not a date: it is set to the default, {date}.</source>
+        <translation>{box} «{typed}» ليس تاريخًا: تم تعيينه على التاريخ الافتراضي، {date}.</translation>
+    </message>
+    <message>
+        <source>{box} &quot;{typed}&quot; is not a date: it is cleared.</source>
+        <translation>{box} «{typed}» ليس تاريخًا: تم مسحه.</translation>
+    </message>
+    <message>
+        <source>{box} {typed} is written in full: {date}.</source>
+        <translation>{box} {typed} تمت كتابته بالصيغة الكاملة: {date}.</translation>
+    </message>
+    <message>
+        <source>The end date {end} lay before the start date {start}: it is set to {date}.</source>
+        <translation>كان تاريخ الانتهاء {end} قبل تاريخ البدء {start}: تم تعيينه على {date}.</translation>
+    </message>
+    <message>
+        <source>The end date {end} lay before the start date {start}: it is cleared.</source>
+        <translation>كان تاريخ الانتهاء {end} قبل تاريخ البدء {start}: تم مسحه.</translation>
+    </message>
+    <message>
+        <source>The end date {end} is cleared: this date style ties no end to the start.</source>
+        <translation>تم مسح تاريخ الانتهاء {end}: نمط التاريخ هذا لا يربط تاريخ انتهاء بتاريخ البدء.</translation>
+    </message>
+    <message>
+        <source>The end date {end} is moved to {date} to lie in the start date&apos;s month.</source>
+        <translation>تم نقل تاريخ الانتهاء {end} إلى {date} ليقع في شهر تاريخ البدء.</translation>
+    </message>
+    <message>
+        <source>The end date {end} is moved to {date} to lie in the start date&apos;s calendar year.</source>
+        <translation>تم نقل تاريخ الانتهاء {end} إلى {date} ليقع في السنة التقويمية لتاريخ البدء.</translation>
+    </message>
+    <message>
+        <source>The end date {end} is moved to {date} to lie in the start date&apos;s financial year.</source>
+        <translation>تم نقل تاريخ الانتهاء {end} إلى {date} ليقع في السنة المالية لتاريخ البدء.</translation>
+    </message>
+    <message>
+        <source>The end date {end} is changed to {date}.</source>
+        <translation>تم تغيير تاريخ الانتهاء {end} إلى {date}.</translation>
+    </message>
+    <message>
+        <source>The start date {start} is cleared.</source>
+        <translation>تم مسح تاريخ البدء {start}.</translation>
+    </message>
+    <message>
+        <source>The start date {start} is changed to {date}.</source>
+        <translation>تم تغيير تاريخ البدء {start} إلى {date}.</translation>
     </message>
 </context>
 </TS>

@@ -72,6 +72,33 @@
     </message>
 </context>
 <context>
+    <name>ryx::qt::CountWords</name>
+    <message>
+        <source>{picked} of {agencies} picked</source>
+        <translation>{picked} von {agencies} gewählt</translation>
+    </message>
+    <message>
+        <source>{shown} shown</source>
+        <translation>{shown} gezeigt</translation>
+    </message>
+    <message>
+        <source>not found: {codes}</source>
+        <translation>fehlt: {codes}</translation>
+    </message>
+    <message>
+        <source>{codes} and {count} more</source>
+        <translation>{codes} und {count} weitere</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Reading agencies… {read}</source>
+        <translation>Agenturen werden gelesen… {read}</translation>
+    </message>
+</context>
+<context>
     <name>ryx::qt::DateCalendar</name>
     <message>
         <source>Calendar for the start date</source>
@@ -174,6 +201,45 @@
     </message>
 </context>
 <context>
+    <name>ryx::qt::MenuWords</name>
+    <message>
+        <source>This month</source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>Letzter Monat</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Dieses Quartal</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Letztes Quartal</translation>
+    </message>
+    <message>
+        <source>This financial year</source>
+        <translation>Dieses Geschäftsjahr</translation>
+    </message>
+    <message>
+        <source>Last financial year</source>
+        <translation>Letztes Geschäftsjahr</translation>
+    </message>
+    <message>
+        <source>Year to date</source>
+        <translation>Jahr bis heute</translation>
+    </message>
+    <message>
+        <source>Financial year to date</source>
+        <translation>Geschäftsjahr bis heute</translation>
+    </message>
+    <message>
+        <source>Pick pasted codes</source>
+        <translation>Eingefügte Codes auswählen</translation>
+    </message>
+</context>
+<context>
     <name>ryx::qt::PolicyStatusWidget</name>
     <message>
         <source>Policy statuses</source>
@@ -243,6 +309,69 @@
     <message>
         <source>Not picked</source>
         <translation>Nicht ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::RuleWords</name>
+    <message>
+        <source>The start date</source>
+        <translation>Das Startdatum</translation>
+    </message>
+    <message>
+        <source>The end date</source>
+        <translation>Das Enddatum</translation>
+    </message>
+    <message>
+        <source>{box} was blank: it is set to the default, {date}.</source>
+        <translation>{box} war leer: Es wird auf das Standarddatum {date} gesetzt.</translation>
+    </message>
+    <message>
+        <source>{box} &quot;{typed}&quot; is not a date: it is set to the default, {date}.</source>
+        <translation>{box} „{typed}“ ist kein Datum: Es wird auf das Standarddatum {date} gesetzt.</translation>
+    </message>
+    <message>
+        <source>{box} &quot;{typed}&quot; is not a date: it is cleared.</source>
+        <translation>{box} „{typed}“ ist kein Datum: Es wird geleert.</translation>
+    </message>
+    <message>
+        <source>{box} {typed} is written in full: {date}.</source>
+        <translation>{box} {typed} wird vollständig ausgeschrieben: {date}.</translation>
+    </message>
+    <message>
+        <source>The end date {end} lay before the start date {start}: it is set to {date}.</source>
+        <translation>Das Enddatum {end} lag vor dem Startdatum {start}: Es wird auf {date} gesetzt.</translation>
+    </message>
+    <message>
+        <source>The end date {end} lay before the start date {start}: it is cleared.</source>
+        <translation>Das Enddatum {end} lag vor dem Startdatum {start}: Es wird geleert.</translation>
+    </message>
+    <message>
+        <source>The end date {end} is cleared: this date style ties no end to the start.</source>
+        <translation>Das Enddatum {end} wird geleert: Diese Datumsart verknüpft kein Enddatum mit dem Startdatum.</translation>
+    </message>
+    <message>
+        <source>The end date {end} is moved to {date} to lie in the start date&apos;s month.</source>
+        <translation>Das Enddatum {end} wird auf {date} verschoben, damit es im Monat des Startdatums liegt.</translation>
+    </message>
+    <message>
+        <source>The end date {end} is moved to {date} to lie in the start date&apos;s calendar year.</source>
+        <translation>Das Enddatum {end} wird auf {date} verschoben, damit es im Kalenderjahr des Startdatums liegt.</translation>
+    </message>
+    <message>
+        <source>The end date {end} is moved to {date} to lie in the start date&apos;s financial year.</source>
+        <translation>Das Enddatum {end} wird auf {date} verschoben, damit es im Geschäftsjahr des Startdatums liegt.</translation>
+    </message>
+    <message>
+        <source>The end date {end} is changed to {date}.</source>
+        <translation>Das Enddatum {end} wird auf {date} geändert.</translation>
+    </message>
+    <message>
+        <source>The start date {start} is cleared.</source>
+        <translation>Das Startdatum {start} wird geleert.</translation>
+    </message>
+    <message>
+        <source>The start date {start} is changed to {date}.</source>
+        <translation>Das Startdatum {start} wird auf {date} geändert.</translation>
     </message>
 </context>
 </TS>

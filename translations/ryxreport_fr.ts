@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The agencies the report covers: a click or Space picks the current agency, typing a code finds it</source>
-        <translation>Les agences couvertes par le rapport : un clic ou Espace sélectionne l'agence courante, la saisie d'un code la trouve</translation>
+        <translation>Les agences couvertes par le rapport : un clic ou Espace sélectionne l&apos;agence courante, la saisie d&apos;un code la trouve</translation>
     </message>
     <message>
         <source>Covers every agency, those not in the agency table included</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>How many agencies are picked</source>
-        <translation>Nombre d'agences sélectionnées</translation>
+        <translation>Nombre d&apos;agences sélectionnées</translation>
     </message>
     <message>
         <source>Picks every agency shown (Ctrl+A in the list)</source>
@@ -72,6 +72,33 @@
     </message>
 </context>
 <context>
+    <name>ryx::qt::CountWords</name>
+    <message>
+        <source>{picked} of {agencies} picked</source>
+        <translation>choisies : {picked} sur {agencies}</translation>
+    </message>
+    <message>
+        <source>{shown} shown</source>
+        <translation>affichées : {shown}</translation>
+    </message>
+    <message>
+        <source>not found: {codes}</source>
+        <translation>absentes : {codes}</translation>
+    </message>
+    <message>
+        <source>{codes} and {count} more</source>
+        <translation>{codes} et {count} autres</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Reading agencies… {read}</source>
+        <translation>Lecture des agences… {read}</translation>
+    </message>
+</context>
+<context>
     <name>ryx::qt::DateCalendar</name>
     <message>
         <source>Calendar for the start date</source>
@@ -95,7 +122,7 @@
     </message>
     <message>
         <source>Arrows move by a day or a week, Page Up and Page Down by a month, Home and End to the month&apos;s first and last day; Enter takes the day, Escape closes</source>
-        <translation>Les flèches déplacent d'un jour ou d'une semaine, Page préc. et Page suiv. d'un mois, Début et Fin au premier et au dernier jour du mois ; Entrée valide le jour, Échap ferme</translation>
+        <translation>Les flèches déplacent d&apos;un jour ou d&apos;une semaine, Page préc. et Page suiv. d&apos;un mois, Début et Fin au premier et au dernier jour du mois ; Entrée valide le jour, Échap ferme</translation>
     </message>
     <message>
         <source>Previous month</source>
@@ -127,7 +154,7 @@
     </message>
     <message>
         <source>Changes the year shown: type the year and press Enter</source>
-        <translation>Modifie l'année affichée : saisissez l'année et appuyez sur Entrée</translation>
+        <translation>Modifie l&apos;année affichée : saisissez l&apos;année et appuyez sur Entrée</translation>
     </message>
     <message>
         <source>Year</source>
@@ -135,7 +162,7 @@
     </message>
     <message>
         <source>The year to show; Enter shows it</source>
-        <translation>L'année à afficher ; Entrée l'affiche</translation>
+        <translation>L&apos;année à afficher ; Entrée l&apos;affiche</translation>
     </message>
 </context>
 <context>
@@ -171,6 +198,45 @@
     <message>
         <source>Opens a calendar to pick the end date</source>
         <translation>Ouvre un calendrier pour choisir la date de fin</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::MenuWords</name>
+    <message>
+        <source>This month</source>
+        <translation>Mois en cours</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Trimestre en cours</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Trimestre précédent</translation>
+    </message>
+    <message>
+        <source>This financial year</source>
+        <translation>Exercice en cours</translation>
+    </message>
+    <message>
+        <source>Last financial year</source>
+        <translation>Exercice précédent</translation>
+    </message>
+    <message>
+        <source>Year to date</source>
+        <translation>Depuis le début de l&apos;année</translation>
+    </message>
+    <message>
+        <source>Financial year to date</source>
+        <translation>Depuis le début de l&apos;exercice</translation>
+    </message>
+    <message>
+        <source>Pick pasted codes</source>
+        <translation>Sélectionner les codes collés</translation>
     </message>
 </context>
 <context>
@@ -231,7 +297,7 @@
     </message>
     <message>
         <source>Offers a list of items for the box in use (Alt+P, F4 or Alt+Down in a box)</source>
-        <translation>Propose une liste d'éléments pour la zone active (Alt+P, F4 ou Alt+Bas dans une zone)</translation>
+        <translation>Propose une liste d&apos;éléments pour la zone active (Alt+P, F4 ou Alt+Bas dans une zone)</translation>
     </message>
 </context>
 <context>
@@ -243,6 +309,69 @@
     <message>
         <source>Not picked</source>
         <translation>Non sélectionné</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::RuleWords</name>
+    <message>
+        <source>The start date</source>
+        <translation>La date de début</translation>
+    </message>
+    <message>
+        <source>The end date</source>
+        <translation>La date de fin</translation>
+    </message>
+    <message>
+        <source>{box} was blank: it is set to the default, {date}.</source>
+        <translation>{box} était vide : elle prend la date par défaut, {date}.</translation>
+    </message>
+    <message>
+        <source>{box} &quot;{typed}&quot; is not a date: it is set to the default, {date}.</source>
+        <translation>{box} « {typed} » n&apos;est pas une date : elle prend la date par défaut, {date}.</translation>
+    </message>
+    <message>
+        <source>{box} &quot;{typed}&quot; is not a date: it is cleared.</source>
+        <translation>{box} « {typed} » n&apos;est pas une date : elle est effacée.</translation>
+    </message>
+    <message>
+        <source>{box} {typed} is written in full: {date}.</source>
+        <translation>{box} {typed} est écrite en entier : {date}.</translation>
+    </message>
+    <message>
+        <source>The end date {end} lay before the start date {start}: it is set to {date}.</source>
+        <translation>La date de fin {end} précédait la date de début {start} : elle devient {date}.</translation>
+    </message>
+    <message>
+        <source>The end date {end} lay before the start date {start}: it is cleared.</source>
+        <translation>La date de fin {end} précédait la date de début {start} : elle est effacée.</translation>
+    </message>
+    <message>
+        <source>The end date {end} is cleared: this date style ties no end to the start.</source>
+        <translation>La date de fin {end} est effacée : ce style de date ne lie aucune date de fin à la date de début.</translation>
+    </message>
+    <message>
+        <source>The end date {end} is moved to {date} to lie in the start date&apos;s month.</source>
+        <translation>La date de fin {end} est déplacée au {date} pour tomber dans le mois de la date de début.</translation>
+    </message>
+    <message>
+        <source>The end date {end} is moved to {date} to lie in the start date&apos;s calendar year.</source>
+        <translation>La date de fin {end} est déplacée au {date} pour tomber dans l&apos;année civile de la date de début.</translation>
+    </message>
+    <message>
+        <source>The end date {end} is moved to {date} to lie in the start date&apos;s financial year.</source>
+        <translation>La date de fin {end} est déplacée au {date} pour tomber dans l&apos;exercice de la date de début.</translation>
+    </message>
+    <message>
+        <source>The end date {end} is changed to {date}.</source>
+        <translation>La date de fin {end} devient {date}.</translation>
+    </message>
+    <message>
+        <source>The start date {start} is cleared.</source>
+        <translation>La date de début {start} est effacée.</translation>
+    </message>
+    <message>
+        <source>The start date {start} is changed to {date}.</source>
+        <translation>La date de début {start} devient {date}.</translation>
     </message>
 </context>
 </TS>

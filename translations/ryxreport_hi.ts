@@ -72,6 +72,33 @@
     </message>
 </context>
 <context>
+    <name>ryx::qt::CountWords</name>
+    <message>
+        <source>{picked} of {agencies} picked</source>
+        <translation>{agencies} में से {picked} चयनित</translation>
+    </message>
+    <message>
+        <source>{shown} shown</source>
+        <translation>{shown} दिखाए</translation>
+    </message>
+    <message>
+        <source>not found: {codes}</source>
+        <translation>नहीं मिले: {codes}</translation>
+    </message>
+    <message>
+        <source>{codes} and {count} more</source>
+        <translation>{codes} +{count}</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Reading agencies… {read}</source>
+        <translation>एजेंसियाँ पढ़ी जा रही हैं… {read}</translation>
+    </message>
+</context>
+<context>
     <name>ryx::qt::DateCalendar</name>
     <message>
         <source>Calendar for the start date</source>
@@ -174,6 +201,45 @@
     </message>
 </context>
 <context>
+    <name>ryx::qt::MenuWords</name>
+    <message>
+        <source>This month</source>
+        <translation>चालू महीना</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>पिछला महीना</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>चालू तिमाही</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>पिछली तिमाही</translation>
+    </message>
+    <message>
+        <source>This financial year</source>
+        <translation>चालू वित्तीय वर्ष</translation>
+    </message>
+    <message>
+        <source>Last financial year</source>
+        <translation>पिछला वित्तीय वर्ष</translation>
+    </message>
+    <message>
+        <source>Year to date</source>
+        <translation>वर्ष में अब तक</translation>
+    </message>
+    <message>
+        <source>Financial year to date</source>
+        <translation>वित्तीय वर्ष में अब तक</translation>
+    </message>
+    <message>
+        <source>Pick pasted codes</source>
+        <translation>चिपकाए गए कोड चुनें</translation>
+    </message>
+</context>
+<context>
     <name>ryx::qt::PolicyStatusWidget</name>
     <message>
         <source>Policy statuses</source>
@@ -243,6 +309,69 @@
     <message>
         <source>Not picked</source>
         <translation>चयनित नहीं</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::RuleWords</name>
+    <message>
+        <source>The start date</source>
+        <translation>प्रारंभ तिथि</translation>
+    </message>
+    <message>
+        <source>The end date</source>
+        <translation>समाप्ति तिथि</translation>
+    </message>
+    <message>
+        <source>{box} was blank: it is set to the default, {date}.</source>
+        <translation>{box} खाली थी: इसे डिफ़ॉल्ट तिथि {date} पर सेट किया गया है।</translation>
+    </message>
+    <message>
+        <source>{box} &quot;{typed}&quot; is not a date: it is set to the default, {date}.</source>
+        <translation>{box} “{typed}” तिथि नहीं है: इसे डिफ़ॉल्ट तिथि {date} पर सेट किया गया है।</translation>
+    </message>
+    <message>
+        <source>{box} &quot;{typed}&quot; is not a date: it is cleared.</source>
+        <translation>{box} “{typed}” तिथि नहीं है: इसे साफ़ कर दिया गया है।</translation>
+    </message>
+    <message>
+        <source>{box} {typed} is written in full: {date}.</source>
+        <translation>{box} {typed} को पूरा लिखा गया है: {date}।</translation>
+    </message>
+    <message>
+        <source>The end date {end} lay before the start date {start}: it is set to {date}.</source>
+        <translation>समाप्ति तिथि {end} प्रारंभ तिथि {start} से पहले थी: इसे {date} पर सेट किया गया है।</translation>
+    </message>
+    <message>
+        <source>The end date {end} lay before the start date {start}: it is cleared.</source>
+        <translation>समाप्ति तिथि {end} प्रारंभ तिथि {start} से पहले थी: इसे साफ़ कर दिया गया है।</translation>
+    </message>
+    <message>
+        <source>The end date {end} is cleared: this date style ties no end to the start.</source>
+        <translation>समाप्ति तिथि {end} साफ़ कर दी गई है: इस तिथि शैली में समाप्ति तिथि प्रारंभ तिथि से नहीं जुड़ती।</translation>
+    </message>
+    <message>
+        <source>The end date {end} is moved to {date} to lie in the start date&apos;s month.</source>
+        <translation>समाप्ति तिथि {end} को {date} पर ले जाया गया है, ताकि यह प्रारंभ तिथि के महीने में आए।</translation>
+    </message>
+    <message>
+        <source>The end date {end} is moved to {date} to lie in the start date&apos;s calendar year.</source>
+        <translation>समाप्ति तिथि {end} को {date} पर ले जाया गया है, ताकि यह प्रारंभ तिथि के कैलेंडर वर्ष में आए।</translation>
+    </message>
+    <message>
+        <source>The end date {end} is moved to {date} to lie in the start date&apos;s financial year.</source>
+        <translation>समाप्ति तिथि {end} को {date} पर ले जाया गया है, ताकि यह प्रारंभ तिथि के वित्तीय वर्ष में आए।</translation>
+    </message>
+    <message>
+        <source>The end date {end} is changed to {date}.</source>
+        <translation>समाप्ति तिथि {end} को {date} में बदल दिया गया है।</translation>
+    </message>
+    <message>
+        <source>The start date {start} is cleared.</source>
+        <translation>प्रारंभ तिथि {start} को साफ़ कर दिया गया है।</translation>
+    </message>
+    <message>
+        <source>The start date {start} is changed to {date}.</source>
+        <translation>प्रारंभ तिथि {start} को {date} में बदल दिया गया है।</translation>
     </message>
 </context>
 </TS>

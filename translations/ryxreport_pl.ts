@@ -72,6 +72,33 @@
     </message>
 </context>
 <context>
+    <name>ryx::qt::CountWords</name>
+    <message>
+        <source>{picked} of {agencies} picked</source>
+        <translation>wybrano: {picked} z {agencies}</translation>
+    </message>
+    <message>
+        <source>{shown} shown</source>
+        <translation>pokazano: {shown}</translation>
+    </message>
+    <message>
+        <source>not found: {codes}</source>
+        <translation>brak: {codes}</translation>
+    </message>
+    <message>
+        <source>{codes} and {count} more</source>
+        <translation>{codes} i jeszcze {count}</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Reading agencies… {read}</source>
+        <translation>Wczytywanie agencji… {read}</translation>
+    </message>
+</context>
+<context>
     <name>ryx::qt::DateCalendar</name>
     <message>
         <source>Calendar for the start date</source>
@@ -174,6 +201,45 @@
     </message>
 </context>
 <context>
+    <name>ryx::qt::MenuWords</name>
+    <message>
+        <source>This month</source>
+        <translation>Bieżący miesiąc</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>Poprzedni miesiąc</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Bieżący kwartał</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Poprzedni kwartał</translation>
+    </message>
+    <message>
+        <source>This financial year</source>
+        <translation>Bieżący rok obrotowy</translation>
+    </message>
+    <message>
+        <source>Last financial year</source>
+        <translation>Poprzedni rok obrotowy</translation>
+    </message>
+    <message>
+        <source>Year to date</source>
+        <translation>Od początku roku</translation>
+    </message>
+    <message>
+        <source>Financial year to date</source>
+        <translation>Od początku roku obrotowego</translation>
+    </message>
+    <message>
+        <source>Pick pasted codes</source>
+        <translation>Wybierz wklejone kody</translation>
+    </message>
+</context>
+<context>
     <name>ryx::qt::PolicyStatusWidget</name>
     <message>
         <source>Policy statuses</source>
@@ -243,6 +309,69 @@
     <message>
         <source>Not picked</source>
         <translation>Niewybrane</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::RuleWords</name>
+    <message>
+        <source>The start date</source>
+        <translation>Data początkowa</translation>
+    </message>
+    <message>
+        <source>The end date</source>
+        <translation>Data końcowa</translation>
+    </message>
+    <message>
+        <source>{box} was blank: it is set to the default, {date}.</source>
+        <translation>{box} była pusta: ustawiono ją na datę domyślną, {date}.</translation>
+    </message>
+    <message>
+        <source>{box} &quot;{typed}&quot; is not a date: it is set to the default, {date}.</source>
+        <translation>{box} „{typed}” nie jest datą: ustawiono ją na datę domyślną, {date}.</translation>
+    </message>
+    <message>
+        <source>{box} &quot;{typed}&quot; is not a date: it is cleared.</source>
+        <translation>{box} „{typed}” nie jest datą: została wyczyszczona.</translation>
+    </message>
+    <message>
+        <source>{box} {typed} is written in full: {date}.</source>
+        <translation>{box} {typed} została zapisana w pełnej postaci: {date}.</translation>
+    </message>
+    <message>
+        <source>The end date {end} lay before the start date {start}: it is set to {date}.</source>
+        <translation>Data końcowa {end} była wcześniejsza niż data początkowa {start}: ustawiono ją na {date}.</translation>
+    </message>
+    <message>
+        <source>The end date {end} lay before the start date {start}: it is cleared.</source>
+        <translation>Data końcowa {end} była wcześniejsza niż data początkowa {start}: została wyczyszczona.</translation>
+    </message>
+    <message>
+        <source>The end date {end} is cleared: this date style ties no end to the start.</source>
+        <translation>Data końcowa {end} została wyczyszczona: ten styl daty nie wiąże daty końcowej z datą początkową.</translation>
+    </message>
+    <message>
+        <source>The end date {end} is moved to {date} to lie in the start date&apos;s month.</source>
+        <translation>Data końcowa {end} została przesunięta na {date}, aby przypadała w miesiącu daty początkowej.</translation>
+    </message>
+    <message>
+        <source>The end date {end} is moved to {date} to lie in the start date&apos;s calendar year.</source>
+        <translation>Data końcowa {end} została przesunięta na {date}, aby przypadała w roku kalendarzowym daty początkowej.</translation>
+    </message>
+    <message>
+        <source>The end date {end} is moved to {date} to lie in the start date&apos;s financial year.</source>
+        <translation>Data końcowa {end} została przesunięta na {date}, aby przypadała w roku obrotowym daty początkowej.</translation>
+    </message>
+    <message>
+        <source>The end date {end} is changed to {date}.</source>
+        <translation>Data końcowa {end} została zmieniona na {date}.</translation>
+    </message>
+    <message>
+        <source>The start date {start} is cleared.</source>
+        <translation>Data początkowa {start} została wyczyszczona.</translation>
+    </message>
+    <message>
+        <source>The start date {start} is changed to {date}.</source>
+        <translation>Data początkowa {start} została zmieniona na {date}.</translation>
     </message>
 </context>
 </TS>

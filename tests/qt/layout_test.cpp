@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include "qt_fixture.h"
+#include "ryx/qt/translation.h"
 #include "ryx/qt/widgets.h"
 
 using namespace ryx;
@@ -225,4 +226,28 @@ TEST(Layout, ALayoutNeverSqueezesTheControlsTogetherAtAnyFont) {
         EXPECT_NEAR(statuses->fontScale(), follow ? 14 / 8.25 : 1.0, 1e-9);
     }
     QApplication::setFont(saved);
+}
+
+// The count line in each language the widgets carry, at its longest (every agency picked, a
+// search showing thousands, codes not found), fits its room; so does the English one.
+TEST(Layout, TheCountLineFitsInEveryLanguage) {
+    AgencySelectionWidget agencies;
+    agencies.control().setDatabaseName(RYX_SAMPLE_DATABASE);
+    agencies.control().setShowSearch(true);
+    agencies.show();
+    agencies.control().pickCodes("NOPE-1 NOPE-2 NOPE-3 NOPE-4");
+    agencies.control().pickAllShown();
+    agencies.control().setSearchText("A");
+    ASSERT_GT(agencies.control().ShownCount(), 999);
+    QStringList languages = translationLanguages();
+    languages.prepend("en");
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        installTranslation(QLocale(language));
+        agencies.setLocale(QLocale(language));
+        QApplication::processEvents();
+        expectTidy(agencies, "agencies");
+    }
+    installTranslation(QLocale("en_GB"));
+    agencies.setLocale(QLocale::c());
 }

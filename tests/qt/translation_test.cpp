@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <functional>
 #include <map>
 
@@ -147,4 +148,66 @@ TEST(DemoView, TheLanguageAndTheDateOrderChosenAreTheScreens) {
         }
         EXPECT_TRUE(orders->actions()[s.order]->isChecked()) << s.locale;
     }
+}
+
+// In German the date box's menu offers the periods and the edit commands in German, and picking
+// "Letzter Monat" runs the period the control knows as "Last month"; the agency list's count
+// line is German with German numbers. The English words the widgets give the control are the
+// control's own.
+TEST(Translation, MenusAndTheCountLineAreInTheLanguageAndRunAsInEnglish) {
+    EnglishAfterwards english;
+    ryx::testing::QtWindow w;
+    auto& dr = w.add<DateRangeWidget>();
+    auto& agencies = w.addAndShow<AgencySelectionWidget>();
+    agencies.control().setDatabaseName(RYX_SAMPLE_DATABASE);
+    EXPECT_EQ(agencies.control().countTexts(), CountTexts{});
+    EXPECT_EQ(dr.control().ruleTexts(), DateRuleTexts{});
+    ASSERT_TRUE(installTranslation(QLocale("de_DE")));
+    w.window().setLocale(QLocale("de_DE"));
+    agencies.setShowSearch(true);
+    const QString lastMonth = QCoreApplication::translate("ryx::qt::MenuWords", "Last month");
+    ASSERT_NE(lastMonth, "Last month");
+    QStringList offered;
+    QWidget* end = dr.childWidget("MskDate", 1);
+    end->setFocus();
+    QTimer::singleShot(0, &w.window(), [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions()) {
+            if (!a->isSeparator()) offered << a->text();
+            if (a->text() == lastMonth) menu->setActiveAction(a);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::keyClick(end, Qt::Key_Menu);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(end->window()));
+    for (const char* english : {"This month", "Last month", "Last quarter", "Cu&t", "Select &All"})
+        EXPECT_FALSE(offered.contains(english)) << english;
+    EXPECT_EQ(offered.size(), 8 + 5);
+    const QDate month = QDate::currentDate().addMonths(-1);
+    EXPECT_EQ(dr.startDate(), QDate(month.year(), month.month(), 1));
+
+    // A rule's words in German, with the dates as the boxes show them.
+    dr.control().setDateStyle(3);
+    dr.control().setStartDate("15/05/2001");
+    auto* endBox = static_cast<QLineEdit*>(end);
+    endBox->setFocus();
+    endBox->selectAll();
+    QTest::keyClicks(endBox, "10022003");
+    dr.childWidget("MskDate", 0)->setFocus();
+    const QString germanEnd = QCoreApplication::translate("ryx::qt::RuleWords", "The end date");
+    EXPECT_NE(germanEnd, "The end date");
+    EXPECT_TRUE(QString::fromStdString(dr.control().RuleNote()).startsWith(germanEnd))
+        << dr.control().RuleNote();
+    EXPECT_TRUE(QString::fromStdString(dr.control().RuleNote()).contains("10/02/2002"));
+
+    const std::string count = agencies.control().CountText();
+    EXPECT_EQ(count.find("picked"), std::string::npos) << count;
+    EXPECT_NE(count.find("4.520"), std::string::npos) << count;
+    installTranslation(QLocale("en_GB"));
+    w.window().setLocale(QLocale::c());
+    QApplication::processEvents();  // the change of language comes as an event
+    EXPECT_EQ(agencies.control().countTexts(), CountTexts{});
+    EXPECT_EQ(agencies.control().CountText(), "0 of 4,520 picked");
+    EXPECT_EQ(dr.control().ruleTexts(), DateRuleTexts{});
 }

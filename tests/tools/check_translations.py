@@ -23,7 +23,8 @@ import xml.etree.ElementTree as ET
 
 # The plural forms of each language, as Qt counts them.
 PLURAL_FORMS = {"ar": 6, "de": 2, "fr": 2, "hi": 2, "pl": 3}
-PLACEHOLDER = re.compile(r"%(?:\d+|n|L\d+)")
+# Qt's %1 and %n, and the {name} of the patterns the widgets fill in themselves.
+PLACEHOLDER = re.compile(r"%(?:\d+|n|L\d+)|\{\w+\}")
 
 
 def accelerators(text):

@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "count_words.h"
 #include "ryx/errors.h"
 
 namespace ryx::qt {
@@ -39,6 +40,7 @@ AgencySelectionWidget::AgencySelectionWidget(QWidget* parent, bool newInstance)
         if (name == QLatin1String("RowsRead"))  // told only of a fill in the background
             emit fillProgress(control().RowsRead());
     });
+    new CountWords(this, control());
     countPicksWith("LstAgMast",
                    [this] { return std::pair(control().PickedCount(), control().AgencyCount()); });
     applyStretch();

@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <utility>
 
+#include "rule_words.h"
+
 namespace ryx::qt {
 namespace {
 
@@ -66,6 +68,7 @@ DateRangeWidget::DateRangeWidget(QWidget* parent, bool newInstance)
         if (name == QLatin1String("RuleNote")) d->ruleNoted = true;
     });
     new LocaleNames(this);
+    new RuleWords(this, control());
     startAnnouncing();
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "control_host_private.h"
+#include "menu_words.h"
 #include "ryx/errors.h"
 
 namespace ryx::qt {
@@ -269,7 +270,7 @@ void HostInput::showEditMenu(QtNode& n, QPoint at) {
     QMenu menu(n.widget());
     const std::vector<std::string> commands = d_.control->menuCommands(n.name(), n.index());
     for (size_t i = 0; i < commands.size(); ++i)
-        menu.addAction(QString::fromStdString(commands[i]))->setData(Command + static_cast<int>(i));
+        menu.addAction(menuCommandText(commands[i]))->setData(Command + static_cast<int>(i));
     if (!commands.empty()) menu.addSeparator();
     const struct {
         const char* text;

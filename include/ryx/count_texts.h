@@ -20,6 +20,7 @@ struct CountTexts {
     /// The line that stands while the list fills in the background: "Reading agencies… 1,200".
     std::string reading = "Reading agencies\u2026 {read}";
 
+    /// Two sets are equal when every word is.
     bool operator==(const CountTexts&) const = default;
 };
 

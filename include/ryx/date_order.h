@@ -27,8 +27,10 @@ enum class DateFieldKind : uint8_t { Day, Month, Year };
 /// A field of a date box in its order: what it holds, where typing starts it (at its first
 /// position, or just before the "/" ahead of it), its first position and the position after it.
 struct DateBoxField {
-    DateFieldKind kind;
-    int32_t typingStarts, first, end;
+    DateFieldKind kind;    ///< the day, the month or the year
+    int32_t typingStarts;  ///< where a key typed starts the field
+    int32_t first;         ///< the field's first position
+    int32_t end;           ///< the position after it
 };
 
 /// The mask of a date box in `order`: "##/##/####" or "####/##/##".

@@ -45,6 +45,7 @@ struct DateRuleTexts {
     ///@}
     std::string sentenceSeparator = " ";  ///< between the sentences of the two boxes
 
+    /// Two sets are equal when every word is.
     bool operator==(const DateRuleTexts&) const = default;
 };
 

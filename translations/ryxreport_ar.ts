@@ -201,6 +201,89 @@
     </message>
 </context>
 <context>
+    <name>ryx::qt::DesignWords</name>
+    <message>
+        <source>&amp;Agency Selection</source>
+        <translation>اختيار الوكالات (&amp;A)</translation>
+    </message>
+    <message>
+        <source>Your Agencies</source>
+        <translation>وكالاتك</translation>
+    </message>
+    <message>
+        <source>All Agencies</source>
+        <translation>كل الوكالات</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>إلغاء تحديد الكل</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>بحث (&amp;S):</translation>
+    </message>
+    <message>
+        <source>Pick all shown</source>
+        <translation>اختيار كل المعروض</translation>
+    </message>
+    <message>
+        <source>Unpick all shown</source>
+        <translation>إلغاء كل المعروض</translation>
+    </message>
+    <message>
+        <source>Show picked only</source>
+        <translation>إظهار المختار فقط</translation>
+    </message>
+    <message>
+        <source>Shows the agencies whose code or name holds what is typed (Ctrl+F)</source>
+        <translation>يعرض الوكالات التي يحتوي رمزها أو اسمها على ما كُتب (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Picks every agency shown (Ctrl+A)</source>
+        <translation>يختار كل وكالة معروضة (Ctrl+A)</translation>
+    </message>
+    <message>
+        <source>Unpicks every agency shown (Ctrl+Shift+A)</source>
+        <translation>يلغي اختيار كل وكالة معروضة (Ctrl+Shift+A)</translation>
+    </message>
+    <message>
+        <source>&amp;Date Range</source>
+        <translation>نطاق التاريخ (&amp;D)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>البداية</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>النهاية</translation>
+    </message>
+    <message>
+        <source>Leave it Blank for Whole Month</source>
+        <translation>اتركه فارغًا للشهر كله</translation>
+    </message>
+    <message>
+        <source>&amp;Types Of Policies To Include</source>
+        <translation>أنواع الوثائق المشمولة (&amp;T)</translation>
+    </message>
+    <message>
+        <source>All Policies</source>
+        <translation>كل الوثائق</translation>
+    </message>
+    <message>
+        <source>&amp;Range of Items</source>
+        <translation>نطاق العناصر (&amp;R)</translation>
+    </message>
+    <message>
+        <source>Leave it Blank for all Items</source>
+        <translation>اتركه فارغًا لكل العناصر</translation>
+    </message>
+    <message>
+        <source>PopUp List Button (Alt +P)</source>
+        <translation>زر القائمة المنبثقة (Alt+P)</translation>
+    </message>
+</context>
+<context>
     <name>ryx::qt::MenuWords</name>
     <message>
         <source>This month</source>

@@ -201,6 +201,89 @@
     </message>
 </context>
 <context>
+    <name>ryx::qt::DesignWords</name>
+    <message>
+        <source>&amp;Agency Selection</source>
+        <translation>&amp;Agenturauswahl</translation>
+    </message>
+    <message>
+        <source>Your Agencies</source>
+        <translation>Ihre Agenturen</translation>
+    </message>
+    <message>
+        <source>All Agencies</source>
+        <translation>Alle Agenturen</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suche:</translation>
+    </message>
+    <message>
+        <source>Pick all shown</source>
+        <translation>Gezeigte wählen</translation>
+    </message>
+    <message>
+        <source>Unpick all shown</source>
+        <translation>Gezeigte weg</translation>
+    </message>
+    <message>
+        <source>Show picked only</source>
+        <translation>Nur gewählte zeigen</translation>
+    </message>
+    <message>
+        <source>Shows the agencies whose code or name holds what is typed (Ctrl+F)</source>
+        <translation>Zeigt die Agenturen, deren Code oder Name das Eingetippte enthält (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Picks every agency shown (Ctrl+A)</source>
+        <translation>Wählt jede gezeigte Agentur (Strg+A)</translation>
+    </message>
+    <message>
+        <source>Unpicks every agency shown (Ctrl+Shift+A)</source>
+        <translation>Wählt jede gezeigte Agentur ab (Strg+Umschalt+A)</translation>
+    </message>
+    <message>
+        <source>&amp;Date Range</source>
+        <translation>&amp;Datumsbereich</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Leave it Blank for Whole Month</source>
+        <translation>Leer lassen für den ganzen Monat</translation>
+    </message>
+    <message>
+        <source>&amp;Types Of Policies To Include</source>
+        <translation>Enthaltene Policen&amp;typen</translation>
+    </message>
+    <message>
+        <source>All Policies</source>
+        <translation>Alle Policen</translation>
+    </message>
+    <message>
+        <source>&amp;Range of Items</source>
+        <translation>Be&amp;reich der Einträge</translation>
+    </message>
+    <message>
+        <source>Leave it Blank for all Items</source>
+        <translation>Leer lassen für alle Einträge</translation>
+    </message>
+    <message>
+        <source>PopUp List Button (Alt +P)</source>
+        <translation>Schaltfläche der Auswahlliste (Alt+P)</translation>
+    </message>
+</context>
+<context>
     <name>ryx::qt::MenuWords</name>
     <message>
         <source>This month</source>

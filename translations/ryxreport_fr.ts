@@ -201,6 +201,89 @@
     </message>
 </context>
 <context>
+    <name>ryx::qt::DesignWords</name>
+    <message>
+        <source>&amp;Agency Selection</source>
+        <translation>Sélection des &amp;agences</translation>
+    </message>
+    <message>
+        <source>Your Agencies</source>
+        <translation>Vos agences</translation>
+    </message>
+    <message>
+        <source>All Agencies</source>
+        <translation>Toutes agences</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tout décocher</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>Filtre&amp;s :</translation>
+    </message>
+    <message>
+        <source>Pick all shown</source>
+        <translation>Cocher visibles</translation>
+    </message>
+    <message>
+        <source>Unpick all shown</source>
+        <translation>Décocher visibles</translation>
+    </message>
+    <message>
+        <source>Show picked only</source>
+        <translation>Afficher les choisies seules</translation>
+    </message>
+    <message>
+        <source>Shows the agencies whose code or name holds what is typed (Ctrl+F)</source>
+        <translation>Affiche les agences dont le code ou le nom contient ce qui est tapé (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Picks every agency shown (Ctrl+A)</source>
+        <translation>Choisit chaque agence affichée (Ctrl+A)</translation>
+    </message>
+    <message>
+        <source>Unpicks every agency shown (Ctrl+Shift+A)</source>
+        <translation>Retire chaque agence affichée (Ctrl+Maj+A)</translation>
+    </message>
+    <message>
+        <source>&amp;Date Range</source>
+        <translation>Plage de &amp;dates</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Leave it Blank for Whole Month</source>
+        <translation>Laisser vide pour le mois entier</translation>
+    </message>
+    <message>
+        <source>&amp;Types Of Policies To Include</source>
+        <translation>&amp;Types de polices à inclure</translation>
+    </message>
+    <message>
+        <source>All Policies</source>
+        <translation>Toutes les polices</translation>
+    </message>
+    <message>
+        <source>&amp;Range of Items</source>
+        <translation>Plage d'éléments (&amp;R)</translation>
+    </message>
+    <message>
+        <source>Leave it Blank for all Items</source>
+        <translation>Laisser vide pour tous les éléments</translation>
+    </message>
+    <message>
+        <source>PopUp List Button (Alt +P)</source>
+        <translation>Bouton de la liste de choix (Alt+P)</translation>
+    </message>
+</context>
+<context>
     <name>ryx::qt::MenuWords</name>
     <message>
         <source>This month</source>

@@ -201,6 +201,89 @@
     </message>
 </context>
 <context>
+    <name>ryx::qt::DesignWords</name>
+    <message>
+        <source>&amp;Agency Selection</source>
+        <translation>एजेंसी चयन (&amp;A)</translation>
+    </message>
+    <message>
+        <source>Your Agencies</source>
+        <translation>आपकी एजेंसियाँ</translation>
+    </message>
+    <message>
+        <source>All Agencies</source>
+        <translation>सभी एजेंसियाँ</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>सभी अचयनित करें</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>खोजें (&amp;S):</translation>
+    </message>
+    <message>
+        <source>Pick all shown</source>
+        <translation>दिखाई गई सब चुनें</translation>
+    </message>
+    <message>
+        <source>Unpick all shown</source>
+        <translation>दिखाई गई सब हटाएँ</translation>
+    </message>
+    <message>
+        <source>Show picked only</source>
+        <translation>केवल चुनी गई दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Shows the agencies whose code or name holds what is typed (Ctrl+F)</source>
+        <translation>वे एजेंसियाँ दिखाता है जिनके कोड या नाम में टाइप किया गया पाठ है (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Picks every agency shown (Ctrl+A)</source>
+        <translation>दिखाई गई हर एजेंसी चुनता है (Ctrl+A)</translation>
+    </message>
+    <message>
+        <source>Unpicks every agency shown (Ctrl+Shift+A)</source>
+        <translation>दिखाई गई हर एजेंसी हटाता है (Ctrl+Shift+A)</translation>
+    </message>
+    <message>
+        <source>&amp;Date Range</source>
+        <translation>तिथि सीमा (&amp;D)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>आरंभ</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>अंत</translation>
+    </message>
+    <message>
+        <source>Leave it Blank for Whole Month</source>
+        <translation>पूरे महीने के लिए खाली छोड़ें</translation>
+    </message>
+    <message>
+        <source>&amp;Types Of Policies To Include</source>
+        <translation>शामिल पॉलिसियों के प्रकार (&amp;T)</translation>
+    </message>
+    <message>
+        <source>All Policies</source>
+        <translation>सभी पॉलिसियाँ</translation>
+    </message>
+    <message>
+        <source>&amp;Range of Items</source>
+        <translation>मदों की सीमा (&amp;R)</translation>
+    </message>
+    <message>
+        <source>Leave it Blank for all Items</source>
+        <translation>सभी मदों के लिए खाली छोड़ें</translation>
+    </message>
+    <message>
+        <source>PopUp List Button (Alt +P)</source>
+        <translation>सूची खोलने का बटन (Alt+P)</translation>
+    </message>
+</context>
+<context>
     <name>ryx::qt::MenuWords</name>
     <message>
         <source>This month</source>

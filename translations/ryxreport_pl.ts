@@ -201,6 +201,89 @@
     </message>
 </context>
 <context>
+    <name>ryx::qt::DesignWords</name>
+    <message>
+        <source>&amp;Agency Selection</source>
+        <translation>Wybór &amp;agencji</translation>
+    </message>
+    <message>
+        <source>Your Agencies</source>
+        <translation>Twoje agencje</translation>
+    </message>
+    <message>
+        <source>All Agencies</source>
+        <translation>Wszystkie</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Wyczyść wybór</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Szukaj:</translation>
+    </message>
+    <message>
+        <source>Pick all shown</source>
+        <translation>Dodaj widoczne</translation>
+    </message>
+    <message>
+        <source>Unpick all shown</source>
+        <translation>Odznacz widoczne</translation>
+    </message>
+    <message>
+        <source>Show picked only</source>
+        <translation>Pokaż tylko wybrane</translation>
+    </message>
+    <message>
+        <source>Shows the agencies whose code or name holds what is typed (Ctrl+F)</source>
+        <translation>Pokazuje agencje, których kod lub nazwa zawiera wpisany tekst (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Picks every agency shown (Ctrl+A)</source>
+        <translation>Wybiera każdą widoczną agencję (Ctrl+A)</translation>
+    </message>
+    <message>
+        <source>Unpicks every agency shown (Ctrl+Shift+A)</source>
+        <translation>Odznacza każdą widoczną agencję (Ctrl+Shift+A)</translation>
+    </message>
+    <message>
+        <source>&amp;Date Range</source>
+        <translation>Zakres &amp;dat</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Leave it Blank for Whole Month</source>
+        <translation>Zostaw puste dla całego miesiąca</translation>
+    </message>
+    <message>
+        <source>&amp;Types Of Policies To Include</source>
+        <translation>&amp;Typy polis do ujęcia</translation>
+    </message>
+    <message>
+        <source>All Policies</source>
+        <translation>Wszystkie polisy</translation>
+    </message>
+    <message>
+        <source>&amp;Range of Items</source>
+        <translation>Zak&amp;res pozycji</translation>
+    </message>
+    <message>
+        <source>Leave it Blank for all Items</source>
+        <translation>Zostaw puste dla wszystkich pozycji</translation>
+    </message>
+    <message>
+        <source>PopUp List Button (Alt +P)</source>
+        <translation>Przycisk listy wyboru (Alt+P)</translation>
+    </message>
+</context>
+<context>
     <name>ryx::qt::MenuWords</name>
     <message>
         <source>This month</source>

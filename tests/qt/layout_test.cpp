@@ -10,7 +10,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTemporaryDir>
+#include <functional>
 
+#include "../sqlite/test_database.h"
 #include "qt_fixture.h"
 #include "ryx/qt/translation.h"
 #include "ryx/qt/widgets.h"
@@ -46,7 +49,8 @@ int captionRoom(QWidget* w) {
     return 0;
 }
 
-void expectTidy(ControlHost& host, const char* what) {
+// Nothing overlaps, and (unless `clipped` allows it) every caption is whole.
+void expectTidy(ControlHost& host, const char* what, bool clipped = false) {
     std::vector<QWidget*> children;
     for (QWidget* w : host.findChildren<QWidget*>())
         if (w->isVisible() && host.childWidget(w->objectName().toStdString()) == w)
@@ -57,7 +61,8 @@ void expectTidy(ControlHost& host, const char* what) {
                 children.push_back(w);
     ASSERT_GE(children.size(), 3u) << what;
     for (QWidget* a : children) {
-        EXPECT_LE(captionRoom(a), a->width()) << what << " " << a->objectName().toStdString();
+        if (!clipped)
+            EXPECT_LE(captionRoom(a), a->width()) << what << " " << a->objectName().toStdString();
         for (QWidget* b : children) {
             const bool siblings = a < b && a->parentWidget() == b->parentWidget();
             EXPECT_FALSE(siblings && a->geometry().intersects(b->geometry()))
@@ -228,26 +233,75 @@ TEST(Layout, ALayoutNeverSqueezesTheControlsTogetherAtAnyFont) {
     QApplication::setFont(saved);
 }
 
-// The count line in each language the widgets carry, at its longest (every agency picked, a
-// search showing thousands, codes not found), fits its room; so does the English one.
+// Each language the widgets carry, and a made-up one 40 % longer with accents on its letters.
+// The made-up one needs more room than the design gives some captions: there only overlaps
+// are looked for.
+std::vector<std::pair<QString, std::function<void()>>> everyLanguage() {
+    std::vector<std::pair<QString, std::function<void()>>> languages;
+    for (const QString& language : translationLanguages())
+        languages.emplace_back(language, [language] { installTranslation(QLocale(language)); });
+    languages.emplace_back("pseudo", [] { installPseudoTranslation(); });
+    return languages;
+}
+
+// The count line at its longest (a million agencies all picked, a search showing them all,
+// codes not found) fits its room in English and in each language: a smaller font where the
+// words need more lines than the room holds.
 TEST(Layout, TheCountLineFitsInEveryLanguage) {
+    QTemporaryDir dir;
+    const std::string db = dir.filePath("million.db").toStdString();
+    ryx::testing::numberedAgencies(db, 1000000, 'A');
     AgencySelectionWidget agencies;
-    agencies.control().setDatabaseName(RYX_SAMPLE_DATABASE);
+    agencies.control().setDatabaseName(db);
     agencies.control().setShowSearch(true);
     agencies.show();
     agencies.control().pickCodes("NOPE-1 NOPE-2 NOPE-3 NOPE-4");
     agencies.control().pickAllShown();
     agencies.control().setSearchText("A");
-    ASSERT_GT(agencies.control().ShownCount(), 999);
-    QStringList languages = translationLanguages();
-    languages.prepend("en");
-    for (const QString& language : languages) {
+    ASSERT_EQ(agencies.control().ShownCount(), 1000000);
+    expectTidy(agencies, "en");
+    for (const auto& [language, install] : everyLanguage()) {
         SCOPED_TRACE(language.toStdString());
-        installTranslation(QLocale(language));
+        install();
         agencies.setLocale(QLocale(language));
         QApplication::processEvents();
-        expectTidy(agencies, "agencies");
+        expectTidy(agencies, "agencies", language == "pseudo");
     }
     installTranslation(QLocale("en_GB"));
     agencies.setLocale(QLocale::c());
+}
+
+// In each language the four controls show their design's captions translated, nothing
+// overlapping or clipped (the dates in each style, the range of each kind); the captions a
+// host sets stay as it set them, and English comes back as it was.
+TEST(Layout, EveryLanguageShowsTheControlsTidy) {
+    PolicyStatusWidget statuses;
+    AgencySelectionWidget agencies;
+    DateRangeWidget dates;
+    RangeSelectorWidget range, typed;
+    agencies.control().setShowSearch(true);
+    typed.control().setControlType("policyno");
+    for (QWidget* w : std::initializer_list<QWidget*>{&statuses, &agencies, &dates, &range, &typed})
+        w->show();
+    auto title = [](QWidget& w) { return w.findChild<QGroupBox*>()->title(); };
+    const QString english = title(agencies), typedCaption = title(typed);
+    ASSERT_EQ(english, "&Agency Selection");
+    for (const auto& [language, install] : everyLanguage()) {
+        SCOPED_TRACE(language.toStdString());
+        install();
+        QApplication::processEvents();
+        EXPECT_NE(title(agencies), english);
+        EXPECT_EQ(title(typed), typedCaption);
+        const bool clipped = language == "pseudo";
+        expectTidy(statuses, "policy statuses", clipped);
+        expectTidy(agencies, "agencies", clipped);
+        expectTidy(range, "range", clipped);
+        for (int style = 0; style <= 3; ++style) {
+            dates.control().setDateStyle(style);
+            expectTidy(dates, "dates", clipped);
+        }
+    }
+    installTranslation(QLocale("en_GB"));
+    QApplication::processEvents();
+    EXPECT_EQ(title(agencies), english);
 }

@@ -64,8 +64,6 @@ TEST(Translation, EveryLanguageDescribesEveryPartAndEnglishComesBackAsItWas) {
         for (size_t i = 0; i < english.size(); ++i)
             EXPECT_NE(translated[i].second, english[i].second) << english[i].second.toStdString();
     }
-    // The caption and the list's items are the host's: the same in every language.
-    EXPECT_EQ(partWords(widgets).front().first, english.front().first);
     for (const char* locale : {"en_GB", "en_US", "ja_JP"}) {
         EXPECT_FALSE(installTranslation(QLocale(QString::fromLatin1(locale)))) << locale;
         EXPECT_EQ(partWords(widgets), english) << locale;
@@ -91,6 +89,40 @@ struct EnglishAfterwards {
 };
 
 }  // namespace
+
+// In every language, the made-up long one too, Alt with each letter of the English captions
+// reaches the part it reaches in English: the translated captions mark the same letters.
+TEST(Translation, TheAccessLettersAreTheSameInEveryLanguage) {
+    ryx::testing::QtWindow w;
+    w.add<AgencySelectionWidget>().setShowSearch(true);
+    w.add<DateRangeWidget>();
+    w.add<PolicyStatusWidget>();
+    w.addAndShow<RangeSelectorWidget>();
+    const struct {
+        Qt::Key letter;
+        const char* part;
+    } keys[] = {{Qt::Key_A, "LstAgMast"},
+                {Qt::Key_S, "txtSearch"},
+                {Qt::Key_D, "MskDate(0)"},
+                {Qt::Key_T, "LstPolicyStatus"},
+                {Qt::Key_R, "RYXT(0)"}};
+    QStringList languages = translationLanguages();
+    languages << "pseudo";
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        if (language == "pseudo")
+            installPseudoTranslation();
+        else
+            installTranslation(QLocale(language));
+        QApplication::processEvents();
+        for (const auto& k : keys) {
+            w.before->setFocus();
+            QTest::keyClick(&w.window(), k.letter, Qt::AltModifier);
+            EXPECT_EQ(w.focusName().toStdString(), k.part) << char(k.letter);
+        }
+    }
+    installTranslation(QLocale("en_GB"));
+}
 
 // The demo's View menu chooses the widgets' language (Arabic right to left) and the order dates
 // are typed in; the demo starts in the system's language and order.

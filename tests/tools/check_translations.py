@@ -7,7 +7,8 @@ finished texts and falls back to English for the rest without failing):
   - every message is finished: translated, not unfinished, vanished or obsolete, not empty,
     with one form for each plural form of its language;
   - a translation keeps the source's placeholders, its blanks at either end and its one
-    accelerator "&";
+    accelerator "&", on the same letter for a caption of the controls' designs (the controls
+    and the clerk's habits know their captions by those letters);
   - lupdate, run on the library's sources, finds exactly the texts each file holds: a text in
     the code that no file holds, or a file's text the code no longer has, fails.
 
@@ -31,6 +32,10 @@ def accelerators(text):
     return len(re.findall(r"&(?!&)(?=\S)", text.replace("&&", "")))
 
 
+def accelerator_letters(text):
+    return re.findall(r"&(?!&)(\S)", text.replace("&&", "").lower())
+
+
 def messages(path):
     """The (context, source) pairs of a translation file with their translation elements."""
     found = {}
@@ -41,7 +46,7 @@ def messages(path):
     return found
 
 
-def problems_of(language, message, source):
+def problems_of(language, message, context, source):
     translation = message.find("translation")
     if translation is None:
         return ["no translation"]
@@ -69,6 +74,10 @@ def problems_of(language, message, source):
         if accelerators(source) != accelerators(text):
             found.append("%d accelerators, the source has %d" % (accelerators(text),
                                                                 accelerators(source)))
+        elif context.endswith("DesignWords") and (accelerator_letters(text) !=
+                                                  accelerator_letters(source)):
+            found.append("access letter %s, the design's is %s" % (accelerator_letters(text),
+                                                                  accelerator_letters(source)))
     return found
 
 
@@ -107,7 +116,7 @@ def main():
         for context, source in sorted(set(held) - in_code):
             failures.append("%s: %s \"%s\" is no longer in the code" % (name, context, source))
         for (context, source), message in sorted(held.items()):
-            for problem in problems_of(language, message, source):
+            for problem in problems_of(language, message, context, source):
                 failures.append("%s: %s \"%s\": %s" % (name, context, source, problem))
     for failure in failures:
         print(failure)

@@ -64,6 +64,19 @@ void fitFont(QtNode& node, int width) {
     }
 }
 
+// Lines that wrap in the design's font, or as much smaller as it takes for all of them to fit
+// `room` (the count line at its longest: a million agencies, a search, codes not found).
+void fitLines(QtNode& node, const QSize& room) {
+    if (node.wrappedHeight(room.width()) == 0) return;  // no lines to wrap
+    QFont font = node.designFont();
+    setFont(node.widget(), font);
+    while (node.wrappedHeight(room.width()) > room.height() &&
+           font.pointSizeF() - 0.25 >= kSmallestPointSize) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        node.widget()->setFont(font);
+    }
+}
+
 }  // namespace
 
 void fitChildren(std::vector<PlacedChild>& children) {
@@ -80,6 +93,7 @@ void fitChildren(std::vector<PlacedChild>& children) {
                 c.rect.setRight(s.rect.left() - 1);
     }
     for (PlacedChild& c : children) {
+        fitLines(*c.node, c.rect.size());
         fitFont(*c.node, std::numeric_limits<int>::max());  // the design's size
         const int needed = c.node->captionWidth();
         if (needed <= c.rect.width()) continue;

@@ -145,8 +145,13 @@ void HostAppearance::changed(const QEvent& e) {
         case QEvent::LayoutDirectionChange:
             d_.children.layOutChildren();
             break;
-        case QEvent::LanguageChange:  // a translation installed: the parts' names and words
-        case QEvent::LocaleChange:    // the numbers in them
+        case QEvent::LanguageChange:  // a translation installed: the captions, the parts'
+            for (const auto& n : d_.children.nodes())  // names and words
+                n->showDesignTexts();
+            d_.children.layOutChildren();
+            d_.describeParts();
+            break;
+        case QEvent::LocaleChange:  // the numbers in the parts' words
             d_.describeParts();
             break;
         default:

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <limits>
 
+#include "design_words.h"
 #include "image_widget.h"
 #include "node_host.h"
 #include "picture.h"
@@ -29,11 +30,15 @@ QString qstr(std::string_view s) {
 // ---- every child -------------------------------------------------------------------------
 
 QtNode::QtNode(NodeHost& host, const WidgetDesign& d, QWidget* widget)
-    : ChildNode(d), host_(host), widget_(widget), font_(d.font) {
+    : ChildNode(d), host_(host), widget_(widget), font_(d.font), toolTip_(d.toolTip) {
     widget_->setObjectName(qstr(displayName()));
     widget_->setFont(designFont());
-    if (!d.toolTip.empty()) widget_->setToolTip(qstr(d.toolTip));
+    if (!toolTip_.empty()) widget_->setToolTip(designText(toolTip_));
     applyGeometry();
+}
+
+void QtNode::showDesignTexts() {
+    if (!toolTip_.empty()) widget_->setToolTip(designText(toolTip_));
 }
 
 QFont QtNode::designFont() const {
@@ -90,7 +95,8 @@ bool QtFrameBox::event(QEvent* e) {
         // The frame's access letter belongs to the control, which decides what it does.
         const QString keys = static_cast<QShortcutEvent*>(e)->key().toString();
         const QChar letter = keys.isEmpty() ? QChar() : keys.back().toLower();
-        host_.accessKeyPressed(static_cast<int16_t>(letter.unicode()));
+        host_.accessKeyPressed(accessLetter_ ? accessLetter_
+                                             : static_cast<int16_t>(letter.unicode()));
         return true;
     }
     return QGroupBox::event(e);
@@ -99,7 +105,7 @@ bool QtFrameBox::event(QEvent* e) {
 QtFrame::QtFrame(NodeHost& host, const WidgetDesign& d, QtFrameBox* box)
     : QtWidgetOf(host, d, box), caption_(d.caption), back_(d.backColor), fore_(d.foreColor) {
     box->setAutoFillBackground(true);
-    box->setTitle(qstr(caption_));
+    showDesignTexts();
     setRoleColor(QPalette::Window, back_);
     paintTitle();
 }
@@ -107,7 +113,14 @@ QtFrame::QtFrame(NodeHost& host, const WidgetDesign& d, QtFrameBox* box)
 void QtFrame::setCaption(std::string_view text) {
     changed();
     caption_ = text;
-    static_cast<QGroupBox*>(widget_)->setTitle(qstr(caption_));
+    showDesignTexts();
+}
+
+void QtFrame::showDesignTexts() {
+    QtNode::showDesignTexts();
+    auto* box = static_cast<QtFrameBox*>(widget_);
+    box->setTitle(designText(caption_));
+    box->setAccessLetter(ryx::Control::accessLetters(caption_).substr(0, 1).c_str()[0]);
 }
 
 void QtFrame::setBackColor(Color c) {
@@ -161,11 +174,16 @@ void QtLabel::setCaption(std::string_view text) {
     host_.layOutChildren();
 }
 
+void QtLabel::showDesignTexts() {
+    QtNode::showDesignTexts();
+    showCaption();
+}
+
 // The letter after a single "&" is shown underlined, as a button shows its access letter;
 // "&&" is a plain "&".
 void QtLabel::showCaption() {
     auto* label = static_cast<QLabel*>(widget_);
-    const QString caption = qstr(caption_);
+    const QString caption = designText(caption_);
     QString plain, rich;
     bool marked = false;
     for (qsizetype i = 0; i < caption.size(); ++i) {
@@ -186,23 +204,36 @@ void QtLabel::showCaption() {
     listenForAccessLetter(caption);
 }
 
-// Alt with the marked letter reaches the control while the label shows, as a frame's does.
+// Alt with the letter the caption shown marks reaches the control while the label shows, as a
+// frame's does; the control hears the letter of its own caption.
 void QtLabel::listenForAccessLetter(const QString& caption) {
     delete shortcut_;
     shortcut_ = nullptr;
-    const QString letter = QString::fromStdString(ryx::Control::accessLetters(caption_)).left(1);
-    if (letter.isEmpty()) return;
-    shortcut_ = new QShortcut(QKeySequence(QStringLiteral("Alt+") + letter.toUpper()), widget_);
+    const std::string own = ryx::Control::accessLetters(caption_).substr(0, 1);
+    if (own.empty()) return;
+    QString shown = QString::fromStdString(own);
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&') continue;
+        if (caption[i + 1] != u'&') {
+            shown = caption.mid(i + 1, 1);
+            break;
+        }
+        ++i;  // "&&" marks nothing
+    }
+    shortcut_ = new QShortcut(QKeySequence(QStringLiteral("Alt+") + shown.toUpper()), widget_);
     shortcut_->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut_, &QShortcut::activated, widget_, [this, letter] {
-        host_.accessKeyPressed(static_cast<int16_t>(letter.toLower().at(0).unicode()));
-    });
-    (void)caption;
+    QObject::connect(shortcut_, &QShortcut::activated, widget_,
+                     [this, own] { host_.accessKeyPressed(static_cast<int16_t>(own[0])); });
 }
 
 int QtLabel::captionWidth() const {
     if (static_cast<QLabel*>(widget_)->wordWrap()) return 0;  // it takes more lines instead
     return widget_->fontMetrics().horizontalAdvance(plainCaption_);
+}
+
+int QtLabel::wrappedHeight(int width) const {
+    auto* label = static_cast<QLabel*>(widget_);
+    return label->wordWrap() && !plainCaption_.isEmpty() ? label->heightForWidth(width) : 0;
 }
 
 void QtLabel::setEnabled(bool v) {
@@ -215,13 +246,18 @@ void QtLabel::setVisible(bool v) {
 // ---- check box ---------------------------------------------------------------------------
 
 QtCheckBox::QtCheckBox(NodeHost& host, const WidgetDesign& d, QWidget* parent)
-    : QtWidgetOf(host, d, new QCheckBox(parent)) {
-    box()->setText(qstr(d.caption));
+    : QtWidgetOf(host, d, new QCheckBox(parent)), caption_(d.caption) {
+    box()->setText(designText(caption_));
     // The box and its caption stand on the control's colour (a button's own role is Button).
     box()->setBackgroundRole(QPalette::Window);
     box()->setAutoFillBackground(true);
     setRoleColor(QPalette::Window, d.backColor);
     setRoleColor(QPalette::WindowText, d.foreColor);
+}
+
+void QtCheckBox::showDesignTexts() {
+    QtNode::showDesignTexts();
+    box()->setText(designText(caption_));
 }
 
 void QtCheckBox::setValue(int16_t v) {
@@ -337,9 +373,9 @@ void QtMaskedEdit::setForeColor(Color c) {
 // ---- button and image --------------------------------------------------------------------
 
 QtCommandButton::QtCommandButton(NodeHost& host, const WidgetDesign& d, QWidget* parent)
-    : QtWidgetOf(host, d, new QPushButton(parent)), back_(d.backColor) {
+    : QtWidgetOf(host, d, new QPushButton(parent)), caption_(d.caption), back_(d.backColor) {
     auto* button = static_cast<QPushButton*>(widget_);
-    button->setText(qstr(d.caption));
+    button->setText(designText(caption_));
     button->setAutoFillBackground(true);
     button->setAutoDefault(false);
     setRoleColor(QPalette::Button, back_);
@@ -348,6 +384,11 @@ QtCommandButton::QtCommandButton(NodeHost& host, const WidgetDesign& d, QWidget*
         button->setIcon(QIcon(new PictureIconEngine(d.picture)));
         button->setIconSize(QSize(std::max(w, 8), std::max(h, 8)));
     }
+}
+
+void QtCommandButton::showDesignTexts() {
+    QtNode::showDesignTexts();
+    static_cast<QPushButton*>(widget_)->setText(designText(caption_));
 }
 
 void QtCommandButton::setEnabled(bool v) {

@@ -47,9 +47,14 @@ class QtNode : public common::ChildNode {
     // The place the design gives the widget, in pixels of its parent.
     QRect designRect() const;
     // What the layout of the children asks (see child_layout.h): the width its caption needs
-    // (0: no caption to fit), whether it ends where the widget on its right begins, and for a
-    // list the height of the whole rows that fit in `height`.
+    // (0: no caption to fit), the height its wrapped lines need at `width` (0: it does not
+    // wrap), whether it ends where the widget on its right begins, and for a list the height of
+    // the whole rows that fit in `height`.
     virtual int captionWidth() const { return 0; }
+    virtual int wrappedHeight(int width) const {
+        (void)width;
+        return 0;
+    }
     virtual bool endsAtNeighbour() const { return false; }
     virtual bool showsRows() const { return false; }
     virtual int wholeRowsHeight(int height) const { return height; }
@@ -61,6 +66,8 @@ class QtNode : public common::ChildNode {
     // What the widget's accessible description ends with besides what the control says of
     // it (a list: how many rows are picked).
     virtual QString describedState() const { return {}; }
+    // The design's texts in the translation installed now (a translation came or went).
+    virtual void showDesignTexts();
 
   protected:
     // What the widget holds or shows changed: the host may have something to announce.
@@ -78,6 +85,7 @@ class QtNode : public common::ChildNode {
 
   private:
     Font font_;
+    std::string toolTip_;
 };
 
 template <class Interface>
@@ -98,12 +106,15 @@ class QtWidgetOf : public Interface, public QtNode {
 class QtFrameBox : public QGroupBox {
   public:
     QtFrameBox(NodeHost& host, QWidget* parent) : QGroupBox(parent), host_(host) {}
+    // The letter the control knows its caption by, whatever letter the title shown marks.
+    void setAccessLetter(char letter) { accessLetter_ = letter; }
 
   protected:
     bool event(QEvent* e) override;
 
   private:
     NodeHost& host_;
+    char accessLetter_ = 0;
 };
 
 class QtFrame : public QtWidgetOf<ryx::Frame> {
@@ -111,6 +122,7 @@ class QtFrame : public QtWidgetOf<ryx::Frame> {
     QtFrame(NodeHost& host, const WidgetDesign& d, QtFrameBox* box);
     std::string caption() const override { return caption_; }
     void setCaption(std::string_view text) override;
+    void showDesignTexts() override;
     Color backColor() const override { return back_; }
     void setBackColor(Color c) override;
     Color foreColor() const override { return fore_; }
@@ -134,6 +146,8 @@ class QtLabel : public QtWidgetOf<ryx::Label> {
     void setEnabled(bool v) override;
     void setVisible(bool v) override;
     int captionWidth() const override;
+    int wrappedHeight(int width) const override;
+    void showDesignTexts() override;
     bool endsAtNeighbour() const override { return true; }
 
   private:
@@ -158,9 +172,11 @@ class QtCheckBox : public QtWidgetOf<ryx::CheckBox> {
     void keyCharDefault(int16_t keyChar) override;
     void clickDefault(QWidget* on, QPoint at) override;
     int captionWidth() const override { return box()->sizeHint().width(); }
+    void showDesignTexts() override;
 
   private:
     QCheckBox* box() const { return static_cast<QCheckBox*>(widget_); }
+    std::string caption_;
     int16_t value_ = 0;
 };
 
@@ -233,8 +249,10 @@ class QtCommandButton : public QtWidgetOf<ryx::CommandButton> {
     Qt::FocusPolicy focusPolicy() const override { return Qt::StrongFocus; }
     void keyCharDefault(int16_t keyChar) override;
     int captionWidth() const override;
+    void showDesignTexts() override;
 
   private:
+    std::string caption_;
     Color back_;
 };
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "embedded_translations.h"
+#include "pseudo_translator.h"
 
 namespace ryx::qt {
 namespace {
@@ -41,6 +42,13 @@ bool installTranslation(const QLocale& locale) {
     QCoreApplication::installTranslator(translator.get());
     installed = std::move(translator);
     return true;
+}
+
+void installPseudoTranslation() {
+    std::unique_ptr<QTranslator>& installed = installedTranslator();
+    if (installed) QCoreApplication::removeTranslator(installed.get());
+    installed = std::make_unique<PseudoTranslator>();
+    QCoreApplication::installTranslator(installed.get());
 }
 
 QStringList translationLanguages() {

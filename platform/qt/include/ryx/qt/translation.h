@@ -17,6 +17,12 @@ namespace ryx::qt {
 /// widgets speak English. Needs a QCoreApplication.
 RYX_QT_EXPORT bool installTranslation(const QLocale& locale = QLocale());
 
+/// Installs in the application, in place of a translation, a made-up language for layout
+/// checks: every text of the widgets, their captions among them, with its letters accented and
+/// 40 % longer; access letters and numbers stay as they are. installTranslation() takes it away.
+/// Needs a QCoreApplication.
+RYX_QT_EXPORT void installPseudoTranslation();
+
 /// The languages the widgets are translated into, as ISO 639 codes ("ar", "de", ...).
 RYX_QT_EXPORT QStringList translationLanguages();
 

@@ -24,9 +24,18 @@ S = Atspi.StateType
 failures = []
 
 
+heard = []  # the events of the step that failed, to tell what came instead
+
+
 def fail(message):
     failures.append(message)
     print("FAIL:", message, flush=True)
+    for kind, source, detail, _ in heard[-12:]:
+        try:
+            role = source.get_role_name()
+        except GLib.Error:
+            role = "?"
+        print("  heard: %s %d on %s %r" % (kind, detail, role, name(source)), flush=True)
 
 
 def pump():
@@ -99,7 +108,7 @@ class Events:
     """The events the demo sends, kept in order."""
 
     def __init__(self, kinds):
-        self.seen = []
+        self.seen = heard
         self.listener = Atspi.EventListener.new(self.heard)
         for kind in kinds:
             self.listener.register(kind)

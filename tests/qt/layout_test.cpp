@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "../sqlite/test_database.h"
+#include "demo_window.h"
 #include "qt_fixture.h"
 #include "ryx/qt/translation.h"
 #include "ryx/qt/widgets.h"
@@ -49,8 +50,7 @@ int captionRoom(QWidget* w) {
     return 0;
 }
 
-// Nothing overlaps, and (unless `clipped` allows it) every caption is whole.
-void expectTidy(ControlHost& host, const char* what, bool clipped = false) {
+void expectTidy(ControlHost& host, const char* what) {
     std::vector<QWidget*> children;
     for (QWidget* w : host.findChildren<QWidget*>())
         if (w->isVisible() && host.childWidget(w->objectName().toStdString()) == w)
@@ -61,8 +61,7 @@ void expectTidy(ControlHost& host, const char* what, bool clipped = false) {
                 children.push_back(w);
     ASSERT_GE(children.size(), 3u) << what;
     for (QWidget* a : children) {
-        if (!clipped)
-            EXPECT_LE(captionRoom(a), a->width()) << what << " " << a->objectName().toStdString();
+        EXPECT_LE(captionRoom(a), a->width()) << what << " " << a->objectName().toStdString();
         for (QWidget* b : children) {
             const bool siblings = a < b && a->parentWidget() == b->parentWidget();
             EXPECT_FALSE(siblings && a->geometry().intersects(b->geometry()))
@@ -234,8 +233,6 @@ TEST(Layout, ALayoutNeverSqueezesTheControlsTogetherAtAnyFont) {
 }
 
 // Each language the widgets carry, and a made-up one 40 % longer with accents on its letters.
-// The made-up one needs more room than the design gives some captions: there only overlaps
-// are looked for.
 std::vector<std::pair<QString, std::function<void()>>> everyLanguage() {
     std::vector<std::pair<QString, std::function<void()>>> languages;
     for (const QString& language : translationLanguages())
@@ -245,8 +242,9 @@ std::vector<std::pair<QString, std::function<void()>>> everyLanguage() {
 }
 
 // The count line at its longest (a million agencies all picked, a search showing them all,
-// codes not found) fits its room in English and in each language: a smaller font where the
-// words need more lines than the room holds.
+// codes not found) fits its room in English, in each language and in the long made-up one: a
+// smaller font where the words need more lines than the room holds, and a control with more
+// room where even the smallest font does not fit.
 TEST(Layout, TheCountLineFitsInEveryLanguage) {
     QTemporaryDir dir;
     const std::string db = dir.filePath("million.db").toStdString();
@@ -265,7 +263,7 @@ TEST(Layout, TheCountLineFitsInEveryLanguage) {
         install();
         agencies.setLocale(QLocale(language));
         QApplication::processEvents();
-        expectTidy(agencies, "agencies", language == "pseudo");
+        expectTidy(agencies, "agencies");
     }
     installTranslation(QLocale("en_GB"));
     agencies.setLocale(QLocale::c());
@@ -292,16 +290,49 @@ TEST(Layout, EveryLanguageShowsTheControlsTidy) {
         QApplication::processEvents();
         EXPECT_NE(title(agencies), english);
         EXPECT_EQ(title(typed), typedCaption);
-        const bool clipped = language == "pseudo";
-        expectTidy(statuses, "policy statuses", clipped);
-        expectTidy(agencies, "agencies", clipped);
-        expectTidy(range, "range", clipped);
+        expectTidy(statuses, "policy statuses");
+        expectTidy(agencies, "agencies");
+        expectTidy(range, "range");
         for (int style = 0; style <= 3; ++style) {
             dates.control().setDateStyle(style);
-            expectTidy(dates, "dates", clipped);
+            expectTidy(dates, "dates");
         }
     }
     installTranslation(QLocale("en_GB"));
     QApplication::processEvents();
     EXPECT_EQ(title(agencies), english);
+}
+
+// The demo screen in each language and in the long made-up one: each control tidy, the four
+// apart from one another and inside the window.
+TEST(Layout, TheDemoIsTidyInEveryLanguage) {
+    DemoWindow window(RYX_SAMPLE_DATABASE);
+    window.show();
+    const std::pair<const char*, ControlHost*> controls[] = {
+        {"policy statuses", &window.policyStatus()},
+        {"agencies", &window.agencies()},
+        {"dates", &window.dateRange()},
+        {"range", &window.rangeSelector()}};
+    auto placeOf = [&window](ControlHost* c) {
+        return QRect(c->mapTo(&window, QPoint(0, 0)), c->size());
+    };
+    for (const auto& [language, install] : everyLanguage()) {
+        SCOPED_TRACE(language.toStdString());
+        install();
+        // The translation, the room its captions ask for, then the layouts around the controls:
+        // each turn of the event loop handles what the turn before it posted.
+        for (int turn = 0; turn < 8; ++turn)
+            QApplication::processEvents();
+        for (const auto& [what, control] : controls) {
+            expectTidy(*control, what);
+            EXPECT_TRUE(window.rect().contains(placeOf(control)))
+                << what << " at " << placeOf(control).x() << "," << placeOf(control).y() << " "
+                << placeOf(control).width() << "x" << placeOf(control).height() << " in "
+                << window.width() << "x" << window.height();
+            for (const auto& [otherWhat, other] : controls)
+                EXPECT_FALSE(control < other && placeOf(control).intersects(placeOf(other)))
+                    << what << " overlaps " << otherWhat;
+        }
+    }
+    installTranslation(QLocale("en_GB"));
 }

@@ -79,7 +79,7 @@ void fitLines(QtNode& node, const QSize& room) {
 
 }  // namespace
 
-void fitChildren(std::vector<PlacedChild>& children) {
+double fitChildren(std::vector<PlacedChild>& children) {
     for (PlacedChild& c : children) {
         if (!c.node->showsRows()) continue;
         const int height = bottomLimit(c, children) - c.rect.top();
@@ -92,15 +92,21 @@ void fitChildren(std::vector<PlacedChild>& children) {
                 overlapVertically(c.rect, s.rect) && s.rect.left() <= c.rect.right())
                 c.rect.setRight(s.rect.left() - 1);
     }
+    double shortfall = 0;
     for (PlacedChild& c : children) {
         fitLines(*c.node, c.rect.size());
+        if (const int lines = c.node->wrappedHeight(c.rect.width()); lines > 0)
+            shortfall = std::max(shortfall, double(lines) / std::max(1, c.rect.height()));
         fitFont(*c.node, std::numeric_limits<int>::max());  // the design's size
         const int needed = c.node->captionWidth();
         if (needed <= c.rect.width()) continue;
         const int room = rightLimit(c, children) - c.rect.left();
         c.rect.setWidth(std::max(c.rect.width(), std::min(needed, room)));
         fitFont(*c.node, c.rect.width());
+        shortfall =
+            std::max(shortfall, double(c.node->captionWidth()) / std::max(1, c.rect.width()));
     }
+    return shortfall;
 }
 
 }  // namespace ryx::qt

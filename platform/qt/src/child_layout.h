@@ -21,7 +21,8 @@ struct PlacedChild {
 };
 
 // Adjusts the rects of `children` (each starting at its design place), and the fonts of their
-// widgets, as described above.
-void fitChildren(std::vector<PlacedChild>& children);
+// widgets, as described above. Returns how many times its room the caption that fits least
+// needs at the smallest font: 1 or less when every caption fits.
+double fitChildren(std::vector<PlacedChild>& children);
 
 }  // namespace ryx::qt

@@ -32,6 +32,10 @@ const char* const kDesignTexts[] = {
 
 }  // namespace
 
+bool designTextsTranslated() {
+    return designText(kDesignTexts[0]) != QLatin1String(kDesignTexts[0]);
+}
+
 QString designText(std::string_view text) {
     for (const char* design : kDesignTexts)
         if (text == design) return QCoreApplication::translate("ryx::qt::DesignWords", design);

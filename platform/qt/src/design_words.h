@@ -9,5 +9,7 @@
 namespace ryx::qt {
 
 QString designText(std::string_view text);
+// Whether the translation installed holds the designs' texts.
+bool designTextsTranslated();
 
 }  // namespace ryx::qt

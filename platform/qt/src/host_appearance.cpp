@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "control_host_private.h"
+#include "design_words.h"
 #include "qt_list_box.h"
 #include "ryx/control.h"
 #include "ryx/qt/contrast.h"
@@ -148,7 +149,9 @@ void HostAppearance::changed(const QEvent& e) {
         case QEvent::LanguageChange:  // a translation installed: the captions, the parts'
             for (const auto& n : d_.children.nodes())  // names and words
                 n->showDesignTexts();
-            d_.children.layOutChildren();
+            roomScale_ = 1.0;
+            placeAgain();
+            d_.fontScaleChanged();
             d_.describeParts();
             break;
         case QEvent::LocaleChange:  // the numbers in the parts' words
@@ -168,10 +171,26 @@ void HostAppearance::applyFontScale() {
         n->widget()->setFont(n->designFont());
         if (n->widget() == frame) frame->setGeometry(n->designRect());
     }
+    roomScale_ = 1.0;
+    placeAgain();
+    d_.fontScaleChanged();
+}
+
+void HostAppearance::placeAgain() {
     resizeInTwips(widthTwips_, heightTwips_);
     d_.children.layOutChildren();
     d_.q.updateGeometry();
-    d_.fontScaleChanged();
+}
+
+void HostAppearance::makeRoomForCaptions() {
+    if (makingRoom_ || !designTextsTranslated()) return;
+    makingRoom_ = true;
+    for (int tries = 0; tries < 4 && d_.children.captionShortfall() > 1.0; ++tries) {
+        roomScale_ *= d_.children.captionShortfall() * 1.01;
+        placeAgain();
+    }
+    makingRoom_ = false;
+    d_.fontScaleChanged();  // the sizes a layout may not go below
 }
 
 // The design's fonts are Windows fonts; here each is the application's family (its fixed
@@ -187,11 +206,12 @@ QFont HostAppearance::fontOf(const Font& f) const {
 }
 
 int HostAppearance::toPixels(Twips t) const {
-    return static_cast<int>(std::lround(t * d_.q.logicalDpiX() * fontScale_ / 1440.0));
+    return static_cast<int>(std::lround(t * d_.q.logicalDpiX() * fontScale_ * roomScale_ / 1440.0));
 }
 
 Twips HostAppearance::toTwips(int px) const {
-    return static_cast<Twips>(std::round(px * 1440.0 / (d_.q.logicalDpiX() * fontScale_)));
+    return static_cast<Twips>(
+        std::round(px * 1440.0 / (d_.q.logicalDpiX() * fontScale_ * roomScale_)));
 }
 
 void HostAppearance::setInitialSize(Twips width, Twips height) {

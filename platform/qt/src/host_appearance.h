@@ -38,6 +38,10 @@ class HostAppearance {
     /// The design's 8.25 points stand for the application's font size under FollowFont: the
     /// children and the control are placed and sized again.
     void applyFontScale();
+    /// A translated caption that the smallest font still cuts off widens and heightens every
+    /// place of the control by as much (HostChildren::captionShortfall); the design's own
+    /// captions always fit, so that an English screen keeps its places.
+    void makeRoomForCaptions();
     /// A change of the palette or the font around the control (QWidget::changeEvent).
     void changed(const QEvent& e);
 
@@ -76,11 +80,14 @@ class HostAppearance {
     QPalette inheritedPalette() const;
     void repaintSystemColors();
     void resizeInTwips(Twips width, Twips height);
+    void placeAgain();
 
     ControlHostPrivate& d_;
     std::vector<RoleColor> roleColors_;
     bool repaintingColors_ = false;
     double fontScale_ = 1.0;
+    double roomScale_ = 1.0;  // the places, not the fonts: the room a translation needs
+    bool makingRoom_ = false;
     bool applyingSize_ = false;
     Twips widthTwips_ = 0;
     Twips heightTwips_ = 0;

@@ -122,9 +122,13 @@ void HostChildren::layOutChildren() {
     std::vector<PlacedChild> children;
     for (const auto& n : nodes_)
         if (n->widget() != frame_) children.push_back({n.get(), n->designRect()});
-    fitChildren(children);
+    shortfall_ = fitChildren(children);
     for (const PlacedChild& c : children)
         place(c.node->widget(), c.rect);
+    if (frame_ && frame_->width() > 0)
+        shortfall_ =
+            std::max(shortfall_, double(frame_->minimumSizeHint().width()) / frame_->width());
+    if (shortfall_ > 1.0) d_.appearance.makeRoomForCaptions();
 }
 
 void HostChildren::setSurfaceEnabled(bool v) {

@@ -50,7 +50,11 @@ class HostChildren {
     /// Orders the children's focus chain by the tab indexes of the design.
     void applyTabOrder();
     /// Places every child: its design place fitted to this platform's fonts (child_layout.h).
+    /// A caption the smallest font cannot fit asks the control for more room.
     void layOutChildren();
+    /// How many times its room the caption that fits least needs, the frame's title among
+    /// them: 1 or less when every caption fits.
+    double captionShortfall() const { return shortfall_; }
 
     /// The surface takes input (false: the control is locked).
     ///@{
@@ -74,6 +78,7 @@ class HostChildren {
     std::vector<std::unique_ptr<QtNode>> nodes_;
     QtFrameBox* frame_ = nullptr;
     bool surfaceEnabled_ = true;
+    double shortfall_ = 0;
 };
 
 }  // namespace ryx::qt

@@ -163,8 +163,9 @@ class RYX_QT_EXPORT ControlHost : public QWidget {
 
     /// The Qt colour a colour of the control stands for here.
     QColor resolveColor(Color c) const;
-    /// The font scale changed (FollowFont, or the application's font under it): the control
-    /// is placed and sized again; a widget class adds what depends on its pixel size.
+    /// The scale of the control's places changed (FollowFont, the application's font under
+    /// it, or the room a translated caption needs): the control is placed and sized again; a
+    /// widget class adds what depends on its pixel size.
     virtual void fontScaleChanged() {}
     /// A fill in the background ended with this fault; the agency widget passes it on.
     virtual void fillFaulted(const QString& message) { (void)message; }

@@ -232,12 +232,19 @@ TEST(Layout, ALayoutNeverSqueezesTheControlsTogetherAtAnyFont) {
     QApplication::setFont(saved);
 }
 
-// Each language the widgets carry, and a made-up one 40 % longer with accents on its letters.
+// Each language the widgets carry, Arabic right to left, and a made-up one 40 % longer with
+// accents on its letters.
 std::vector<std::pair<QString, std::function<void()>>> everyLanguage() {
     std::vector<std::pair<QString, std::function<void()>>> languages;
     for (const QString& language : translationLanguages())
-        languages.emplace_back(language, [language] { installTranslation(QLocale(language)); });
-    languages.emplace_back("pseudo", [] { installPseudoTranslation(); });
+        languages.emplace_back(language, [language] {
+            installTranslation(QLocale(language));
+            QApplication::setLayoutDirection(QLocale(language).textDirection());
+        });
+    languages.emplace_back("pseudo", [] {
+        installPseudoTranslation();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    });
     return languages;
 }
 

@@ -11,9 +11,13 @@
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <sstream>
+#include <variant>
 
 #include "demo_window.h"
 #include "qt_fixture.h"
+#include "report_query.h"
+#include "ryx/criteria/criteria_set.h"
 #include "ryx/qt/translation.h"
 #include "ryx/qt/widgets.h"
 
@@ -242,4 +246,79 @@ TEST(Translation, MenusAndTheCountLineAreInTheLanguageAndRunAsInEnglish) {
     EXPECT_EQ(agencies.control().countTexts(), CountTexts{});
     EXPECT_EQ(agencies.control().CountText(), "0 of 4,520 picked");
     EXPECT_EQ(dr.control().ruleTexts(), DateRuleTexts{});
+}
+
+namespace {
+
+// What reaches a report engine from the same clerk's session on the demo screen: the saved
+// criteria set, the report's SQL with its parameters and its heading. The dates are typed in
+// the order the boxes take them.
+std::string whatTheReportReceives(RYXDtRgDateOrder order) {
+    DemoWindow window(RYX_SAMPLE_DATABASE);
+    window.show();
+    window.dateRange().control().setDateOrder(order);
+    ryx::testing::clickRow(window.policyStatus().childWidget("LstPolicyStatus"), 1);
+    ryx::testing::clickRow(window.policyStatus().childWidget("LstPolicyStatus"), 2);
+    window.agencies().control().pickCodes("AH2944 AH3605");
+    const char* const typed[][2] = {
+        {"15052001", "10022003"}, {"05152001", "02102003"}, {"20010515", "20030210"}};
+    for (int box : {0, 1}) {
+        QWidget* date = window.dateRange().childWidget("MskDate", static_cast<int16_t>(box));
+        date->setFocus();
+        QTest::keyClicks(date, typed[static_cast<int>(order)][box]);
+    }
+    for (int box : {0, 1}) {
+        QWidget* number = window.rangeSelector().childWidget("RYXT", static_cast<int16_t>(box));
+        number->setFocus();
+        QTest::keyClicks(number, box == 0 ? "1000100" : "1050000");
+    }
+    window.policyStatus().childWidget("LstPolicyStatus")->setFocus();
+    std::vector<ryx::criteria::NamedControl> named;
+    for (ControlHost* host :
+         std::initializer_list<ControlHost*>{&window.policyStatus(), &window.agencies(),
+                                             &window.dateRange(), &window.rangeSelector()})
+        named.push_back({host->objectName().toStdString(), &host->hostedControl(),
+                         host->childList("LstAgMast")});
+    std::ostringstream out;
+    out << ryx::criteria::toJson(ryx::criteria::captureCriteria(named)) << "\n";
+    const PolicyQuery query = policyQuery(
+        window.policyStatus().control(), window.agencies().control(), window.dateRange().control(),
+        window.rangeSelector().control(), ryx::criteria::Dialect::SQLite);
+    out << query.where.sql << "\n";
+    for (const ryx::criteria::Parameter& p : query.where.parameters)
+        std::visit(
+            [&out](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, CivilDate>)
+                    out << ryx::criteria::isoDate(v) << " ";
+                else
+                    out << v << " ";
+            },
+            p);
+    for (const std::string& line : query.heading)
+        out << "\n" << line;
+    return out.str();
+}
+
+}  // namespace
+
+// The criteria, their SQL and the report's heading are the same bytes in every language, the
+// made-up long one too, and in every date order.
+TEST(Translation, WhatTheReportReceivesIsTheSameInEveryLanguageAndOrder) {
+    EnglishAfterwards english;
+    const std::string dayFirst = whatTheReportReceives(RYXDtRgDateOrder::RYXDtRgDayMonthYear);
+    ASSERT_NE(dayFirst.find("2001-05-15 2002-02-10"), std::string::npos) << dayFirst;
+    ASSERT_NE(dayFirst.find("AH3605"), std::string::npos) << dayFirst;
+    QStringList languages = translationLanguages();
+    languages << "pseudo";
+    for (const QString& language : languages) {
+        if (language == "pseudo")
+            installPseudoTranslation();
+        else
+            installTranslation(QLocale(language));
+        for (const RYXDtRgDateOrder order :
+             {RYXDtRgDateOrder::RYXDtRgDayMonthYear, RYXDtRgDateOrder::RYXDtRgMonthDayYear,
+              RYXDtRgDateOrder::RYXDtRgYearMonthDay})
+            EXPECT_EQ(whatTheReportReceives(order), dayFirst)
+                << language.toStdString() << " order " << static_cast<int>(order);
+    }
 }

@@ -457,4 +457,231 @@
         <translation>تم تغيير تاريخ البدء {start} إلى {date}.</translation>
     </message>
 </context>
+<context>
+    <name>ryx::qt::SummaryWords</name>
+    <message>
+        <source>Policy numbers</source>
+        <translation>أرقام الوثائق</translation>
+    </message>
+    <message>
+        <source>policy numbers</source>
+        <translation>أرقام الوثائق</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>العملاء</translation>
+    </message>
+    <message>
+        <source>clients</source>
+        <translation>العملاء</translation>
+    </message>
+    <message>
+        <source>Persons</source>
+        <translation>الأشخاص</translation>
+    </message>
+    <message>
+        <source>persons</source>
+        <translation>الأشخاص</translation>
+    </message>
+    <message>
+        <source>Family codes</source>
+        <translation>رموز العائلات</translation>
+    </message>
+    <message>
+        <source>family codes</source>
+        <translation>رموز العائلات</translation>
+    </message>
+    <message>
+        <source>Branches</source>
+        <translation>الفروع</translation>
+    </message>
+    <message>
+        <source>branches</source>
+        <translation>الفروع</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>المواقع</translation>
+    </message>
+    <message>
+        <source>locations</source>
+        <translation>المواقع</translation>
+    </message>
+    <message>
+        <source>Pin codes</source>
+        <translation>الرموز البريدية</translation>
+    </message>
+    <message>
+        <source>pin codes</source>
+        <translation>الرموز البريدية</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>الخطط</translation>
+    </message>
+    <message>
+        <source>plans</source>
+        <translation>الخطط</translation>
+    </message>
+    <message>
+        <source>Proposal numbers</source>
+        <translation>أرقام طلبات التأمين</translation>
+    </message>
+    <message>
+        <source>proposal numbers</source>
+        <translation>أرقام طلبات التأمين</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>الأقسام</translation>
+    </message>
+    <message>
+        <source>departments</source>
+        <translation>الأقسام</translation>
+    </message>
+    <message>
+        <source>Bank branches</source>
+        <translation>فروع البنوك</translation>
+    </message>
+    <message>
+        <source>bank branches</source>
+        <translation>فروع البنوك</translation>
+    </message>
+    <message>
+        <source>Account numbers</source>
+        <translation>أرقام الحسابات</translation>
+    </message>
+    <message>
+        <source>account numbers</source>
+        <translation>أرقام الحسابات</translation>
+    </message>
+    <message>
+        <source>Company names</source>
+        <translation>أسماء الشركات</translation>
+    </message>
+    <message>
+        <source>company names</source>
+        <translation>أسماء الشركات</translation>
+    </message>
+    <message>
+        <source>Application numbers</source>
+        <translation>أرقام الطلبات</translation>
+    </message>
+    <message>
+        <source>application numbers</source>
+        <translation>أرقام الطلبات</translation>
+    </message>
+    <message>
+        <source>Certificate numbers</source>
+        <translation>أرقام الشهادات</translation>
+    </message>
+    <message>
+        <source>certificate numbers</source>
+        <translation>أرقام الشهادات</translation>
+    </message>
+    <message>
+        <source>Receipt numbers</source>
+        <translation>أرقام الإيصالات</translation>
+    </message>
+    <message>
+        <source>receipt numbers</source>
+        <translation>أرقام الإيصالات</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>العناصر</translation>
+    </message>
+    <message>
+        <source>items</source>
+        <translation>العناصر</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> و </translation>
+    </message>
+    <message>
+        <source>All policies</source>
+        <translation>كل الوثائق</translation>
+    </message>
+    <message>
+        <source>Policies: {list}</source>
+        <translation>الوثائق: {list}</translation>
+    </message>
+    <message>
+        <source>All agencies</source>
+        <translation>كل الوكالات</translation>
+    </message>
+    <message>
+        <source>Agencies in the table</source>
+        <translation>الوكالات الموجودة في الجدول</translation>
+    </message>
+    <message>
+        <source>Agencies not in the table</source>
+        <translation>الوكالات غير الموجودة في الجدول</translation>
+    </message>
+    <message>
+        <source>Agencies: {list}</source>
+        <translation>الوكالات: {list}</translation>
+    </message>
+    <message>
+        <source>agencies not in the table</source>
+        <translation>الوكالات غير الموجودة في الجدول</translation>
+    </message>
+    <message>
+        <source>{count} more</source>
+        <translation>{count} أخرى</translation>
+    </message>
+    <message>
+        <source>All agencies except {list}</source>
+        <translation>كل الوكالات باستثناء {list}</translation>
+    </message>
+    <message>
+        <source>Agencies in the table except {list}</source>
+        <translation>الوكالات الموجودة في الجدول باستثناء {list}</translation>
+    </message>
+    <message>
+        <source>(no code)</source>
+        <translation>(بدون رمز)</translation>
+    </message>
+    <message>
+        <source>Any date</source>
+        <translation>أي تاريخ</translation>
+    </message>
+    <message>
+        <source>{start} to {end}</source>
+        <translation>من {start} إلى {end}</translation>
+    </message>
+    <message>
+        <source>From {start}</source>
+        <translation>من {start}</translation>
+    </message>
+    <message>
+        <source>Up to {end}</source>
+        <translation>حتى {end}</translation>
+    </message>
+    <message>
+        <source>{day} {month} {year}</source>
+        <translation>{day} {month} {year}</translation>
+    </message>
+    <message>
+        <source>{Items} {start} to {end}</source>
+        <translation>{Items} من {start} إلى {end}</translation>
+    </message>
+    <message>
+        <source>{Items} from {start}</source>
+        <translation>{Items} من {start}</translation>
+    </message>
+    <message>
+        <source>{Items} up to {end}</source>
+        <translation>{Items} حتى {end}</translation>
+    </message>
+    <message>
+        <source>All {items}</source>
+        <translation>كل {items}</translation>
+    </message>
+</context>
 </TS>

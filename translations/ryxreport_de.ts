@@ -457,4 +457,231 @@
         <translation>Das Startdatum {start} wird auf {date} geändert.</translation>
     </message>
 </context>
+<context>
+    <name>ryx::qt::SummaryWords</name>
+    <message>
+        <source>Policy numbers</source>
+        <translation>Policennummern</translation>
+    </message>
+    <message>
+        <source>policy numbers</source>
+        <translation>Policennummern</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>clients</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>Persons</source>
+        <translation>Personen</translation>
+    </message>
+    <message>
+        <source>persons</source>
+        <translation>Personen</translation>
+    </message>
+    <message>
+        <source>Family codes</source>
+        <translation>Familiencodes</translation>
+    </message>
+    <message>
+        <source>family codes</source>
+        <translation>Familiencodes</translation>
+    </message>
+    <message>
+        <source>Branches</source>
+        <translation>Geschäftsstellen</translation>
+    </message>
+    <message>
+        <source>branches</source>
+        <translation>Geschäftsstellen</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Standorte</translation>
+    </message>
+    <message>
+        <source>locations</source>
+        <translation>Standorte</translation>
+    </message>
+    <message>
+        <source>Pin codes</source>
+        <translation>Postleitzahlen</translation>
+    </message>
+    <message>
+        <source>pin codes</source>
+        <translation>Postleitzahlen</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Tarife</translation>
+    </message>
+    <message>
+        <source>plans</source>
+        <translation>Tarife</translation>
+    </message>
+    <message>
+        <source>Proposal numbers</source>
+        <translation>Antragsnummern</translation>
+    </message>
+    <message>
+        <source>proposal numbers</source>
+        <translation>Antragsnummern</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Abteilungen</translation>
+    </message>
+    <message>
+        <source>departments</source>
+        <translation>Abteilungen</translation>
+    </message>
+    <message>
+        <source>Bank branches</source>
+        <translation>Bankfilialen</translation>
+    </message>
+    <message>
+        <source>bank branches</source>
+        <translation>Bankfilialen</translation>
+    </message>
+    <message>
+        <source>Account numbers</source>
+        <translation>Kontonummern</translation>
+    </message>
+    <message>
+        <source>account numbers</source>
+        <translation>Kontonummern</translation>
+    </message>
+    <message>
+        <source>Company names</source>
+        <translation>Firmennamen</translation>
+    </message>
+    <message>
+        <source>company names</source>
+        <translation>Firmennamen</translation>
+    </message>
+    <message>
+        <source>Application numbers</source>
+        <translation>Anmeldenummern</translation>
+    </message>
+    <message>
+        <source>application numbers</source>
+        <translation>Anmeldenummern</translation>
+    </message>
+    <message>
+        <source>Certificate numbers</source>
+        <translation>Zertifikatsnummern</translation>
+    </message>
+    <message>
+        <source>certificate numbers</source>
+        <translation>Zertifikatsnummern</translation>
+    </message>
+    <message>
+        <source>Receipt numbers</source>
+        <translation>Quittungsnummern</translation>
+    </message>
+    <message>
+        <source>receipt numbers</source>
+        <translation>Quittungsnummern</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>items</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>All policies</source>
+        <translation>Alle Policen</translation>
+    </message>
+    <message>
+        <source>Policies: {list}</source>
+        <translation>Policen: {list}</translation>
+    </message>
+    <message>
+        <source>All agencies</source>
+        <translation>Alle Agenturen</translation>
+    </message>
+    <message>
+        <source>Agencies in the table</source>
+        <translation>Agenturen in der Tabelle</translation>
+    </message>
+    <message>
+        <source>Agencies not in the table</source>
+        <translation>Agenturen außerhalb der Tabelle</translation>
+    </message>
+    <message>
+        <source>Agencies: {list}</source>
+        <translation>Agenturen: {list}</translation>
+    </message>
+    <message>
+        <source>agencies not in the table</source>
+        <translation>Agenturen außerhalb der Tabelle</translation>
+    </message>
+    <message>
+        <source>{count} more</source>
+        <translation>{count} weitere</translation>
+    </message>
+    <message>
+        <source>All agencies except {list}</source>
+        <translation>Alle Agenturen außer {list}</translation>
+    </message>
+    <message>
+        <source>Agencies in the table except {list}</source>
+        <translation>Agenturen in der Tabelle außer {list}</translation>
+    </message>
+    <message>
+        <source>(no code)</source>
+        <translation>(ohne Code)</translation>
+    </message>
+    <message>
+        <source>Any date</source>
+        <translation>Beliebiges Datum</translation>
+    </message>
+    <message>
+        <source>{start} to {end}</source>
+        <translation>{start} bis {end}</translation>
+    </message>
+    <message>
+        <source>From {start}</source>
+        <translation>Ab {start}</translation>
+    </message>
+    <message>
+        <source>Up to {end}</source>
+        <translation>Bis {end}</translation>
+    </message>
+    <message>
+        <source>{day} {month} {year}</source>
+        <translation>{day}. {month} {year}</translation>
+    </message>
+    <message>
+        <source>{Items} {start} to {end}</source>
+        <translation>{Items} {start} bis {end}</translation>
+    </message>
+    <message>
+        <source>{Items} from {start}</source>
+        <translation>{Items} ab {start}</translation>
+    </message>
+    <message>
+        <source>{Items} up to {end}</source>
+        <translation>{Items} bis {end}</translation>
+    </message>
+    <message>
+        <source>All {items}</source>
+        <translation>Alle {items}</translation>
+    </message>
+</context>
 </TS>

@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>&amp;Range of Items</source>
-        <translation>Plage d'éléments (&amp;R)</translation>
+        <translation>Plage d&apos;éléments (&amp;R)</translation>
     </message>
     <message>
         <source>Leave it Blank for all Items</source>
@@ -455,6 +455,233 @@
     <message>
         <source>The start date {start} is changed to {date}.</source>
         <translation>La date de début {start} devient {date}.</translation>
+    </message>
+</context>
+<context>
+    <name>ryx::qt::SummaryWords</name>
+    <message>
+        <source>Policy numbers</source>
+        <translation>Numéros de police</translation>
+    </message>
+    <message>
+        <source>policy numbers</source>
+        <translation>numéros de police</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>clients</source>
+        <translation>clients</translation>
+    </message>
+    <message>
+        <source>Persons</source>
+        <translation>Personnes</translation>
+    </message>
+    <message>
+        <source>persons</source>
+        <translation>personnes</translation>
+    </message>
+    <message>
+        <source>Family codes</source>
+        <translation>Codes famille</translation>
+    </message>
+    <message>
+        <source>family codes</source>
+        <translation>codes famille</translation>
+    </message>
+    <message>
+        <source>Branches</source>
+        <translation>Succursales</translation>
+    </message>
+    <message>
+        <source>branches</source>
+        <translation>succursales</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Sites</translation>
+    </message>
+    <message>
+        <source>locations</source>
+        <translation>sites</translation>
+    </message>
+    <message>
+        <source>Pin codes</source>
+        <translation>Codes postaux</translation>
+    </message>
+    <message>
+        <source>pin codes</source>
+        <translation>codes postaux</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Plans</translation>
+    </message>
+    <message>
+        <source>plans</source>
+        <translation>plans</translation>
+    </message>
+    <message>
+        <source>Proposal numbers</source>
+        <translation>Numéros de proposition</translation>
+    </message>
+    <message>
+        <source>proposal numbers</source>
+        <translation>numéros de proposition</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <source>departments</source>
+        <translation>services</translation>
+    </message>
+    <message>
+        <source>Bank branches</source>
+        <translation>Agences bancaires</translation>
+    </message>
+    <message>
+        <source>bank branches</source>
+        <translation>agences bancaires</translation>
+    </message>
+    <message>
+        <source>Account numbers</source>
+        <translation>Numéros de compte</translation>
+    </message>
+    <message>
+        <source>account numbers</source>
+        <translation>numéros de compte</translation>
+    </message>
+    <message>
+        <source>Company names</source>
+        <translation>Noms de société</translation>
+    </message>
+    <message>
+        <source>company names</source>
+        <translation>noms de société</translation>
+    </message>
+    <message>
+        <source>Application numbers</source>
+        <translation>Numéros de demande</translation>
+    </message>
+    <message>
+        <source>application numbers</source>
+        <translation>numéros de demande</translation>
+    </message>
+    <message>
+        <source>Certificate numbers</source>
+        <translation>Numéros de certificat</translation>
+    </message>
+    <message>
+        <source>certificate numbers</source>
+        <translation>numéros de certificat</translation>
+    </message>
+    <message>
+        <source>Receipt numbers</source>
+        <translation>Numéros de quittance</translation>
+    </message>
+    <message>
+        <source>receipt numbers</source>
+        <translation>numéros de quittance</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <source>items</source>
+        <translation>éléments</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>All policies</source>
+        <translation>Toutes les polices</translation>
+    </message>
+    <message>
+        <source>Policies: {list}</source>
+        <translation>Polices : {list}</translation>
+    </message>
+    <message>
+        <source>All agencies</source>
+        <translation>Toutes les agences</translation>
+    </message>
+    <message>
+        <source>Agencies in the table</source>
+        <translation>Agences de la table</translation>
+    </message>
+    <message>
+        <source>Agencies not in the table</source>
+        <translation>Agences absentes de la table</translation>
+    </message>
+    <message>
+        <source>Agencies: {list}</source>
+        <translation>Agences : {list}</translation>
+    </message>
+    <message>
+        <source>agencies not in the table</source>
+        <translation>agences absentes de la table</translation>
+    </message>
+    <message>
+        <source>{count} more</source>
+        <translation>{count} autres</translation>
+    </message>
+    <message>
+        <source>All agencies except {list}</source>
+        <translation>Toutes les agences sauf {list}</translation>
+    </message>
+    <message>
+        <source>Agencies in the table except {list}</source>
+        <translation>Agences de la table sauf {list}</translation>
+    </message>
+    <message>
+        <source>(no code)</source>
+        <translation>(sans code)</translation>
+    </message>
+    <message>
+        <source>Any date</source>
+        <translation>Toutes dates</translation>
+    </message>
+    <message>
+        <source>{start} to {end}</source>
+        <translation>Du {start} au {end}</translation>
+    </message>
+    <message>
+        <source>From {start}</source>
+        <translation>À partir du {start}</translation>
+    </message>
+    <message>
+        <source>Up to {end}</source>
+        <translation>Jusqu&apos;au {end}</translation>
+    </message>
+    <message>
+        <source>{day} {month} {year}</source>
+        <translation>{day} {month} {year}</translation>
+    </message>
+    <message>
+        <source>{Items} {start} to {end}</source>
+        <translation>{Items} {start} à {end}</translation>
+    </message>
+    <message>
+        <source>{Items} from {start}</source>
+        <translation>{Items} à partir de {start}</translation>
+    </message>
+    <message>
+        <source>{Items} up to {end}</source>
+        <translation>{Items} jusqu&apos;à {end}</translation>
+    </message>
+    <message>
+        <source>All {items}</source>
+        <translation>Ensemble des {items}</translation>
     </message>
 </context>
 </TS>

@@ -457,4 +457,231 @@
         <translation>प्रारंभ तिथि {start} को {date} में बदल दिया गया है।</translation>
     </message>
 </context>
+<context>
+    <name>ryx::qt::SummaryWords</name>
+    <message>
+        <source>Policy numbers</source>
+        <translation>पॉलिसी संख्याएँ</translation>
+    </message>
+    <message>
+        <source>policy numbers</source>
+        <translation>पॉलिसी संख्याएँ</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>ग्राहक</translation>
+    </message>
+    <message>
+        <source>clients</source>
+        <translation>ग्राहक</translation>
+    </message>
+    <message>
+        <source>Persons</source>
+        <translation>व्यक्ति</translation>
+    </message>
+    <message>
+        <source>persons</source>
+        <translation>व्यक्ति</translation>
+    </message>
+    <message>
+        <source>Family codes</source>
+        <translation>परिवार कोड</translation>
+    </message>
+    <message>
+        <source>family codes</source>
+        <translation>परिवार कोड</translation>
+    </message>
+    <message>
+        <source>Branches</source>
+        <translation>शाखाएँ</translation>
+    </message>
+    <message>
+        <source>branches</source>
+        <translation>शाखाएँ</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>स्थान</translation>
+    </message>
+    <message>
+        <source>locations</source>
+        <translation>स्थान</translation>
+    </message>
+    <message>
+        <source>Pin codes</source>
+        <translation>पिन कोड</translation>
+    </message>
+    <message>
+        <source>pin codes</source>
+        <translation>पिन कोड</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>योजनाएँ</translation>
+    </message>
+    <message>
+        <source>plans</source>
+        <translation>योजनाएँ</translation>
+    </message>
+    <message>
+        <source>Proposal numbers</source>
+        <translation>प्रस्ताव संख्याएँ</translation>
+    </message>
+    <message>
+        <source>proposal numbers</source>
+        <translation>प्रस्ताव संख्याएँ</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>विभाग</translation>
+    </message>
+    <message>
+        <source>departments</source>
+        <translation>विभाग</translation>
+    </message>
+    <message>
+        <source>Bank branches</source>
+        <translation>बैंक शाखाएँ</translation>
+    </message>
+    <message>
+        <source>bank branches</source>
+        <translation>बैंक शाखाएँ</translation>
+    </message>
+    <message>
+        <source>Account numbers</source>
+        <translation>खाता संख्याएँ</translation>
+    </message>
+    <message>
+        <source>account numbers</source>
+        <translation>खाता संख्याएँ</translation>
+    </message>
+    <message>
+        <source>Company names</source>
+        <translation>कंपनी के नाम</translation>
+    </message>
+    <message>
+        <source>company names</source>
+        <translation>कंपनी के नाम</translation>
+    </message>
+    <message>
+        <source>Application numbers</source>
+        <translation>आवेदन संख्याएँ</translation>
+    </message>
+    <message>
+        <source>application numbers</source>
+        <translation>आवेदन संख्याएँ</translation>
+    </message>
+    <message>
+        <source>Certificate numbers</source>
+        <translation>प्रमाणपत्र संख्याएँ</translation>
+    </message>
+    <message>
+        <source>certificate numbers</source>
+        <translation>प्रमाणपत्र संख्याएँ</translation>
+    </message>
+    <message>
+        <source>Receipt numbers</source>
+        <translation>रसीद संख्याएँ</translation>
+    </message>
+    <message>
+        <source>receipt numbers</source>
+        <translation>रसीद संख्याएँ</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>मद</translation>
+    </message>
+    <message>
+        <source>items</source>
+        <translation>मद</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> और </translation>
+    </message>
+    <message>
+        <source>All policies</source>
+        <translation>सभी पॉलिसियाँ</translation>
+    </message>
+    <message>
+        <source>Policies: {list}</source>
+        <translation>पॉलिसियाँ: {list}</translation>
+    </message>
+    <message>
+        <source>All agencies</source>
+        <translation>सभी एजेंसियाँ</translation>
+    </message>
+    <message>
+        <source>Agencies in the table</source>
+        <translation>तालिका की एजेंसियाँ</translation>
+    </message>
+    <message>
+        <source>Agencies not in the table</source>
+        <translation>तालिका में न होने वाली एजेंसियाँ</translation>
+    </message>
+    <message>
+        <source>Agencies: {list}</source>
+        <translation>एजेंसियाँ: {list}</translation>
+    </message>
+    <message>
+        <source>agencies not in the table</source>
+        <translation>तालिका में न होने वाली एजेंसियाँ</translation>
+    </message>
+    <message>
+        <source>{count} more</source>
+        <translation>{count} अन्य</translation>
+    </message>
+    <message>
+        <source>All agencies except {list}</source>
+        <translation>{list} को छोड़कर सभी एजेंसियाँ</translation>
+    </message>
+    <message>
+        <source>Agencies in the table except {list}</source>
+        <translation>{list} को छोड़कर तालिका की एजेंसियाँ</translation>
+    </message>
+    <message>
+        <source>(no code)</source>
+        <translation>(बिना कोड)</translation>
+    </message>
+    <message>
+        <source>Any date</source>
+        <translation>कोई भी तिथि</translation>
+    </message>
+    <message>
+        <source>{start} to {end}</source>
+        <translation>{start} से {end} तक</translation>
+    </message>
+    <message>
+        <source>From {start}</source>
+        <translation>{start} से</translation>
+    </message>
+    <message>
+        <source>Up to {end}</source>
+        <translation>{end} तक</translation>
+    </message>
+    <message>
+        <source>{day} {month} {year}</source>
+        <translation>{day} {month} {year}</translation>
+    </message>
+    <message>
+        <source>{Items} {start} to {end}</source>
+        <translation>{Items} {start} से {end} तक</translation>
+    </message>
+    <message>
+        <source>{Items} from {start}</source>
+        <translation>{Items} {start} से</translation>
+    </message>
+    <message>
+        <source>{Items} up to {end}</source>
+        <translation>{Items} {end} तक</translation>
+    </message>
+    <message>
+        <source>All {items}</source>
+        <translation>सभी {items}</translation>
+    </message>
+</context>
 </TS>

@@ -457,4 +457,231 @@
         <translation>Data początkowa {start} została zmieniona na {date}.</translation>
     </message>
 </context>
+<context>
+    <name>ryx::qt::SummaryWords</name>
+    <message>
+        <source>Policy numbers</source>
+        <translation>Numery polis</translation>
+    </message>
+    <message>
+        <source>policy numbers</source>
+        <translation>numery polis</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>Klienci</translation>
+    </message>
+    <message>
+        <source>clients</source>
+        <translation>klienci</translation>
+    </message>
+    <message>
+        <source>Persons</source>
+        <translation>Osoby</translation>
+    </message>
+    <message>
+        <source>persons</source>
+        <translation>osoby</translation>
+    </message>
+    <message>
+        <source>Family codes</source>
+        <translation>Kody rodzin</translation>
+    </message>
+    <message>
+        <source>family codes</source>
+        <translation>kody rodzin</translation>
+    </message>
+    <message>
+        <source>Branches</source>
+        <translation>Oddziały</translation>
+    </message>
+    <message>
+        <source>branches</source>
+        <translation>oddziały</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Lokalizacje</translation>
+    </message>
+    <message>
+        <source>locations</source>
+        <translation>lokalizacje</translation>
+    </message>
+    <message>
+        <source>Pin codes</source>
+        <translation>Kody pocztowe</translation>
+    </message>
+    <message>
+        <source>pin codes</source>
+        <translation>kody pocztowe</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Plany</translation>
+    </message>
+    <message>
+        <source>plans</source>
+        <translation>plany</translation>
+    </message>
+    <message>
+        <source>Proposal numbers</source>
+        <translation>Numery wniosków</translation>
+    </message>
+    <message>
+        <source>proposal numbers</source>
+        <translation>numery wniosków</translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation>Działy</translation>
+    </message>
+    <message>
+        <source>departments</source>
+        <translation>działy</translation>
+    </message>
+    <message>
+        <source>Bank branches</source>
+        <translation>Oddziały banków</translation>
+    </message>
+    <message>
+        <source>bank branches</source>
+        <translation>oddziały banków</translation>
+    </message>
+    <message>
+        <source>Account numbers</source>
+        <translation>Numery kont</translation>
+    </message>
+    <message>
+        <source>account numbers</source>
+        <translation>numery kont</translation>
+    </message>
+    <message>
+        <source>Company names</source>
+        <translation>Nazwy firm</translation>
+    </message>
+    <message>
+        <source>company names</source>
+        <translation>nazwy firm</translation>
+    </message>
+    <message>
+        <source>Application numbers</source>
+        <translation>Numery zgłoszeń</translation>
+    </message>
+    <message>
+        <source>application numbers</source>
+        <translation>numery zgłoszeń</translation>
+    </message>
+    <message>
+        <source>Certificate numbers</source>
+        <translation>Numery certyfikatów</translation>
+    </message>
+    <message>
+        <source>certificate numbers</source>
+        <translation>numery certyfikatów</translation>
+    </message>
+    <message>
+        <source>Receipt numbers</source>
+        <translation>Numery pokwitowań</translation>
+    </message>
+    <message>
+        <source>receipt numbers</source>
+        <translation>numery pokwitowań</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Pozycje</translation>
+    </message>
+    <message>
+        <source>items</source>
+        <translation>pozycje</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source>All policies</source>
+        <translation>Wszystkie polisy</translation>
+    </message>
+    <message>
+        <source>Policies: {list}</source>
+        <translation>Polisy: {list}</translation>
+    </message>
+    <message>
+        <source>All agencies</source>
+        <translation>Wszystkie agencje</translation>
+    </message>
+    <message>
+        <source>Agencies in the table</source>
+        <translation>Agencje z tabeli</translation>
+    </message>
+    <message>
+        <source>Agencies not in the table</source>
+        <translation>Agencje spoza tabeli</translation>
+    </message>
+    <message>
+        <source>Agencies: {list}</source>
+        <translation>Agencje: {list}</translation>
+    </message>
+    <message>
+        <source>agencies not in the table</source>
+        <translation>agencje spoza tabeli</translation>
+    </message>
+    <message>
+        <source>{count} more</source>
+        <translation>jeszcze {count}</translation>
+    </message>
+    <message>
+        <source>All agencies except {list}</source>
+        <translation>Wszystkie agencje z wyjątkiem: {list}</translation>
+    </message>
+    <message>
+        <source>Agencies in the table except {list}</source>
+        <translation>Agencje z tabeli z wyjątkiem: {list}</translation>
+    </message>
+    <message>
+        <source>(no code)</source>
+        <translation>(bez kodu)</translation>
+    </message>
+    <message>
+        <source>Any date</source>
+        <translation>Dowolna data</translation>
+    </message>
+    <message>
+        <source>{start} to {end}</source>
+        <translation>Od {start} do {end}</translation>
+    </message>
+    <message>
+        <source>From {start}</source>
+        <translation>Od {start}</translation>
+    </message>
+    <message>
+        <source>Up to {end}</source>
+        <translation>Do {end}</translation>
+    </message>
+    <message>
+        <source>{day} {month} {year}</source>
+        <translation>{day} {month} {year}</translation>
+    </message>
+    <message>
+        <source>{Items} {start} to {end}</source>
+        <translation>{Items} od {start} do {end}</translation>
+    </message>
+    <message>
+        <source>{Items} from {start}</source>
+        <translation>{Items} od {start}</translation>
+    </message>
+    <message>
+        <source>{Items} up to {end}</source>
+        <translation>{Items} do {end}</translation>
+    </message>
+    <message>
+        <source>All {items}</source>
+        <translation>Pełny zakres: {items}</translation>
+    </message>
+</context>
 </TS>

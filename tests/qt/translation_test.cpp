@@ -18,6 +18,8 @@
 #include "qt_fixture.h"
 #include "report_query.h"
 #include "ryx/criteria/criteria_set.h"
+#include "ryx/criteria/summary.h"
+#include "ryx/qt/summary_words.h"
 #include "ryx/qt/translation.h"
 #include "ryx/qt/widgets.h"
 
@@ -251,8 +253,8 @@ TEST(Translation, MenusAndTheCountLineAreInTheLanguageAndRunAsInEnglish) {
 namespace {
 
 // What reaches a report engine from the same clerk's session on the demo screen: the saved
-// criteria set, the report's SQL with its parameters and its heading. The dates are typed in
-// the order the boxes take them.
+// criteria set, and the report's SQL with its parameters. The dates are typed in the order the
+// boxes take them.
 std::string whatTheReportReceives(RYXDtRgDateOrder order) {
     DemoWindow window(RYX_SAMPLE_DATABASE);
     window.show();
@@ -294,15 +296,13 @@ std::string whatTheReportReceives(RYXDtRgDateOrder order) {
                     out << v << " ";
             },
             p);
-    for (const std::string& line : query.heading)
-        out << "\n" << line;
     return out.str();
 }
 
 }  // namespace
 
-// The criteria, their SQL and the report's heading are the same bytes in every language, the
-// made-up long one too, and in every date order.
+// The criteria and their SQL are the same bytes in every language, the made-up long one too,
+// and in every date order.
 TEST(Translation, WhatTheReportReceivesIsTheSameInEveryLanguageAndOrder) {
     EnglishAfterwards english;
     const std::string dayFirst = whatTheReportReceives(RYXDtRgDateOrder::RYXDtRgDayMonthYear);
@@ -320,5 +320,41 @@ TEST(Translation, WhatTheReportReceivesIsTheSameInEveryLanguageAndOrder) {
               RYXDtRgDateOrder::RYXDtRgYearMonthDay})
             EXPECT_EQ(whatTheReportReceives(order), dayFirst)
                 << language.toStdString() << " order " << static_cast<int>(order);
+    }
+}
+
+// The report's heading in the clerk's language, with the locale's month names and thousands
+// separator; without a translation, in the C locale, exactly the English heading it always was.
+TEST(Translation, TheReportHeadingIsInTheClerksLanguage) {
+    EnglishAfterwards english;
+    const criteria::DateCriterion period{CivilDate{2001, 5, 15}, CivilDate{2002, 2, 10}};
+    const criteria::RangeCriterion numbers{"1000100", "1050000", true, "Policies"};
+    const criteria::StatusCriterion statuses{{{"I", "In - Force"}, {"F", "Fully PaidUp"}}};
+    auto heading = [&](const criteria::SummaryTexts& words) {
+        return criteria::summary(period, words) + " | " + criteria::summary(numbers, words) +
+               " | " + criteria::summary(statuses, words);
+    };
+    installTranslation(QLocale("en_GB"));
+    const std::string inEnglish = heading(criteria::englishTexts());
+    EXPECT_EQ(heading(summaryTexts(QLocale::c())), inEnglish);
+    EXPECT_EQ(heading(summaryTexts(QLocale("en_GB"))), inEnglish);
+    EXPECT_EQ(summaryTexts(QLocale::c()).thousandsSeparator, ",");
+
+    ASSERT_TRUE(installTranslation(QLocale("de_DE")));
+    const criteria::SummaryTexts german = summaryTexts(QLocale("de_DE"));
+    EXPECT_EQ(criteria::summary(period, german), "15. Mai 2001 bis 10. Februar 2002");
+    EXPECT_EQ(german.thousandsSeparator, ".");
+    for (const QString& language : translationLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        const QLocale locale(language);
+        installTranslation(locale);
+        const criteria::SummaryTexts words = summaryTexts(locale);
+        const std::string translated = heading(words);
+        EXPECT_NE(translated.find(locale.monthName(5).toStdString()), std::string::npos)
+            << translated;
+        EXPECT_EQ(translated.find("May"), std::string::npos) << translated;
+        EXPECT_NE(criteria::summary(numbers, words), criteria::summary(numbers)) << translated;
+        // The statuses' names are the list's own, in every language.
+        EXPECT_NE(translated.find("In - Force"), std::string::npos) << translated;
     }
 }

@@ -26,6 +26,7 @@
 #include "ryx/formfile/form_document.h"
 #include "ryx/qt/date_calendar.h"
 #include "ryx/qt/spoken_words.h"
+#include "ryx/qt/summary_words.h"
 #include "ryx/records/connection_string.h"
 #include "view_menu.h"
 
@@ -315,8 +316,11 @@ void DemoWindow::showReportError(const QString& message) {
 }
 
 DemoWindow::ReportQuery DemoWindow::reportQuery() {
-    PolicyQuery query = policyQuery(policyStatus_->control(), agencies_->control(),
-                                    dateRange_->control(), rangeSelector_->control());
+    // The heading in the clerk's language and the screen's locale.
+    PolicyQuery query =
+        policyQuery(policyStatus_->control(), agencies_->control(), dateRange_->control(),
+                    rangeSelector_->control(), ryx::criteria::Dialect::SQLite,
+                    ryx::qt::summaryTexts(dateRange_->locale()));
     return {std::move(query.where), std::move(query.heading)};
 }
 

@@ -7,7 +7,8 @@ using namespace ryx::criteria;
 
 PolicyQuery policyQuery(const ryx::RYXPolicyStatus& statuses,
                         const ryx::RYXAgencySelection& agencies, ryx::RYXDateRange& dates,
-                        const ryx::RYXRangeSelector& range, Dialect dialect) {
+                        const ryx::RYXRangeSelector& range, Dialect dialect,
+                        const SummaryTexts& words) {
     dates.StartDate();
     dates.EndDate();
     const StatusCriterion status = criterionOf(statuses);
@@ -22,5 +23,6 @@ PolicyQuery policyQuery(const ryx::RYXPolicyStatus& statuses,
         allOf({sqlCondition(status, "StatusCd", dialect), sqlCondition(agency, "AgencyCd", dialect),
                sqlCondition(period, "Commenced", dialect),
                policyNumbers ? sqlCondition(numbers, "PolicyNo", dialect) : Condition{}}),
-        {summary(status), summary(agency), summary(period), summary(numbers)}};
+        {summary(status, words), summary(agency, words), summary(period, words),
+         summary(numbers, words)}};
 }

@@ -185,7 +185,7 @@ void QtLabel::showCaption() {
     auto* label = static_cast<QLabel*>(widget_);
     const QString caption = designText(caption_);
     QString plain, rich;
-    bool marked = false;
+    QChar marked;
     for (qsizetype i = 0; i < caption.size(); ++i) {
         QChar c = caption[i];
         bool letter = false;
@@ -196,31 +196,24 @@ void QtLabel::showCaption() {
         plain += c;
         const QString escaped = QString(c).toHtmlEscaped();
         rich += letter ? QStringLiteral("<u>%1</u>").arg(escaped) : escaped;
-        marked = marked || letter;
+        if (letter && marked.isNull()) marked = c;
     }
     plainCaption_ = plain;
-    label->setTextFormat(marked ? Qt::RichText : Qt::PlainText);
-    label->setText(marked ? rich : plain);
-    listenForAccessLetter(caption);
+    label->setTextFormat(marked.isNull() ? Qt::PlainText : Qt::RichText);
+    label->setText(marked.isNull() ? plain : rich);
+    listenForAccessLetter(marked);
 }
 
 // Alt with the letter the caption shown marks reaches the control while the label shows, as a
 // frame's does; the control hears the letter of its own caption.
-void QtLabel::listenForAccessLetter(const QString& caption) {
+void QtLabel::listenForAccessLetter(QChar shown) {
     delete shortcut_;
     shortcut_ = nullptr;
     const std::string own = ryx::Control::accessLetters(caption_).substr(0, 1);
     if (own.empty()) return;
-    QString shown = QString::fromStdString(own);
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != u'&') continue;
-        if (caption[i + 1] != u'&') {
-            shown = caption.mid(i + 1, 1);
-            break;
-        }
-        ++i;  // "&&" marks nothing
-    }
-    shortcut_ = new QShortcut(QKeySequence(QStringLiteral("Alt+") + shown.toUpper()), widget_);
+    if (shown.isNull()) shown = QChar::fromLatin1(own[0]);
+    shortcut_ =
+        new QShortcut(QKeySequence(QStringLiteral("Alt+") + QString(shown).toUpper()), widget_);
     shortcut_->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut_, &QShortcut::activated, widget_,
                      [this, own] { host_.accessKeyPressed(static_cast<int16_t>(own[0])); });

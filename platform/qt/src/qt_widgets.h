@@ -152,7 +152,7 @@ class QtLabel : public QtWidgetOf<ryx::Label> {
 
   private:
     void showCaption();
-    void listenForAccessLetter(const QString& caption);
+    void listenForAccessLetter(QChar shown);
     std::string caption_;
     QString plainCaption_;
     QShortcut* shortcut_ = nullptr;

@@ -135,13 +135,7 @@ TEST_F(AgencyWidgetTest, TheFrameAccessKeysPutTheFocusInTheFirstBox) {
 
 // A million agencies reach the Qt list, and selecting them all stays a single pass.
 TEST_F(AgencyWidgetTest, AMillionAgenciesFillTheListAndSelect) {
-    // What is tried here is the list, not the fill's time limit: a busy machine under the
-    // sanitizers may take longer than the default five seconds to read a million rows.
-    ControlHost::setRecordSourceFactory([](const DataSourceDesign& d) {
-        auto source = std::make_unique<sqlite::SqliteRecordSource>(d);
-        source->setFillTimeLimit(std::chrono::minutes(10));
-        return source;
-    });
+    const ryx::testing::FilesReadWithoutHurry unhurried;
     const auto db = tmp / "big.db";
     ryx::testing::runSql(db,
                          "CREATE TABLE AgMast (AgencyCd TEXT, Name TEXT);"

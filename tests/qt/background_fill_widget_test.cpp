@@ -35,19 +35,6 @@ QString row(const AgencySelectionWidget& ag, int r) {
         .toString();
 }
 
-// What these tests try is the fill on its thread, not the fill's time limit: a busy machine
-// under the sanitizers may take longer than the default five seconds to read the table.
-struct FilesReadWithoutHurry {
-    FilesReadWithoutHurry() {
-        ControlHost::setRecordSourceFactory([](const DataSourceDesign& d) {
-            auto source = std::make_unique<sqlite::SqliteRecordSource>(d);
-            source->setFillTimeLimit(std::chrono::minutes(10));
-            return source;
-        });
-    }
-    ~FilesReadWithoutHurry() { ControlHost::setRecordSourceFactory(nullptr); }
-};
-
 struct Fixture {
     Fixture() {
         agencies = ryx::testing::numberedAgencies(tmp / "agencies.db", kAgencies, 'A');
@@ -59,7 +46,7 @@ struct Fixture {
 
 TEST(BackgroundFillWidget, TheWindowTakesEventsWhileTheRowsComeInOrder) {
     Fixture f;
-    const FilesReadWithoutHurry unhurried;
+    const ryx::testing::FilesReadWithoutHurry unhurried;
     ryx::testing::QtWindow window;
     auto& ag = window.addAndShow<AgencySelectionWidget>();
     ag.setFillInBackground(true);
@@ -97,7 +84,7 @@ TEST(BackgroundFillWidget, TheWindowTakesEventsWhileTheRowsComeInOrder) {
 // fill running, and a widget closed in the middle of a fill ends its worker before it goes.
 TEST(BackgroundFillWidget, ReadsWaitAndASecondDatabaseOrTheWidgetsEndStopsTheFill) {
     Fixture f;
-    const FilesReadWithoutHurry unhurried;
+    const ryx::testing::FilesReadWithoutHurry unhurried;
     {
         AgencySelectionWidget ag;
         ag.setFillInBackground(true);
@@ -132,7 +119,7 @@ TEST(BackgroundFillWidget, ReadsWaitAndASecondDatabaseOrTheWidgetsEndStopsTheFil
 // the whole table: the call waits for the fill.
 TEST(BackgroundFillWidget, CodesPickedAsTheFirstRowsComeAreLookedUpInTheWholeTable) {
     Fixture f;
-    const FilesReadWithoutHurry unhurried;
+    const ryx::testing::FilesReadWithoutHurry unhurried;
     for (const bool paste : {false, true}) {
         SCOPED_TRACE(paste ? "Ctrl+V in the list" : "pickCodes");
         ryx::testing::QtWindow window;

@@ -253,6 +253,7 @@ std::vector<std::pair<QString, std::function<void()>>> everyLanguage() {
 // smaller font where the words need more lines than the room holds, and a control with more
 // room where even the smallest font does not fit.
 TEST(Layout, TheCountLineFitsInEveryLanguage) {
+    const ryx::testing::FilesReadWithoutHurry unhurried;
     QTemporaryDir dir;
     const std::string db = dir.filePath("million.db").toStdString();
     ryx::testing::numberedAgencies(db, 1000000, 'A');

@@ -13,6 +13,7 @@
 
 #include "form_fixture.h"
 #include "ryx/qt/control_host.h"
+#include "ryx/sqlite/sqlite_record_source.h"
 
 // Shows a QString as text in test failures.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -73,5 +74,19 @@ inline void clickRow(QWidget* listWidget, int row) {
     const QRect r = view->visualRect(view->model()->index(row, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
 }
+
+// Files read with no hurry, for tests that try a large list rather than the fill's time limit:
+// a busy machine under the sanitizers may take longer than the default five seconds to read a
+// million rows.
+struct FilesReadWithoutHurry {
+    FilesReadWithoutHurry() {
+        qt::ControlHost::setRecordSourceFactory([](const DataSourceDesign& d) {
+            auto source = std::make_unique<sqlite::SqliteRecordSource>(d);
+            source->setFillTimeLimit(std::chrono::minutes(10));
+            return source;
+        });
+    }
+    ~FilesReadWithoutHurry() { qt::ControlHost::setRecordSourceFactory(nullptr); }
+};
 
 }  // namespace ryx::testing

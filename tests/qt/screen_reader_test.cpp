@@ -298,6 +298,7 @@ TEST(ScreenReader, WhatTheFocusedPartDoesNotShowIsToldAsANotification) {
 // still the pane's one child, in its place, and the picks it tells are the count line's: the
 // "* Others" row is no agency.
 TEST(ScreenReader, EnteringAPanelWalksNoneOfTheRowsOfItsList) {
+    const ryx::testing::FilesReadWithoutHurry unhurried;
     ryx::testing::TempFolder tmp;
     const auto db = ryx::testing::numberedAgencies(tmp / "agencies.db", 200000, 'A');
     ryx::testing::QtWindow w;

@@ -95,4 +95,11 @@ void RowFlags::grow(size_t needed) {
     capacity_ = capacity;
 }
 
+bool samePicks(std::span<const uint8_t> a, std::span<const uint8_t> b) {
+    if (a.size() > b.size()) std::swap(a, b);
+    if (!a.empty() && std::memcmp(a.data(), b.data(), a.size()) != 0) return false;
+    return std::none_of(b.begin() + static_cast<std::ptrdiff_t>(a.size()), b.end(),
+                        [](uint8_t f) { return f != 0; });
+}
+
 }  // namespace ryx::common

@@ -7,21 +7,10 @@
 #include <utility>
 
 #include "count_words.h"
+#include "ryx/common/row_flags.h"
 #include "ryx/errors.h"
 
 namespace ryx::qt {
-namespace {
-
-// Whether two sets of flags pick the same rows: a list refilled since has rows of its own, but
-// no row is picked in it until the user picks one.
-bool samePick(std::span<const uint8_t> a, std::span<const uint8_t> b) {
-    if (a.size() > b.size()) std::swap(a, b);
-    if (!a.empty() && std::memcmp(a.data(), b.data(), a.size()) != 0) return false;
-    return std::none_of(b.begin() + static_cast<std::ptrdiff_t>(a.size()), b.end(),
-                        [](uint8_t f) { return f != 0; });
-}
-
-}  // namespace
 
 struct AgencySelectionWidget::Private {
     std::string setting;
@@ -197,7 +186,7 @@ void AgencySelectionWidget::announceCriterion() {
     std::string setting = control().DefaultSetting().toString();
     const std::span<const uint8_t> picked = control().pickedRows();
     const bool crystal = control().CrystalStyle();
-    const bool samePicked = samePick(picked, d->picked);
+    const bool samePicked = common::samePicks(picked, d->picked);
     const bool selection = setting != d->setting || !samePicked;
     const bool syntax =
         crystal != d->crystal && std::find(picked.begin(), picked.end(), 1) != picked.end();

@@ -46,4 +46,8 @@ class RYX_COMMON_EXPORT RowFlags {
     size_t capacity_ = 0;  // the bytes from size_ to capacity_ are zero
 };
 
+/// Whether two sets of flags pick the same rows: a list refilled since has rows of its own, but
+/// no row is picked in it until the clerk picks one.
+RYX_COMMON_EXPORT bool samePicks(std::span<const uint8_t> a, std::span<const uint8_t> b);
+
 }  // namespace ryx::common

@@ -45,7 +45,7 @@ function(ryx_library target name include_dir)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../src/shared)
 
   set(component runtime)
-  if(name STREQUAL "qt")
+  if(name STREQUAL "qt" OR name STREQUAL "quick")
     set(component qt)
   endif()
   install(TARGETS ${target} EXPORT RYXReportTargets

@@ -20,7 +20,7 @@ cd "$(dirname "$0")/.."
 work="$PWD/build-package"
 root="$work/debian12"
 mirror="${RYX_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
-tools=(g++ cmake make pkg-config qt6-base-dev qt6-tools-dev libqt6opengl6-dev libgl-dev
+tools=(g++ cmake make pkg-config qt6-base-dev qt6-tools-dev libqt6opengl6-dev libgl-dev qt6-declarative-dev
        fonts-dejavu-core)
 # The kept root is named after the tools it holds, so that a change of them makes a new one.
 base="$work/debian12-base-$(md5sum <<<"${tools[*]}" | cut -c1-8).tar"

@@ -8,6 +8,9 @@ PACKAGES=(
   libsqlite3-dev sqlite3
   unixodbc-dev odbc-postgresql libsqliteodbc postgresql libpq-dev
   qt6-base-dev libgl-dev qt6-tools-dev libqt6opengl6-dev qt6-l10n-tools
+  qt6-declarative-dev qt6-declarative-dev-tools qml-qt6 qml6-module-qtquick
+  qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
+  qml6-module-qtquick-window qml6-module-qtqml-workerscript
   fonts-dejavu-core fonts-lohit-deva xvfb xauth xdotool xclip imagemagick
   dbus-bin dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher
   clang libclang-rt-14-dev

@@ -1,0 +1,90 @@
+/// \file
+/// The date range control as a Qt Quick item: `RYXDateRange` in the QML module RYXReport.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QDate>
+
+#include "ryx/date_range.h"
+#include "ryx/quick/control_item.h"
+
+namespace ryx::quick {
+
+/// The period a report covers, typed as a start and an end date with the widgets' typing help
+/// and rules. `startDate` and `endDate` are what a read would give now, without changing what
+/// the clerk is typing; readStartDate() and readEndDate() are the reads themselves.
+class RYX_QUICK_EXPORT DateRangeItem : public ryx::quick::ControlItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(RYXDateRange)
+    /// DateStyle: which periods the range may span (0: any).
+    Q_PROPERTY(int dateStyle READ dateStyle WRITE setDateStyle NOTIFY designChanged)
+    /// AllowBlank: which dates may stay blank.
+    Q_PROPERTY(int allowBlank READ allowBlank WRITE setAllowBlank NOTIFY designChanged)
+    /// DateOrder: 0 day first, 1 month first, 2 year first.
+    Q_PROPERTY(int dateOrder READ dateOrder WRITE setDateOrder NOTIFY designChanged)
+    /// The month in which the financial year starts (4: April).
+    Q_PROPERTY(int financialYearStart READ financialYearStart WRITE setFinancialYearStart NOTIFY
+                   designChanged)
+    /// Month and Year: the defaults of a blank date under some styles.
+    Q_PROPERTY(int month READ month WRITE setMonth NOTIFY designChanged)
+    Q_PROPERTY(int year READ year WRITE setYear NOTIFY designChanged)
+    /// ShowCalendar: the calendar pictures beside the boxes.
+    Q_PROPERTY(bool showCalendar READ showCalendar WRITE setShowCalendar NOTIFY designChanged)
+    /// CrystalStyle: the dates as ‘Date( 2001,05,15)’ (true) or ‘15/05/2001’.
+    Q_PROPERTY(bool crystalStyle READ crystalStyle WRITE setCrystalStyle NOTIFY criterionChanged)
+    /// The frame's caption and the line under the boxes.
+    Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY designChanged)
+    Q_PROPERTY(QString footNote READ footNote WRITE setFootNote NOTIFY designChanged)
+    /// The period as a read would give it now; writing one sets that box.
+    Q_PROPERTY(QDate startDate READ startDate WRITE setStartDate NOTIFY datesChanged)
+    Q_PROPERTY(QDate endDate READ endDate WRITE setEndDate NOTIFY datesChanged)
+  public:
+    explicit DateRangeItem(QQuickItem* parent = nullptr);
+    RYXDateRange& control() const { return *control_; }  ///< the control, with its whole API
+
+    int dateStyle() const;
+    void setDateStyle(int v);
+    int allowBlank() const;
+    void setAllowBlank(int v);
+    int dateOrder() const;
+    void setDateOrder(int v);
+    int financialYearStart() const;
+    void setFinancialYearStart(int v);
+    int month() const;
+    void setMonth(int v);
+    int year() const;
+    void setYear(int v);
+    bool showCalendar() const;
+    void setShowCalendar(bool v);
+    bool crystalStyle() const;
+    void setCrystalStyle(bool v);
+    QString caption() const;
+    void setCaption(const QString& text);
+    QString footNote() const;
+    void setFootNote(const QString& text);
+    QDate startDate() const;
+    void setStartDate(const QDate& d);
+    QDate endDate() const;
+    void setEndDate(const QDate& d);
+    /// The criterion texts, read as a report reads them: the boxes are tidied first.
+    ///@{
+    Q_INVOKABLE QString readStartDate();
+    Q_INVOKABLE QString readEndDate();
+    ///@}
+
+  signals:
+    void datesChanged(const QDate& start, const QDate& end);  ///< the period a read gives
+    void designChanged();                                     ///< a design property changed
+
+  protected:
+    std::unique_ptr<Control> makeControl(Container& site) override;
+    void announceCriterion() override;
+
+  private:
+    void setDate(uint8_t index, const QDate& d);
+    RYXDateRange* control_ = nullptr;
+    QDate start_, end_;
+    bool crystal_ = false;
+};
+
+}  // namespace ryx::quick

@@ -1,0 +1,149 @@
+#include "ryx/quick/date_range_item.h"
+
+namespace ryx::quick {
+namespace {
+
+QDate toQDate(const std::optional<CivilDate>& d) {
+    return d ? QDate(d->year, d->month, d->day) : QDate();
+}
+
+}  // namespace
+
+DateRangeItem::DateRangeItem(QQuickItem* parent) : ControlItem(parent, 2430, 1305) {
+    connect(this, &ControlItem::propertyChangedNamed, this, &DateRangeItem::designChanged);
+}
+
+std::unique_ptr<Control> DateRangeItem::makeControl(Container& site) {
+    return newControl(site, control_);
+}
+
+int DateRangeItem::dateStyle() const {
+    return control_ ? control_->DateStyle() : 0;
+}
+
+void DateRangeItem::setDateStyle(int v) {
+    writeProperty("dateStyle", [&] { control_->setDateStyle(v); });
+}
+
+int DateRangeItem::allowBlank() const {
+    return control_ ? control_->AllowBlank() : 0;
+}
+
+void DateRangeItem::setAllowBlank(int v) {
+    writeProperty("allowBlank", [&] { control_->setAllowBlank(v); });
+}
+
+int DateRangeItem::dateOrder() const {
+    return control_ ? control_->DateOrder() : 0;
+}
+
+void DateRangeItem::setDateOrder(int v) {
+    writeProperty("dateOrder", [&] { control_->setDateOrder(v); });
+}
+
+int DateRangeItem::financialYearStart() const {
+    return control_ ? control_->FinancialYearStart() : 4;
+}
+
+void DateRangeItem::setFinancialYearStart(int v) {
+    writeProperty("financialYearStart", [&] { control_->setFinancialYearStart(v); });
+}
+
+int DateRangeItem::month() const {
+    return control_ ? control_->Month() : 0;
+}
+
+void DateRangeItem::setMonth(int v) {
+    writeProperty("month", [&] { control_->setMonth(v); });
+}
+
+int DateRangeItem::year() const {
+    return control_ ? control_->Year() : 0;
+}
+
+void DateRangeItem::setYear(int v) {
+    writeProperty("year", [&] { control_->setYear(v); });
+}
+
+bool DateRangeItem::showCalendar() const {
+    return control_ && control_->ShowCalendar();
+}
+
+void DateRangeItem::setShowCalendar(bool v) {
+    writeProperty("showCalendar", [&] { control_->setShowCalendar(v); });
+}
+
+bool DateRangeItem::crystalStyle() const {
+    return control_ && control_->CrystalStyle();
+}
+
+void DateRangeItem::setCrystalStyle(bool v) {
+    writeProperty("crystalStyle", [&] { control_->setCrystalStyle(v); });
+}
+
+QString DateRangeItem::caption() const {
+    return control_ ? QString::fromStdString(control_->Caption()) : QString();
+}
+
+void DateRangeItem::setCaption(const QString& text) {
+    writeProperty("caption", [&] { control_->setCaption(text.toStdString()); });
+}
+
+QString DateRangeItem::footNote() const {
+    return control_ ? QString::fromStdString(control_->FootNote()) : QString();
+}
+
+void DateRangeItem::setFootNote(const QString& text) {
+    writeProperty("footNote", [&] { control_->setFootNote(text.toStdString()); });
+}
+
+QDate DateRangeItem::startDate() const {
+    return control_ ? toQDate(control_->previewPeriod().start) : QDate();
+}
+
+QDate DateRangeItem::endDate() const {
+    return control_ ? toQDate(control_->previewPeriod().end) : QDate();
+}
+
+void DateRangeItem::setStartDate(const QDate& d) {
+    setDate(0, d);
+}
+
+void DateRangeItem::setEndDate(const QDate& d) {
+    setDate(1, d);
+}
+
+// An invalid QDate clears the box, as no day does.
+void DateRangeItem::setDate(uint8_t index, const QDate& d) {
+    writeProperty(index == 0 ? "startDate" : "endDate", [&] {
+        std::optional<CivilDate> day;
+        if (d.isValid()) day = CivilDate{d.year(), d.month(), d.day()};
+        control_->setCalendarDate(index, day);
+    });
+}
+
+QString DateRangeItem::readStartDate() {
+    const QString text = QString::fromStdString(control_->StartDate().toString());
+    stateChanged();
+    return text;
+}
+
+QString DateRangeItem::readEndDate() {
+    const QString text = QString::fromStdString(control_->EndDate().toString());
+    stateChanged();
+    return text;
+}
+
+void DateRangeItem::announceCriterion() {
+    const QDate start = startDate(), end = endDate();
+    const bool crystal = crystalStyle();
+    const bool dates = start != start_ || end != end_;
+    const bool syntax = crystal != crystal_ && (start.isValid() || end.isValid());
+    start_ = start;
+    end_ = end;
+    crystal_ = crystal;
+    if (dates) emit datesChanged(start, end);
+    if (dates || syntax) emit criterionChanged();
+}
+
+}  // namespace ryx::quick

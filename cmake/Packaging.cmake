@@ -40,6 +40,7 @@ set(ryx_exact "(= ${PROJECT_VERSION})")
 # new major version install beside the old ones (libryxreport0 beside libryxreport1).
 set(ryx_runtime libryxreport${PROJECT_VERSION_MAJOR})
 set(ryx_runtime_qt libryxreport-qt${PROJECT_VERSION_MAJOR})
+set(ryx_runtime_quick libryxreport-quick${PROJECT_VERSION_MAJOR})
 get_cmake_property(ryx_components COMPONENTS)
 if("Unspecified" IN_LIST ryx_components)
   message(WARNING "Files installed without a COMPONENT go into no Debian package")
@@ -111,9 +112,17 @@ ryx_debian_package(${ryx_runtime_qt} LIBRARIES COMPONENTS qt SECTION libs
   SUMMARY "report-criteria controls (Qt 6 widgets)"
   DESCRIPTION "${ryx_about}\n\nThis package holds the shared library of the controls as
 Qt 6 widgets.")
+ryx_debian_package(${ryx_runtime_quick} LIBRARIES COMPONENTS quick SECTION libs
+  DEPENDS "${ryx_runtime_qt} ${ryx_exact}" qml6-module-qtquick-controls
+  SUMMARY "report-criteria controls (Qt Quick items)"
+  DESCRIPTION "${ryx_about}\n\nThis package holds the shared library of the controls as
+Qt Quick items and the QML module RYXReport.")
 set(ryx_dev_depends "${ryx_runtime} ${ryx_exact}")
 if(TARGET ryx_qt)
   list(APPEND ryx_dev_depends "${ryx_runtime_qt} ${ryx_exact}" qt6-base-dev)
+endif()
+if(TARGET ryx_quick)
+  list(APPEND ryx_dev_depends "${ryx_runtime_quick} ${ryx_exact}" qt6-declarative-dev)
 endif()
 ryx_debian_package(libryxreport-dev COMPONENTS dev SECTION libdevel
   DEPENDS ${ryx_dev_depends}

@@ -5,8 +5,9 @@
 #     the installed package, public headers in <include dir>, an export header
 #     ryx/<name>_export.h with RYX_<NAME>_EXPORT for the public API, hidden symbols otherwise,
 #     a VERSION and SOVERSION (the major version: see docs/releasing.md), and the rules that
-#     install it, by component: the shared library in runtime (qt for the Qt widgets, a
-#     package of their own so that a host without Qt installs none of it), the headers, the
+#     install it, by component: the shared library in runtime (qt for the Qt widgets and quick
+#     for the Qt Quick items, packages of their own so that a host without Qt installs none of
+#     it), the headers, the
 #     static library and the shared library's unversioned link in dev. Every library also sees
 #     src/shared privately: the small inline helpers the libraries share (character classes,
 #     UTF-8 sequences, the short copy), which no public header includes and nothing installs.
@@ -46,7 +47,7 @@ function(ryx_library target name include_dir)
 
   set(component runtime)
   if(name STREQUAL "qt" OR name STREQUAL "quick")
-    set(component qt)
+    set(component ${name})
   endif()
   install(TARGETS ${target} EXPORT RYXReportTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev

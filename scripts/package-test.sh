@@ -20,8 +20,8 @@ cd "$(dirname "$0")/.."
 work="$PWD/build-package"
 root="$work/debian12"
 mirror="${RYX_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
-tools=(g++ cmake make pkg-config qt6-base-dev qt6-tools-dev libqt6opengl6-dev libgl-dev qt6-declarative-dev
-       fonts-dejavu-core)
+tools=(g++ cmake make pkg-config qt6-base-dev qt6-tools-dev libqt6opengl6-dev libgl-dev
+       qt6-declarative-dev qml-qt6 fonts-dejavu-core)
 # The kept root is named after the tools it holds, so that a change of them makes a new one.
 base="$work/debian12-base-$(md5sum <<<"${tools[*]}" | cut -c1-8).tar"
 
@@ -139,6 +139,12 @@ step "a Designer form through QUiLoader and the installed plugin"
 in_root cmake -S /tmp/designer-form -B /tmp/designer-form/build >/dev/null
 in_root cmake --build /tmp/designer-form/build >/dev/null
 in_root /tmp/designer-form/build/ryx-designer-form 2>/dev/null
+
+step "a Qt Quick screen through the installed module RYXReport, in Qt's own qml runner"
+cp examples/quick/loaded.qml "$root/tmp/"
+loaded="$(in_root /usr/lib/qt6/bin/qml /tmp/loaded.qml 2>&1)" || true
+grep -F 'RYXReport loaded: Date( 2001,05,15)' <<<"$loaded" ||
+  { echo "qml printed:"; echo "$loaded"; exit 1; }
 
 step "the demo's scripted session, offscreen"
 demo="$(in_root ryx-demo --script --screenshot /tmp/ryx-demo.png 2>&1)" || true

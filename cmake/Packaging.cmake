@@ -135,10 +135,15 @@ ryx_debian_package(ryxreport-designer-plugin COMPONENTS designer SECTION devel
   DESCRIPTION "${ryx_about}\n\nThis package holds the Qt Designer plugin that offers the
 four Qt widgets in the group Report criteria, and lets QUiLoader
 create them from a form.")
+set(ryx_tools_depends "${ryx_runtime} ${ryx_exact}" "${ryx_runtime_qt} ${ryx_exact}")
+if(TARGET ryx-quick-demo)
+  list(APPEND ryx_tools_depends "${ryx_runtime_quick} ${ryx_exact}" qml6-module-qtquick-layouts)
+endif()
 ryx_debian_package(ryxreport-tools COMPONENTS tools demo GROUP tools SECTION utils
-  DEPENDS "${ryx_runtime} ${ryx_exact}" "${ryx_runtime_qt} ${ryx_exact}"
+  DEPENDS ${ryx_tools_depends}
   SUMMARY "report-criteria controls (programs and demo)"
-  DESCRIPTION "${ryx_about}\n\nThis package holds the programs of the library and ryx-demo,
-the demo report-selection screen with its sample agency database.")
+  DESCRIPTION "${ryx_about}\n\nThis package holds the programs of the library, ryx-demo,
+the demo report-selection screen with its sample agency database, and
+ryx-quick-demo, the same screen in Qt Quick.")
 
 include(CPack)

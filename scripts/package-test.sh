@@ -155,6 +155,11 @@ if ! grep -q '104 policies, premium total 3,156,092\.92' <<<"$demo" ||
 fi
 grep -E 'policies, premium total|^(CSV|PDF|Screenshot):' <<<"$demo"
 
+step "the Qt Quick demo's scripted session, offscreen"
+quick_demo="$(in_root ryx-quick-demo --script 2>&1)" || true
+grep -F '104 policies, premium total 3,156,092.92' <<<"$quick_demo" ||
+  { echo "ryx-quick-demo printed:"; echo "$quick_demo"; exit 1; }
+
 step "ryx-report on the installed sample database, unattended"
 cp examples/criteria/last-month.json "$root/tmp/"
 rm -rf "$root/tmp/reports"

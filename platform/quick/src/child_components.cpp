@@ -31,6 +31,7 @@ constexpr ChildComponent kComponents[] = {
         id: rows
         property font rowFont
         clip: true
+        keyNavigationEnabled: false
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
         delegate: CheckDelegate {

@@ -80,6 +80,16 @@ QuickListBox::QuickListBox(ControlItemPrivate& host, const WidgetDesign& d, QQui
         engine_.add(row);
     model_.announce();
     item_->setProperty("model", QVariant::fromValue(static_cast<QObject*>(&model_)));
+    forgetViewsCurrentRow();
+}
+
+// A view given rows makes its first row current, and that row's delegate takes the focus
+// within the view, where the keys would reach the delegate rather than the list: the view is
+// told that no row of its own is current, and the delegate gives the focus back.
+void QuickListBox::forgetViewsCurrentRow() {
+    auto* current = item_->property("currentItem").value<QQuickItem*>();
+    item_->setProperty("currentIndex", -1);
+    if (current) current->setFocus(false);
 }
 
 void QuickListBox::clear() {
@@ -134,11 +144,12 @@ void QuickListBox::showCurrent() {
     model_.announce();
     // The row shown as current is the engine's, drawn by the delegates themselves: the view's
     // own current item is never set, so that a change of the rows never reads a stale one.
+    if (item_->property("currentIndex").toInt() != -1) forgetViewsCurrentRow();
     model_.picksChanged();
     const int32_t position = engine_.rows().positionOf(engine_.rows().current());
     if (position >= 0)
         QMetaObject::invokeMethod(item_, "positionViewAtIndex", Q_ARG(int, position),
-                                  Q_ARG(int, 0 /* ListView.Visible */));
+                                  Q_ARG(int, 4 /* ListView.Contain */));
 }
 
 void QuickListBox::setWidth(Twips w) {

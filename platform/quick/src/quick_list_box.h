@@ -91,6 +91,7 @@ class QuickListBox : public QuickWidgetOf<ryx::ListBox> {
 
   private:
     void apply(common::ListEngine::Change change);
+    void forgetViewsCurrentRow();
 
     common::ListEngine engine_;
     PickedRowsModel model_;

@@ -46,6 +46,11 @@ std::string rowsText(size_t rows);
 void registerAgencyBenchmarks(const AgencyTables& tables, std::vector<Pair>& pairs);
 // The Qt agency list against a QStringListModel; a no-op without Qt.
 void registerQtBenchmarks(const AgencyTables& tables, std::vector<Pair>& pairs);
+// The Qt Quick agency list against a ListView over a QStringListModel, and the first rows of
+// its fill in the background; the row of the delegates it keeps after a fill, once it has run.
+// No-ops without Qt Quick.
+void registerQuickBenchmarks(const AgencyTables& tables, std::vector<Pair>& pairs);
+void addQuickDelegateRow(std::vector<RatioRow>& rows);
 // Pastes into the Qt boxes against pastes in pieces, typing, and a paste of one character; a
 // no-op without Qt.
 void registerQtPasteBenchmarks(std::vector<Pair>& pairs);

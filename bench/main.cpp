@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     registerAgencyBenchmarks(tables, pairs);
     registerSearchBenchmarks(tables, pairs);
     registerQtBenchmarks(tables, pairs);
+    registerQuickBenchmarks(tables, pairs);
     registerQtPasteBenchmarks(pairs);
     registerQtSearchBenchmarks(tables, pairs);
     registerServerBenchmarks(tables, pairs);
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
                         p.target, "ms", collector.spread(subject, p.realTime),
                         collector.spread(baseline, p.realTime)});
     }
+    addQuickDelegateRow(rows);
     const AgencyTable& big = tables.get(sizes.back(), false);
     for (bool covering : {false, true}) {
         const AgencyTable& t = tables.get(big.rows, covering);

@@ -13,10 +13,29 @@
 #include <QStringListModel>
 
 #include "benchmarks.h"
+#include "plain_rows.h"
 #include "ryx/qt/widgets.h"
 #include "ryx/sqlite/sqlite_record_source.h"
 
 namespace ryx::bench {
+
+QStringList plainAgencyRows(const AgencyTable& table) {
+    QStringList rows{QStringLiteral("*   Others")};
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(table.file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db, kAgencyQuery, -1, &query, nullptr);
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        const auto* code = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(query, 1));
+        rows.append(QString::fromUtf8(code, sqlite3_column_bytes(query, 0)) + QStringLiteral("  ") +
+                    QString::fromUtf8(name, sqlite3_column_bytes(query, 1)));
+    }
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return rows;
+}
+
 namespace {
 
 void settle() {
@@ -47,21 +66,7 @@ void fillStringListModel(benchmark::State& state, const AgencyTable& table) {
     view.show();
     settle();
     for (auto _ : state) {
-        QStringList rows{QStringLiteral("*   Others")};
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(table.file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(db, kAgencyQuery, -1, &query, nullptr);
-        while (sqlite3_step(query) == SQLITE_ROW) {
-            const auto* code = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
-            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(query, 1));
-            rows.append(QString::fromUtf8(code, sqlite3_column_bytes(query, 0)) +
-                        QStringLiteral("  ") +
-                        QString::fromUtf8(name, sqlite3_column_bytes(query, 1)));
-        }
-        sqlite3_finalize(query);
-        sqlite3_close(db);
-        model.setStringList(rows);
+        model.setStringList(plainAgencyRows(table));
         settle();
     }
     if (model.rowCount() != static_cast<int>(table.rows) + 1)

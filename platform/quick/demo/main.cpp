@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
                                   itemNamed<ryx::quick::DateRangeItem>(window, "dates"),
                                   itemNamed<ryx::quick::RangeSelectorItem>(window, "range")};
     report.follow(items);
+    // Without a window manager (a bare X server) nothing else makes the window the active one.
+    window->requestActivate();
     if (script) return runQuickSession(*window, items, report);
     return app.exec();
 }

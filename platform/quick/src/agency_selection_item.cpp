@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "ryx/quick/agency_selection_item.h"
 
 #include <algorithm>
@@ -148,6 +150,15 @@ void AgencySelectionItem::announceCriterion() {
     total_ = total;
     shown_ = shown;
     emit countChanged(picked, total, shown);
+}
+
+// The list is named after the frame, in the widgets' words where it has no caption.
+void AgencySelectionItem::nameParts() {
+    const char* words = "ryx::qt::AgencySelectionWidget";
+    const QString caption = frameCaption();
+    namePart("LstAgMast", -1,
+             caption.isEmpty() ? QCoreApplication::translate(words, "Agencies") : caption);
+    namePart("txtSearch", -1, QCoreApplication::translate(words, "Search agencies"));
 }
 
 }  // namespace ryx::quick

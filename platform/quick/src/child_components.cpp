@@ -18,18 +18,34 @@ struct ChildComponent {
 };
 
 // A row of a list shows its pick as a check; a click reaches the control through the model,
-// never the delegate's own toggle.
+// never the delegate's own toggle. A check box never toggles itself either: the host takes
+// every key and click that would toggle it.
 constexpr ChildComponent kComponents[] = {
-    {WidgetKind::Frame, "Frame", "GroupBox { padding: 0; topPadding: 0; font.bold: true }"},
+    {WidgetKind::Frame, "Frame",
+     "GroupBox { padding: 0; topPadding: 0; font.bold: true; Accessible.role: Accessible.Grouping;"
+     " Accessible.name: title }"},
     {WidgetKind::Label, "Label", "Label { wrapMode: Text.WordWrap; clip: true }"},
-    {WidgetKind::CheckBox, "CheckBox", "CheckBox { padding: 0; checkable: false }"},
-    {WidgetKind::CommandButton, "CommandButton", "Button { padding: 1 }"},
-    {WidgetKind::Image, "Image", "ToolButton { padding: 0; focusPolicy: Qt.NoFocus }"},
-    {WidgetKind::TextBox, "TextBox", "TextField { padding: 2; selectByMouse: true }"},
-    {WidgetKind::MaskedEdit, "MaskedEdit", "TextField { padding: 2; selectByMouse: true }"},
+    {WidgetKind::CheckBox, "CheckBox",
+     "CheckBox { property string accessibleName; padding: 0;"
+     " Accessible.name: accessibleName !== '' ? accessibleName : text }"},
+    {WidgetKind::CommandButton, "CommandButton",
+     "Button { property string accessibleName; padding: 1;"
+     " Accessible.name: accessibleName !== '' ? accessibleName : text }"},
+    {WidgetKind::Image, "Image",
+     "ToolButton { property string accessibleName; padding: 0; focusPolicy: Qt.NoFocus;"
+     " Accessible.name: accessibleName }"},
+    {WidgetKind::TextBox, "TextBox",
+     "TextField { property string accessibleName; padding: 2; selectByMouse: true;"
+     " Accessible.name: accessibleName }"},
+    {WidgetKind::MaskedEdit, "MaskedEdit",
+     "TextField { property string accessibleName; padding: 2; selectByMouse: true;"
+     " Accessible.name: accessibleName }"},
     {WidgetKind::ListBox, "ListBox", R"(ListView {
         id: rows
         property font rowFont
+        property string accessibleName
+        Accessible.role: Accessible.List
+        Accessible.name: accessibleName
         clip: true
         keyNavigationEnabled: false
         boundsBehavior: Flickable.StopAtBounds
@@ -47,6 +63,10 @@ constexpr ChildComponent kComponents[] = {
             checkable: false
             highlighted: current
             focusPolicy: Qt.NoFocus
+            Accessible.role: Accessible.CheckBox
+            Accessible.name: rowText
+            Accessible.checkable: true
+            Accessible.checked: picked
             onClicked: ListView.view.model.clickRow(index)
         }
     })"},

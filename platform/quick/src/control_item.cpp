@@ -61,6 +61,17 @@ void ControlItem::setLocked(bool v) {
     writeProperty("locked", [&] { baseControl().setLocked(v); });
 }
 
+void ControlItem::namePart(std::string_view part, int16_t index, const QString& name) {
+    if (QQuickItem* item = childItem(part, index))
+        if (item->property("accessibleName").toString() != name)
+            item->setProperty("accessibleName", name);
+}
+
+QString ControlItem::frameCaption() const {
+    QQuickItem* frame = d->frameItem();
+    return frame ? frame->property("title").toString() : QString();
+}
+
 void ControlItem::stateChanged() {
     d->stateChanged();
 }
@@ -80,6 +91,7 @@ void ControlItem::classBegin() {
 void ControlItem::componentComplete() {
     QQuickItem::componentComplete();
     announceCriterion();
+    nameParts();
 }
 
 void ControlItem::geometryChange(const QRectF& now, const QRectF& before) {

@@ -146,6 +146,7 @@ Node& ControlItemPrivate::add(const WidgetDesign& d) {
     Node& made = *node;
     item->installEventFilter(this);
     nodes_.push_back(std::move(node));
+    if (control) orderTabChain();  // a part the control adds later (the search box) takes its place
     return made;
 }
 
@@ -297,7 +298,9 @@ void ControlItemPrivate::stateChanged() {
 
 void ControlItemPrivate::announce() {
     announceScheduled_ = false;
-    if (control) q.announceCriterion();
+    if (!control) return;
+    q.announceCriterion();
+    q.nameParts();
 }
 
 bool ControlItemPrivate::canTakeFocus(const QuickNode& n) const {
@@ -324,6 +327,10 @@ void ControlItemPrivate::clickList(QuickNode& list, const std::function<void()>&
 // are stacked in the order of the design's tab indexes.
 void ControlItemPrivate::attach(std::unique_ptr<Control> made) {
     control = std::move(made);
+    orderTabChain();
+}
+
+void ControlItemPrivate::orderTabChain() {
     std::vector<QuickNode*> ordered;
     for (const auto& n : nodes_)
         if (n->tabIndex() >= 0 && n->item()) ordered.push_back(n.get());

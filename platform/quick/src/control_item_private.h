@@ -72,12 +72,14 @@ class ControlItemPrivate : public QObject, public Container, public common::Inpu
 
     // The control is made: its children are ordered for Tab as the design's tab indexes say.
     void attach(std::unique_ptr<Control> control);
+    void orderTabChain();
     // The item came into a window: the host follows where its focus goes.
     void followWindow(QQuickWindow* window);
     // The item's size changed from outside (a layout): the control lays out its children.
     void sizedTo(Twips width, Twips height);
     QuickNode* nodeOf(const QObject* item) const;
     QuickNode* nodeNamed(std::string_view name, int16_t index) const;
+    QQuickItem* frameItem() const { return frame_ ? frame_->item() : nullptr; }
     // Sends one key to the child `n`, as a person's key, and what it injects after it.
     void deliverHere(QuickNode& n, const common::KeyStroke& k);
 

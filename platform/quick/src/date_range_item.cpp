@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "ryx/quick/date_range_item.h"
 
 namespace ryx::quick {
@@ -144,6 +146,15 @@ void DateRangeItem::announceCriterion() {
     crystal_ = crystal;
     if (dates) emit datesChanged(start, end);
     if (dates || syntax) emit criterionChanged();
+}
+
+// The parts are named in the widgets' words, which their translations hold.
+void DateRangeItem::nameParts() {
+    const char* words = "ryx::qt::DateRangeWidget";
+    namePart("MskDate", 0, QCoreApplication::translate(words, "Start date"));
+    namePart("MskDate", 1, QCoreApplication::translate(words, "End date"));
+    namePart("ImgCalendar", 0, QCoreApplication::translate(words, "Calendar for the start date"));
+    namePart("ImgCalendar", 1, QCoreApplication::translate(words, "Calendar for the end date"));
 }
 
 }  // namespace ryx::quick

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "ryx/quick/policy_status_item.h"
 
 namespace ryx::quick {
@@ -52,6 +54,15 @@ void PolicyStatusItem::announceCriterion() {
     announced_ = now;
     emit selectionChanged();
     emit criterionChanged();
+}
+
+// The list is named after the frame, in the widgets' words where it has no caption.
+void PolicyStatusItem::nameParts() {
+    const QString caption = frameCaption();
+    namePart("LstPolicyStatus", -1,
+             caption.isEmpty()
+                 ? QCoreApplication::translate("ryx::qt::PolicyStatusWidget", "Policy statuses")
+                 : caption);
 }
 
 }  // namespace ryx::quick

@@ -55,6 +55,7 @@ void QuickNode::setVisibleFlag(bool v) {
     if (visible_ == v) return;
     visible_ = v;
     item_->setVisible(v);
+    host_.updateFocusPolicies();
     changed();
 }
 

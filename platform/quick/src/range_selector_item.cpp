@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "ryx/quick/range_selector_item.h"
 
 namespace ryx::quick {
@@ -73,6 +75,16 @@ void RangeSelectorItem::announceCriterion() {
     end_ = end;
     emit rangeChanged(start, end);
     emit criterionChanged();
+}
+
+// The boxes are named after the frame's caption: "Start of range of policies".
+void RangeSelectorItem::nameParts() {
+    const char* words = "ryx::qt::RangeSelectorWidget";
+    const QString range = frameCaption().toLower();
+    const QString items = range.isEmpty() ? QCoreApplication::translate(words, "range") : range;
+    namePart("RYXT", 0, QCoreApplication::translate(words, "Start of %1").arg(items));
+    namePart("RYXT", 1, QCoreApplication::translate(words, "End of %1").arg(items));
+    namePart("cmdpop", -1, QCoreApplication::translate(words, "List for the %1").arg(items));
 }
 
 }  // namespace ryx::quick

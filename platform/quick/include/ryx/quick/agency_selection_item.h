@@ -86,6 +86,7 @@ class RYX_QUICK_EXPORT AgencySelectionItem : public ryx::quick::ControlItem {
   protected:
     std::unique_ptr<Control> makeControl(Container& site) override;
     void announceCriterion() override;
+    void nameParts() override;
     void fillFaulted(const QString& message) override { emit databaseError(message); }
 
   private:

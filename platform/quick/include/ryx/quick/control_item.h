@@ -99,6 +99,13 @@ class RYX_QUICK_EXPORT ControlItem : public QQuickItem {
     Control& baseControl() const;
     /// Each item class: emits its own signals for what changed since the last call.
     virtual void announceCriterion() {}
+    /// Each item class: the accessible names of its parts, which may follow the captions; in the
+    /// words the widgets use, so that the widgets' translations name them too.
+    virtual void nameParts() {}
+    /// Gives a part its accessible name.
+    void namePart(std::string_view part, int16_t index, const QString& name);
+    /// The frame's caption as shown, without its access-key marker.
+    QString frameCaption() const;
     /// A fill in the background ended with this fault; the agency item passes it on.
     virtual void fillFaulted(const QString& message) { (void)message; }
     /// What a host reads may have changed: it is compared and announced when the event loop

@@ -79,6 +79,7 @@ class RYX_QUICK_EXPORT DateRangeItem : public ryx::quick::ControlItem {
   protected:
     std::unique_ptr<Control> makeControl(Container& site) override;
     void announceCriterion() override;
+    void nameParts() override;
 
   private:
     void setDate(uint8_t index, const QDate& d);

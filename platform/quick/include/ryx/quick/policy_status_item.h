@@ -45,6 +45,7 @@ class RYX_QUICK_EXPORT PolicyStatusItem : public ryx::quick::ControlItem {
   protected:
     std::unique_ptr<Control> makeControl(Container& site) override;
     void announceCriterion() override;
+    void nameParts() override;
 
   private:
     RYXPolicyStatus* control_ = nullptr;

@@ -52,6 +52,7 @@ class RYX_QUICK_EXPORT RangeSelectorItem : public ryx::quick::ControlItem {
   protected:
     std::unique_ptr<Control> makeControl(Container& site) override;
     void announceCriterion() override;
+    void nameParts() override;
 
   private:
     RYXRangeSelector* control_ = nullptr;

@@ -161,3 +161,39 @@ TEST(QuickItems, PropertiesAndSignalsFollowTheControl) {
     EXPECT_NE(statuses.returnedText(), "+");
     EXPECT_EQ(statuses.selectedCodes().size(), 1);
 }
+
+// The calendar by the keyboard, as on the widgets: F4 opens it on the box's date, the arrows and
+// Page Down move the day, Enter takes it into the box; Escape closes it and leaves the box.
+TEST(QuickItems, TheCalendarOpensOnTheBoxsDateAndTakesTheDayByTheKeyboard) {
+    ryx::testing::QuickWindow window("RYXDateRange { objectName: \"dates\" }");
+    auto& dates = window.item<quick::DateRangeItem>("dates");
+    QSignalSpy opened(&dates, &quick::DateRangeItem::calendarOpenChanged);
+    dates.childItem("MskDate", 0)->forceActiveFocus(Qt::TabFocusReason);
+    const struct {
+        const char* what;
+        const char* keys;
+        const char* box;
+    } cases[] = {
+        {"Right takes the next day", "{RIGHT}{ENTER}", "16/05/2001"},
+        {"Down a week, Left a day", "{DOWN}{LEFT}{ENTER}", "21/05/2001"},
+        {"Page Down a month", "{PGDN}{ENTER}", "15/06/2001"},
+        {"End is the month's last day", "{END}{ENTER}", "31/05/2001"},
+        {"Escape leaves the box as it was", "{RIGHT}{ESC}", "15/05/2001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dates.setStartDate(QDate(2001, 5, 15));
+        dates.childItem("MskDate", 0)->forceActiveFocus(Qt::TabFocusReason);
+        opened.clear();
+        window.press(Qt::Key_F4);
+        if (!dates.calendarOpen()) {
+            ASSERT_TRUE(opened.wait(5000));
+        }
+        EXPECT_EQ(window.focusName(), "days");
+        window.type(c.keys);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(dates.calendarOpen());
+        EXPECT_EQ(dates.childItem("MskDate", 0)->property("text").toString(), c.box);
+        EXPECT_EQ(window.focusName(), "MskDate(0)");
+    }
+}

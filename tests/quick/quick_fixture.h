@@ -73,6 +73,15 @@ class QuickWindow {
         QCoreApplication::processEvents();
     }
 
+    // One key pressed and let go that the key notation has no name for (F4).
+    void press(Qt::Key key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view_, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view_, &release);
+        QCoreApplication::processEvents();
+    }
+
   private:
     static int qtKey(const common::KeyStroke& k) {
         switch (k.keyCode) {
@@ -84,6 +93,10 @@ class QuickWindow {
                 return Qt::Key_Return;
             case 27:
                 return Qt::Key_Escape;
+            case 33:
+                return Qt::Key_PageUp;
+            case 34:
+                return Qt::Key_PageDown;
             case 32:
                 return Qt::Key_Space;
             case 35:

@@ -1,8 +1,10 @@
 // The demo report-selection screen in Qt Quick, on the bundled sample database.
 //   ryx-quick-demo [--database NAME]   opens the screen
-//   ryx-quick-demo --script             a short scripted session (offscreen when there is no
+//   ryx-quick-demo --script [--screenshot FILE.png]
+//                                       a short scripted session (offscreen when there is no
 //                                       display) that prints what the report receives, runs
-//                                       the report and prints its count and total
+//                                       the report and prints its count and total, and saves
+//                                       the screen's picture where told
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -28,11 +30,13 @@ Item* itemNamed(QObject* root, const char* name) {
 
 int main(int argc, char** argv) {
     bool script = false;
+    QString screenshot;
     QString database = QStringLiteral(RYX_SAMPLE_DATABASE);
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == "--script") script = true;
         if (arg == "--database" && i + 1 < argc) database = QString::fromLocal8Bit(argv[++i]);
+        if (arg == "--screenshot" && i + 1 < argc) screenshot = QString::fromLocal8Bit(argv[++i]);
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && (script || !haveDisplay()))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -52,6 +56,6 @@ int main(int argc, char** argv) {
     report.follow(items);
     // Without a window manager (a bare X server) nothing else makes the window the active one.
     window->requestActivate();
-    if (script) return runQuickSession(*window, items, report);
+    if (script) return runQuickSession(*window, items, report, screenshot);
     return app.exec();
 }

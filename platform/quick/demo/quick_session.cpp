@@ -53,7 +53,8 @@ void typeKeys(QQuickWindow& window, const char* keys) {
 
 }  // namespace
 
-int runQuickSession(QQuickWindow& window, const DemoReport::Items& items, DemoReport& report) {
+int runQuickSession(QQuickWindow& window, const DemoReport::Items& items, DemoReport& report,
+                    const QString& screenshot) {
     window.requestActivate();
     waitUntil([&] { return window.isActive() && !items.agencies->filling(); }, 60000);
     if (items.agencies->filling()) {
@@ -91,5 +92,15 @@ int runQuickSession(QQuickWindow& window, const DemoReport::Items& items, DemoRe
     say("The report:");
     for (const QString& line : report.result().split('\n'))
         say("  " + line.toStdString());
-    return report.result().contains("premium total") ? 0 : 1;
+    if (!report.result().contains("premium total")) return 1;
+    if (!screenshot.isEmpty()) {
+        QCoreApplication::processEvents();
+        if (!window.grabWindow().save(screenshot)) {
+            std::cerr << "cannot write the screenshot " << screenshot.toStdString() << "\n";
+            return 1;
+        }
+        say("");
+        say("Screenshot: " + screenshot.toStdString());
+    }
+    return 0;
 }

@@ -72,6 +72,73 @@ constexpr ChildComponent kComponents[] = {
     })"},
 };
 
+// The calendar of a date box, as the widgets' calendar behaves: the arrows move by a day or a
+// week, Page Up and Page Down by a month, Home and End to the month's first and last day; Enter
+// or a click takes the day, Escape or a click elsewhere closes it. The day in focus is told with
+// its weekday, month and year.
+constexpr ChildComponent kCalendar = {WidgetKind::Image, "Calendar", R"(Popup {
+    id: calendar
+    property date day
+    signal taken(date day)
+    focus: true
+    padding: 4
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+    function moveBy(days) {
+        day = new Date(day.getFullYear(), day.getMonth(), day.getDate() + days);
+    }
+    function moveMonths(months) {
+        const last = new Date(day.getFullYear(), day.getMonth() + months + 1, 0).getDate();
+        day = new Date(day.getFullYear(), day.getMonth() + months, Math.min(day.getDate(), last));
+    }
+    contentItem: Column {
+        spacing: 2
+        Label {
+            width: grid.width
+            horizontalAlignment: Text.AlignHCenter
+            font.bold: true
+            text: grid.title
+        }
+        DayOfWeekRow {
+            width: grid.width
+            locale: grid.locale
+        }
+        MonthGrid {
+            id: grid
+            objectName: "days"
+            focus: true
+            month: calendar.day.getMonth()
+            year: calendar.day.getFullYear()
+            Accessible.name: calendar.day.toLocaleDateString(Qt.locale(), "dddd, d MMMM yyyy")
+            delegate: Label {
+                required property var model
+                horizontalAlignment: Text.AlignHCenter
+                text: model.day
+                opacity: model.month === grid.month ? 1 : 0.4
+                font.bold: model.day === calendar.day.getDate() && model.month === grid.month
+                background: Rectangle {
+                    visible: parent.font.bold
+                    color: parent.palette.highlight
+                    opacity: 0.35
+                }
+            }
+            onClicked: date => calendar.taken(date)
+            Keys.onPressed: event => {
+                const moves = {[Qt.Key_Left]: -1, [Qt.Key_Right]: 1, [Qt.Key_Up]: -7, [Qt.Key_Down]: 7};
+                if (event.key in moves) calendar.moveBy(moves[event.key]);
+                else if (event.key === Qt.Key_PageUp) calendar.moveMonths(-1);
+                else if (event.key === Qt.Key_PageDown) calendar.moveMonths(1);
+                else if (event.key === Qt.Key_Home) calendar.moveBy(1 - calendar.day.getDate());
+                else if (event.key === Qt.Key_End)
+                    calendar.day = new Date(calendar.day.getFullYear(), calendar.day.getMonth() + 1, 0);
+                else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                    calendar.taken(calendar.day);
+                else return;
+                event.accepted = true;
+            }
+        }
+    }
+})"};
+
 const ChildComponent& componentOf(WidgetKind kind) {
     for (const ChildComponent& c : kComponents)
         if (c.kind == kind) return c;
@@ -89,6 +156,19 @@ QQmlComponent& componentIn(QQmlEngine& engine, const ChildComponent& c) {
 }
 
 }  // namespace
+
+QObject* makeCalendarPopup(QQmlEngine& engine, QQuickItem* parent, QDate day) {
+    QQmlComponent& component = componentIn(engine, kCalendar);
+    QObject* made = component.beginCreate(engine.rootContext());
+    if (!made)
+        throw WidgetError("cannot make the Qt Quick calendar: " +
+                          component.errorString().toStdString());
+    made->setParent(parent);
+    made->setProperty("parent", QVariant::fromValue(parent));
+    made->setProperty("day", QDateTime(day, QTime(12, 0)));
+    component.completeCreate();
+    return made;
+}
 
 QQuickItem* makeChildItem(QQmlEngine& engine, WidgetKind kind, QQuickItem* parent) {
     const ChildComponent& c = componentOf(kind);

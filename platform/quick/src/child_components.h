@@ -2,6 +2,7 @@
 // made once per QML engine.
 #pragma once
 
+#include <QDate>
 #include <QQmlEngine>
 #include <QQuickItem>
 
@@ -12,5 +13,10 @@ namespace ryx::quick {
 // A new item of the control that draws `kind` under `parent`, made by `engine`; a
 // WidgetError when the engine cannot make it (Qt Quick Controls not installed).
 QQuickItem* makeChildItem(QQmlEngine& engine, WidgetKind kind, QQuickItem* parent);
+
+// A new calendar popup under `parent`, made by `engine`: a month of days on `day` with the
+// keyboard focus on it; it signals taken(date) for the day the clerk takes. A WidgetError when
+// the engine cannot make it.
+QObject* makeCalendarPopup(QQmlEngine& engine, QQuickItem* parent, QDate day);
 
 }  // namespace ryx::quick

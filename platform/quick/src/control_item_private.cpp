@@ -120,6 +120,7 @@ const Font& ControlItemPrivate::font() const {
 void ControlItemPrivate::raiseEvent(EventId id, EventArgs& args) {
     if (eventHandler) eventHandler(id, args);
     emit q.eventRaised(static_cast<int>(id));
+    q.controlEvent(id, args);
 }
 
 const Clock& ControlItemPrivate::clock() const {

@@ -2,6 +2,12 @@
 
 #include "ryx/quick/date_range_item.h"
 
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include "child_components.h"
+#include "ryx/errors.h"
+
 namespace ryx::quick {
 namespace {
 
@@ -155,6 +161,55 @@ void DateRangeItem::nameParts() {
     namePart("MskDate", 1, QCoreApplication::translate(words, "End date"));
     namePart("ImgCalendar", 0, QCoreApplication::translate(words, "Calendar for the start date"));
     namePart("ImgCalendar", 1, QCoreApplication::translate(words, "Calendar for the end date"));
+}
+
+// The calendar opens once the control's handling of the click or key has returned.
+void DateRangeItem::controlEvent(EventId id, const EventArgs& args) {
+    if (id != EventId::ButtonClick) return;
+    const int box = args.Index.toInt32();
+    QMetaObject::invokeMethod(
+        this, [this, box] { openCalendar(box); }, Qt::QueuedConnection);
+}
+
+void DateRangeItem::openCalendar(int box) {
+    if (box != 0 && box != 1)
+        throw IndexError("the calendar of box " + std::to_string(box) +
+                         ": the boxes are 0 (start) and 1 (end)");
+    if (calendar_) calendar_->deleteLater();
+    QQuickItem* picture = childItem("ImgCalendar", static_cast<int16_t>(box));
+    QQuickItem* under =
+        picture && picture->isVisible() ? picture : childItem("MskDate", static_cast<int16_t>(box));
+    const QDate shown = box == 0 ? startDate() : endDate();
+    // While the calendar is open, leaving the box for it runs no rule.
+    control_->ImageClick = true;
+    calendarBox_ = box;
+    calendar_ =
+        makeCalendarPopup(*qmlEngine(this), under, shown.isValid() ? shown : QDate::currentDate());
+    calendar_->setProperty("y", under->height());
+    connect(calendar_, SIGNAL(taken(QDateTime)), this, SLOT(takeCalendarDay(QDateTime)));
+    connect(calendar_, SIGNAL(closed()), this, SLOT(calendarClosed()));
+    QMetaObject::invokeMethod(calendar_, "open");
+    emit calendarOpenChanged();
+}
+
+// The day taken goes into the box as setting the box's date does; the control's rules run when
+// the clerk leaves the box, as after typing.
+void DateRangeItem::takeCalendarDay(const QDateTime& day) {
+    const int box = calendarBox_;
+    setDate(static_cast<uint8_t>(box), day.date());
+    if (calendar_) QMetaObject::invokeMethod(calendar_, "close");
+}
+
+void DateRangeItem::calendarClosed() {
+    control_->ImageClick = false;
+    if (calendar_) {
+        calendar_->deleteLater();
+        calendar_ = nullptr;
+    }
+    if (QQuickItem* field = childItem("MskDate", static_cast<int16_t>(calendarBox_)))
+        field->forceActiveFocus(Qt::PopupFocusReason);
+    emit calendarOpenChanged();
+    stateChanged();
 }
 
 }  // namespace ryx::quick

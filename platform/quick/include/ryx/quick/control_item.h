@@ -106,6 +106,12 @@ class RYX_QUICK_EXPORT ControlItem : public QQuickItem {
     void namePart(std::string_view part, int16_t index, const QString& name);
     /// The frame's caption as shown, without its access-key marker.
     QString frameCaption() const;
+    /// Each item class: what it does itself on an event of its control, after a C++ host's
+    /// handler (the date range opens its calendar on ButtonClick).
+    virtual void controlEvent(EventId id, const EventArgs& args) {
+        (void)id;
+        (void)args;
+    }
     /// A fill in the background ended with this fault; the agency item passes it on.
     virtual void fillFaulted(const QString& message) { (void)message; }
     /// What a host reads may have changed: it is compared and announced when the event loop

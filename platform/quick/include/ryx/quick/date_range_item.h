@@ -38,6 +38,8 @@ class RYX_QUICK_EXPORT DateRangeItem : public ryx::quick::ControlItem {
     /// The period as a read would give it now; writing one sets that box.
     Q_PROPERTY(QDate startDate READ startDate WRITE setStartDate NOTIFY datesChanged)
     Q_PROPERTY(QDate endDate READ endDate WRITE setEndDate NOTIFY datesChanged)
+    /// Whether a date box's calendar is open.
+    Q_PROPERTY(bool calendarOpen READ calendarOpen NOTIFY calendarOpenChanged)
   public:
     explicit DateRangeItem(QQuickItem* parent = nullptr);
     RYXDateRange& control() const { return *control_; }  ///< the control, with its whole API
@@ -71,19 +73,32 @@ class RYX_QUICK_EXPORT DateRangeItem : public ryx::quick::ControlItem {
     Q_INVOKABLE QString readStartDate();
     Q_INVOKABLE QString readEndDate();
     ///@}
+    /// Opens the calendar of box `box` (0 the start date, 1 the end date) on the box's date,
+    /// today's when it holds none, as a click on its picture, F4 or Alt+Down in the box does. A
+    /// day taken goes into the box as the clerk's own date; the focus returns to the box.
+    Q_INVOKABLE void openCalendar(int box);
+    bool calendarOpen() const { return calendar_ != nullptr; }
 
   signals:
     void datesChanged(const QDate& start, const QDate& end);  ///< the period a read gives
     void designChanged();                                     ///< a design property changed
+    void calendarOpenChanged();                               ///< the calendar opened or closed
 
   protected:
     std::unique_ptr<Control> makeControl(Container& site) override;
     void announceCriterion() override;
     void nameParts() override;
+    void controlEvent(EventId id, const EventArgs& args) override;
+
+  private slots:
+    void takeCalendarDay(const QDateTime& day);
+    void calendarClosed();
 
   private:
     void setDate(uint8_t index, const QDate& d);
     RYXDateRange* control_ = nullptr;
+    QObject* calendar_ = nullptr;
+    int calendarBox_ = 0;
     QDate start_, end_;
     bool crystal_ = false;
 };

@@ -7,11 +7,13 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "quick_fixture.h"
 #include "ryx/date_range.h"
+#include "ryx/date_text.h"
 #include "ryx/headless/form.h"
 #include "ryx/qt/widgets.h"
 #include "ryx/quick/date_range_item.h"
@@ -184,5 +186,123 @@ TEST(QuickParity, TheSameKeysMakeTheSameRangeOnEveryToolkit) {
             quickRun<quick::RangeSelectorItem>("RYXRangeSelector", "RYXT", c.keys, c.clipboard),
             widgetRun<qt::RangeSelectorWidget>("RYXT", c.keys, c.clipboard),
             headlessRun<RYXRangeSelector>("RYXT", c.keys, c.clipboard));
+    }
+}
+
+namespace {
+
+// What a step left: the boxes' texts and what a read would give now.
+struct Seen3 {
+    std::string first, second, period;
+    bool operator==(const Seen3&) const = default;
+};
+
+void PrintTo(const Seen3& s, std::ostream* os) {
+    *os << s.first << " | " << s.second << " | " << s.period;
+}
+
+std::string periodOf(const RYXDateRange& c) {
+    const RYXDateRange::Period p = c.previewPeriod();
+    return criterionDate(p.start, false).toString() + "-" + criterionDate(p.end, false).toString();
+}
+
+// A step of a session: keys into the box that has the focus, the focus put into a box as a
+// click puts it ("[0]", "[1]"), or a read as a report reads the dates ("[read]").
+using Steps = std::vector<std::string>;
+
+std::vector<Seen3> headlessSession(const Steps& steps) {
+    headless::Form form;
+    auto& c = form.add<RYXDateRange>("c");
+    std::vector<Seen3> seen;
+    form.setFocus(form.site("c").node("MskDate", 0));
+    for (const std::string& step : steps) {
+        if (step == "[read]") {
+            c.StartDate();
+            c.EndDate();
+        } else if (step[0] == '[') {
+            form.setFocus(form.site("c").node("MskDate", static_cast<int16_t>(step[1] - '0')));
+        } else {
+            form.keys(step);
+        }
+        seen.push_back({form.site("c").child<MaskedEdit>("MskDate", 0).text(),
+                        form.site("c").child<MaskedEdit>("MskDate", 1).text(), periodOf(c)});
+    }
+    return seen;
+}
+
+std::vector<Seen3> widgetSession(const Steps& steps) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* w = new qt::DateRangeWidget(&window);
+    layout->addWidget(w);
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    qt::QtKeyboard::setInsertToggle(false);
+    auto text = [&](int16_t box) {
+        return qobject_cast<QLineEdit*>(w->childWidget("MskDate", box))->text().toStdString();
+    };
+    std::vector<Seen3> seen;
+    w->childWidget("MskDate", 0)->setFocus();
+    for (const std::string& step : steps) {
+        if (step == "[read]") {
+            w->control().StartDate();
+            w->control().EndDate();
+        } else if (step[0] == '[') {
+            w->childWidget("MskDate", static_cast<int16_t>(step[1] - '0'))->setFocus();
+        } else {
+            for (const common::KeyStroke& k : common::parseKeys(step))
+                qt::QtKeyboard::sendToFocus(k);
+        }
+        QApplication::processEvents();
+        seen.push_back({text(0), text(1), periodOf(w->control())});
+    }
+    return seen;
+}
+
+std::vector<Seen3> quickSession(const Steps& steps) {
+    ryx::testing::QuickWindow window("RYXDateRange { objectName: \"c\" }");
+    auto& item = window.item<quick::DateRangeItem>("c");
+    qt::QtKeyboard::setInsertToggle(false);
+    auto text = [&](int16_t box) {
+        return item.childItem("MskDate", box)->property("text").toString().toStdString();
+    };
+    std::vector<Seen3> seen;
+    item.childItem("MskDate", 0)->forceActiveFocus();
+    for (const std::string& step : steps) {
+        if (step == "[read]") {
+            item.control().StartDate();
+            item.control().EndDate();
+        } else if (step[0] == '[') {
+            item.childItem("MskDate", static_cast<int16_t>(step[1] - '0'))->forceActiveFocus();
+        } else {
+            window.type(step);
+        }
+        QApplication::processEvents();
+        seen.push_back({text(0), text(1), periodOf(item.control())});
+    }
+    return seen;
+}
+
+}  // namespace
+
+// Random sessions of keys, clicks into the boxes and reads: after every step the three
+// toolkits show the same boxes and would give the report the same period.
+TEST(QuickParity, RandomSessionsAgreeOnEveryToolkitAfterEveryStep) {
+    const Steps strokes = {"0",     "1",       "2",       "3",      "5",     "9",
+                           "/",     "{LEFT}",  "{RIGHT}", "{HOME}", "{END}", "{BS}",
+                           "{DEL}", "+{LEFT}", "^a",      "[0]",    "[1]",   "[read]"};
+    std::mt19937 random(20011215);
+    for (int session = 0; session < 40; ++session) {
+        Steps steps;
+        for (int step = 0; step < 16; ++step)
+            steps.push_back(strokes[random() % strokes.size()]);
+        std::string shown;
+        for (const std::string& step : steps)
+            shown += step;
+        SCOPED_TRACE("session " + std::to_string(session) + ": " + shown);
+        const std::vector<Seen3> headless = headlessSession(steps);
+        ASSERT_EQ(widgetSession(steps), headless);
+        ASSERT_EQ(quickSession(steps), headless);
     }
 }

@@ -401,12 +401,15 @@ bool ControlItemPrivate::eventFilter(QObject* watched, QEvent* event) {
             taken = filterMouse(*n, static_cast<QMouseEvent*>(event));
             break;
         case QEvent::FocusIn:
-            n->notify(Notify::GotFocus);
-            n->showState();
+            focusIn(*n, static_cast<QFocusEvent*>(event)->reason());
             break;
-        case QEvent::FocusOut:
-            n->notify(Notify::LostFocus);
+        case QEvent::FocusOut: {
+            // The window left for another, or a popup of the toolkit's: the box was not left.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                n->notify(Notify::LostFocus);
             break;
+        }
         default:
             break;
     }
@@ -419,10 +422,7 @@ bool ControlItemPrivate::eventFilter(QObject* watched, QEvent* event) {
 // key types), then to the widget's own reaction with whatever the handler left; keys that the
 // handler injected follow once all of that is done. An access letter of the control goes to it.
 bool ControlItemPrivate::filterKey(QuickNode& n, QKeyEvent* e) {
-    if (isTab(*e)) {
-        fromBehind_ = false;
-        return false;
-    }
+    if (isTab(*e)) return false;
     if ((e->modifiers() & Qt::AltModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) {
         int16_t letter = static_cast<int16_t>('a' + (e->key() - Qt::Key_A));
         if (control->accessKeys().find(static_cast<char>(letter)) != std::string::npos) {
@@ -479,20 +479,36 @@ void ControlItemPrivate::followWindow(QQuickWindow* window) {
                               &ControlItemPrivate::activeFocusMoved);
 }
 
-// The control as a whole gets the focus when it enters any of its children, and hears that it
-// has left it and all its children when it goes anywhere else.
-void ControlItemPrivate::activeFocusMoved() {
-    if (!control || !window_) return;
-    const bool inside = holdsItem(window_->activeFocusItem());
-    if (inside == focusInside_) return;
-    focusInside_ = inside;
-    Acting acting(acting_, router_);
-    if (inside) {
+// Focus entering along the tab order reaches the control first, which may pass it on to
+// another of its boxes; a text field entered from the keyboard selects its text, so that
+// typing replaces it; every part shows the engine's state (a list its current row, or none).
+void ControlItemPrivate::focusIn(QuickNode& n, Qt::FocusReason reason) {
+    const bool entering = !focusInside_;
+    focusInside_ = true;
+    const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    if (entering && byKeyboard) {
+        const Qt::FocusReason outer = focusReason_;
+        focusReason_ = reason;
+        fromBehind_ = reason == Qt::BacktabFocusReason;
         control->GotFocus();
-    } else {
-        control->LostFocus();
-        control->ExitFocus();
+        fromBehind_ = false;
+        focusReason_ = outer;
+        if (!n.item() || !n.item()->hasActiveFocus()) return;
     }
+    if (n.isTextField() && byKeyboard) n.selectAll();
+    n.showState();
+    n.notify(Notify::GotFocus);
+}
+
+// The control hears that the focus has left it and all its children when another item of the
+// window takes it; the window left for another is no leaving.
+void ControlItemPrivate::activeFocusMoved() {
+    if (!control || !window_ || !focusInside_ || !window_->isActive()) return;
+    QQuickItem* now = window_->activeFocusItem();
+    if (!now || now == window_->contentItem() || holdsItem(now)) return;
+    focusInside_ = false;
+    Acting acting(acting_, router_);
+    control->ExitFocus();
     keyboard_.flush();
     if (acting.outermost()) announce();
 }

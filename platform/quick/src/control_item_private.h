@@ -103,6 +103,7 @@ class ControlItemPrivate : public QObject, public Container, public common::Inpu
     bool filterKey(QuickNode& n, QKeyEvent* e);
     bool filterMouse(QuickNode& n, QMouseEvent* e);
     void typeText(QuickNode& n, const QString& text);
+    void focusIn(QuickNode& n, Qt::FocusReason reason);
     void activeFocusMoved();
     bool holdsItem(const QQuickItem* item) const;
     void postToOwnThread(std::function<void()> run);

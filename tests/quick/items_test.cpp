@@ -2,6 +2,8 @@
 // agency list at any size, properties and signals read and written from QML.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -95,10 +97,15 @@ TEST(QuickAgencyList, EveryRowCountsAndOnlyTheRowsShownHaveDelegates) {
     // Pasted codes pick the agencies the table holds and name the others.
     EXPECT_EQ(ag.pickCodes("A050000 NOPE"), QStringList{"NOPE"});
     EXPECT_EQ(ag.pickedCount(), 12);
+    // So do codes pasted into the list with Ctrl+V, as a clerk pastes a column of a sheet.
+    QGuiApplication::clipboard()->setText("A060000\nA060001\n");
+    list->forceActiveFocus(Qt::TabFocusReason);
+    window.type("^v");
+    EXPECT_EQ(ag.pickedCount(), 14);
     QCoreApplication::processEvents();
     EXPECT_FALSE(counts.isEmpty());
     const QList<QVariant> last = counts.takeLast();
-    EXPECT_EQ(last.at(0).toInt(), 12);
+    EXPECT_EQ(last.at(0).toInt(), 14);
     EXPECT_EQ(last.at(1).toInt(), 100000);
 }
 
@@ -196,4 +203,20 @@ TEST(QuickItems, TheCalendarOpensOnTheBoxsDateAndTakesTheDayByTheKeyboard) {
         EXPECT_EQ(dates.childItem("MskDate", 0)->property("text").toString(), c.box);
         EXPECT_EQ(window.focusName(), "MskDate(0)");
     }
+}
+
+// A financial-year rule that moves the end date is told as it runs, and the date boxes'
+// descriptions say it for a screen reader.
+TEST(QuickItems, ARuleThatMovesADateIsToldAndDescribed) {
+    ryx::testing::QuickWindow window("RYXDateRange { objectName: \"dates\"; dateStyle: 3 }");
+    auto& dates = window.item<quick::DateRangeItem>("dates");
+    QSignalSpy applied(&dates, &quick::DateRangeItem::ruleApplied);
+    dates.childItem("MskDate", 0)->forceActiveFocus(Qt::TabFocusReason);
+    window.type("15/05/2001{TAB}10/02/2003{TAB}");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dates.childItem("MskDate", 1)->property("text").toString(), "10/02/2002");
+    ASSERT_EQ(applied.count(), 1);
+    const QString note = applied.first().at(0).toString();
+    EXPECT_TRUE(note.contains("10/02/2003") && note.contains("10/02/2002")) << note.toStdString();
+    EXPECT_EQ(dates.childItem("MskDate", 1)->property("accessibleDescription").toString(), note);
 }

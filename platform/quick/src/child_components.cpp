@@ -38,8 +38,9 @@ constexpr ChildComponent kComponents[] = {
      "TextField { property string accessibleName; padding: 2; selectByMouse: true;"
      " Accessible.name: accessibleName }"},
     {WidgetKind::MaskedEdit, "MaskedEdit",
-     "TextField { property string accessibleName; padding: 2; selectByMouse: true;"
-     " Accessible.name: accessibleName }"},
+     "TextField { property string accessibleName; property string accessibleDescription;"
+     " padding: 2; selectByMouse: true; Accessible.name: accessibleName;"
+     " Accessible.description: accessibleDescription }"},
     {WidgetKind::ListBox, "ListBox", R"(ListView {
         id: rows
         property font rowFont

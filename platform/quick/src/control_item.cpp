@@ -61,10 +61,15 @@ void ControlItem::setLocked(bool v) {
     writeProperty("locked", [&] { baseControl().setLocked(v); });
 }
 
-void ControlItem::namePart(std::string_view part, int16_t index, const QString& name) {
-    if (QQuickItem* item = childItem(part, index))
-        if (item->property("accessibleName").toString() != name)
-            item->setProperty("accessibleName", name);
+void ControlItem::namePart(std::string_view part, int16_t index, const QString& name,
+                           const QString& description) {
+    QQuickItem* item = childItem(part, index);
+    if (!item) return;
+    if (item->property("accessibleName").toString() != name)
+        item->setProperty("accessibleName", name);
+    const QVariant described = item->property("accessibleDescription");
+    if (described.isValid() && described.toString() != description)
+        item->setProperty("accessibleDescription", description);
 }
 
 QString ControlItem::frameCaption() const {

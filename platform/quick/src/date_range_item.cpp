@@ -4,6 +4,7 @@
 
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <utility>
 
 #include "child_components.h"
 #include "ryx/errors.h"
@@ -18,7 +19,16 @@ QDate toQDate(const std::optional<CivilDate>& d) {
 }  // namespace
 
 DateRangeItem::DateRangeItem(QQuickItem* parent) : ControlItem(parent, 2430, 1305) {
-    connect(this, &ControlItem::propertyChangedNamed, this, &DateRangeItem::designChanged);
+    connect(this, &ControlItem::propertyChangedNamed, this, [this](const QString& name) {
+        if (name == QLatin1String("RuleNote"))
+            ruleNoted_ = true;
+        else
+            emit designChanged();
+    });
+}
+
+QString DateRangeItem::ruleNote() const {
+    return control_ ? QString::fromStdString(control_->RuleNote()) : QString();
 }
 
 std::unique_ptr<Control> DateRangeItem::makeControl(Container& site) {
@@ -152,13 +162,16 @@ void DateRangeItem::announceCriterion() {
     crystal_ = crystal;
     if (dates) emit datesChanged(start, end);
     if (dates || syntax) emit criterionChanged();
+    if (std::exchange(ruleNoted_, false)) emit ruleApplied(ruleNote());
 }
 
 // The parts are named in the widgets' words, which their translations hold.
 void DateRangeItem::nameParts() {
     const char* words = "ryx::qt::DateRangeWidget";
-    namePart("MskDate", 0, QCoreApplication::translate(words, "Start date"));
-    namePart("MskDate", 1, QCoreApplication::translate(words, "End date"));
+    // A date changed by a rule is told where a screen reader reads the boxes.
+    const QString note = ruleNote();
+    namePart("MskDate", 0, QCoreApplication::translate(words, "Start date"), note);
+    namePart("MskDate", 1, QCoreApplication::translate(words, "End date"), note);
     namePart("ImgCalendar", 0, QCoreApplication::translate(words, "Calendar for the start date"));
     namePart("ImgCalendar", 1, QCoreApplication::translate(words, "Calendar for the end date"));
 }

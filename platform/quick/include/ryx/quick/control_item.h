@@ -102,8 +102,9 @@ class RYX_QUICK_EXPORT ControlItem : public QQuickItem {
     /// Each item class: the accessible names of its parts, which may follow the captions; in the
     /// words the widgets use, so that the widgets' translations name them too.
     virtual void nameParts() {}
-    /// Gives a part its accessible name.
-    void namePart(std::string_view part, int16_t index, const QString& name);
+    /// Gives a part its accessible name, and its description where it has one.
+    void namePart(std::string_view part, int16_t index, const QString& name,
+                  const QString& description = {});
     /// The frame's caption as shown, without its access-key marker.
     QString frameCaption() const;
     /// Each item class: what it does itself on an event of its control, after a C++ host's

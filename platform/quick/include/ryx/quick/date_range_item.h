@@ -38,6 +38,9 @@ class RYX_QUICK_EXPORT DateRangeItem : public ryx::quick::ControlItem {
     /// The period as a read would give it now; writing one sets that box.
     Q_PROPERTY(QDate startDate READ startDate WRITE setStartDate NOTIFY datesChanged)
     Q_PROPERTY(QDate endDate READ endDate WRITE setEndDate NOTIFY datesChanged)
+    /// What the date rules last did to the dates the clerk typed, in words ("The end date
+    /// 10/02/2003 is moved to 10/02/2002 ..."); the date boxes' accessible descriptions say it.
+    Q_PROPERTY(QString ruleNote READ ruleNote NOTIFY ruleApplied)
     /// Whether a date box's calendar is open.
     Q_PROPERTY(bool calendarOpen READ calendarOpen NOTIFY calendarOpenChanged)
   public:
@@ -78,11 +81,13 @@ class RYX_QUICK_EXPORT DateRangeItem : public ryx::quick::ControlItem {
     /// day taken goes into the box as the clerk's own date; the focus returns to the box.
     Q_INVOKABLE void openCalendar(int box);
     bool calendarOpen() const { return calendar_ != nullptr; }
+    QString ruleNote() const;
 
   signals:
     void datesChanged(const QDate& start, const QDate& end);  ///< the period a read gives
     void designChanged();                                     ///< a design property changed
     void calendarOpenChanged();                               ///< the calendar opened or closed
+    void ruleApplied(const QString& note);                    ///< a rule changed a date
 
   protected:
     std::unique_ptr<Control> makeControl(Container& site) override;
@@ -99,6 +104,7 @@ class RYX_QUICK_EXPORT DateRangeItem : public ryx::quick::ControlItem {
     RYXDateRange* control_ = nullptr;
     QObject* calendar_ = nullptr;
     int calendarBox_ = 0;
+    bool ruleNoted_ = false;  // a rule changed a date since the last announcement
     QDate start_, end_;
     bool crystal_ = false;
 };

@@ -30,6 +30,7 @@ ApplicationWindow {
             RYXAgencySelection {
                 objectName: "agencies"
                 showSearch: true
+                stretch: true
                 fillInBackground: true
                 databaseName: window.databaseName
                 Layout.fillHeight: true

@@ -26,21 +26,25 @@ constexpr ChildComponent kComponents[] = {
      " Accessible.name: title }"},
     {WidgetKind::Label, "Label", "Label { wrapMode: Text.WordWrap; clip: true }"},
     {WidgetKind::CheckBox, "CheckBox",
-     "CheckBox { property string accessibleName; padding: 0;"
+     "CheckBox { property string accessibleName; padding: 0; topPadding: 0; bottomPadding: 0;"
+     " topInset: 0; bottomInset: 0;"
      " Accessible.name: accessibleName !== '' ? accessibleName : text }"},
     {WidgetKind::CommandButton, "CommandButton",
-     "Button { property string accessibleName; padding: 1;"
+     "Button { property string accessibleName; padding: 1; topPadding: 1; bottomPadding: 1;"
+     " topInset: 0; bottomInset: 0;"
      " Accessible.name: accessibleName !== '' ? accessibleName : text }"},
     {WidgetKind::Image, "Image",
      "ToolButton { property string accessibleName; padding: 0; focusPolicy: Qt.NoFocus;"
      " Accessible.name: accessibleName }"},
     {WidgetKind::TextBox, "TextBox",
-     "TextField { property string accessibleName; padding: 2; selectByMouse: true;"
-     " Accessible.name: accessibleName }"},
+     "TextField { property string accessibleName; padding: 2; topPadding: 1; bottomPadding: 1;"
+     " leftPadding: 2; rightPadding: 2; verticalAlignment: TextInput.AlignVCenter;"
+     " selectByMouse: true; Accessible.name: accessibleName }"},
     {WidgetKind::MaskedEdit, "MaskedEdit",
      "TextField { property string accessibleName; property string accessibleDescription;"
-     " padding: 2; selectByMouse: true; Accessible.name: accessibleName;"
-     " Accessible.description: accessibleDescription }"},
+     " padding: 2; topPadding: 1; bottomPadding: 1; leftPadding: 2; rightPadding: 2;"
+     " verticalAlignment: TextInput.AlignVCenter; selectByMouse: true;"
+     " Accessible.name: accessibleName; Accessible.description: accessibleDescription }"},
     {WidgetKind::ListBox, "ListBox", R"(ListView {
         id: rows
         property font rowFont
@@ -57,7 +61,12 @@ constexpr ChildComponent kComponents[] = {
             required property bool picked
             required property bool current
             width: ListView.view ? ListView.view.width : 0
+            // The text's and the check's height, whatever the style's own row: as many rows as
+            // the widgets show.
+            height: Math.max(contentItem.implicitHeight, indicator ? indicator.implicitHeight : 0) + 2
             padding: 1
+            topPadding: 1
+            bottomPadding: 1
             font: rows.rowFont
             text: rowText
             checked: picked

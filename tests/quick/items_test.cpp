@@ -10,9 +10,11 @@
 #include "../sqlite/test_database.h"
 #include "form_fixture.h"
 #include "quick_fixture.h"
+#include "ryx/qt/translation.h"
 #include "ryx/quick/agency_selection_item.h"
 #include "ryx/quick/date_range_item.h"
 #include "ryx/quick/policy_status_item.h"
+#include "ryx/quick/range_selector_item.h"
 #include "ryx/sqlite/sqlite_record_source.h"
 
 using namespace ryx;
@@ -219,4 +221,34 @@ TEST(QuickItems, ARuleThatMovesADateIsToldAndDescribed) {
     const QString note = applied.first().at(0).toString();
     EXPECT_TRUE(note.contains("10/02/2003") && note.contains("10/02/2002")) << note.toStdString();
     EXPECT_EQ(dates.childItem("MskDate", 1)->property("accessibleDescription").toString(), note);
+}
+
+// The design's captions show in the translation installed, as soon as it is installed; a
+// caption the host sets stays as it set it, and English comes back as it was.
+TEST(QuickItems, TheDesignsCaptionsFollowTheInstalledTranslation) {
+    ryx::testing::QuickWindow window(
+        "RYXDateRange { objectName: \"dates\" }\n"
+        "RYXPolicyStatus { objectName: \"statuses\" }\n"
+        "RYXRangeSelector { objectName: \"range\"; caption: \"Start\" }");
+    auto& dates = window.item<quick::DateRangeItem>("dates");
+    auto& statuses = window.item<quick::PolicyStatusItem>("statuses");
+    auto& range = window.item<quick::RangeSelectorItem>("range");
+    auto frameOf = [](quick::ControlItem& item) {
+        for (QQuickItem* child : item.childItems())
+            if (child->property("title").isValid()) return child->property("title").toString();
+        return QString();
+    };
+    auto allPolicies = [&] { return statuses.childItem("ChkAll")->property("text").toString(); };
+    ASSERT_EQ(frameOf(dates), "Date Range");
+    ASSERT_EQ(allPolicies(), "All Policies");
+    const QString hosts = frameOf(range);
+    ASSERT_TRUE(qt::installTranslation(QLocale("de")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frameOf(dates), "Datumsbereich");
+    EXPECT_EQ(allPolicies(), "Alle Policen");
+    EXPECT_EQ(frameOf(range), hosts);  // the host's caption, though a design has the word
+    qt::installTranslation(QLocale("en_GB"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frameOf(dates), "Date Range");
+    EXPECT_EQ(allPolicies(), "All Policies");
 }

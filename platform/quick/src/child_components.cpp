@@ -48,6 +48,7 @@ constexpr ChildComponent kComponents[] = {
     {WidgetKind::ListBox, "ListBox", R"(ListView {
         id: rows
         property font rowFont
+        property real rowHeight: Math.ceil(rowMetrics.height) + 4
         property string accessibleName
         Accessible.role: Accessible.List
         Accessible.name: accessibleName
@@ -55,15 +56,19 @@ constexpr ChildComponent kComponents[] = {
         keyNavigationEnabled: false
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+        FontMetrics {
+            id: rowMetrics
+            font: rows.rowFont
+        }
         delegate: CheckDelegate {
             required property int index
             required property string rowText
             required property bool picked
             required property bool current
             width: ListView.view ? ListView.view.width : 0
-            // The text's and the check's height, whatever the style's own row: as many rows as
-            // the widgets show.
-            height: Math.max(contentItem.implicitHeight, indicator ? indicator.implicitHeight : 0) + 2
+            // A row as tall as its text, whatever the style's own: as many rows as the widgets
+            // show.
+            height: rows.rowHeight
             padding: 1
             topPadding: 1
             bottomPadding: 1

@@ -371,6 +371,7 @@ bool ControlItemPrivate::holdsItem(const QQuickItem* item) const {
 // ---- the children's events ---------------------------------------------------------------
 
 bool ControlItemPrivate::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::LanguageChange) showDesignTexts();
     QuickNode* n = nodeOf(watched);
     if (!n || !control) return QObject::eventFilter(watched, event);
     const QEvent::Type type = event->type();
@@ -471,12 +472,22 @@ void ControlItemPrivate::typeText(QuickNode& n, const QString& text) {
 
 // ---- the control's focus -----------------------------------------------------------------
 
+// The window tells its items of a translation installed or removed.
 void ControlItemPrivate::followWindow(QQuickWindow* window) {
     disconnect(focusWatch_);
+    if (window_) window_->removeEventFilter(this);
     window_ = window;
-    if (window)
-        focusWatch_ = connect(window, &QQuickWindow::activeFocusItemChanged, this,
-                              &ControlItemPrivate::activeFocusMoved);
+    if (!window) return;
+    focusWatch_ = connect(window, &QQuickWindow::activeFocusItemChanged, this,
+                          &ControlItemPrivate::activeFocusMoved);
+    window->installEventFilter(this);
+    showDesignTexts();
+}
+
+void ControlItemPrivate::showDesignTexts() {
+    for (const auto& n : nodes_)
+        n->showDesignTexts();
+    if (control) q.nameParts();
 }
 
 // Focus entering along the tab order reaches the control first, which may pass it on to

@@ -75,6 +75,8 @@ class ControlItemPrivate : public QObject, public Container, public common::Inpu
     void orderTabChain();
     // The item came into a window: the host follows where its focus goes.
     void followWindow(QQuickWindow* window);
+    // The design's captions in the translation installed now.
+    void showDesignTexts();
     // The item's size changed from outside (a layout): the control lays out its children.
     void sizedTo(Twips width, Twips height);
     QuickNode* nodeOf(const QObject* item) const;

@@ -1,5 +1,6 @@
 #include "quick_nodes.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QVariant>
 
@@ -18,7 +19,7 @@ QString shownCaption(std::string_view caption) {
 }
 
 QuickNode::QuickNode(ControlItemPrivate& host, const WidgetDesign& d, QQuickItem* item)
-    : ChildNode(d), host_(host), item_(item) {
+    : ChildNode(d), host_(host), item_(item), designCaption_(d.caption) {
     item_->setObjectName(QString::fromStdString(displayName()));
     item_->setActiveFocusOnTab(false);
     applyGeometry();
@@ -31,6 +32,13 @@ QuickNode::QuickNode(ControlItemPrivate& host, const WidgetDesign& d, QQuickItem
 
 QuickNode::~QuickNode() {
     delete item_.data();
+}
+
+QString QuickNode::shown(std::string_view caption) const {
+    if (caption.empty() || caption != designCaption_) return shownCaption(caption);
+    const QString translated =
+        QCoreApplication::translate("ryx::qt::DesignWords", designCaption_.c_str());
+    return shownCaption(translated.toStdString());
 }
 
 void QuickNode::applyGeometry() {
@@ -74,8 +82,12 @@ QuickFrame::QuickFrame(ControlItemPrivate& host, const WidgetDesign& d, QQuickIt
 
 void QuickFrame::setCaption(std::string_view text) {
     caption_ = std::string(text);
-    item_->setProperty("title", shownCaption(text));
+    item_->setProperty("title", shown(text));
     changed();
+}
+
+void QuickFrame::showDesignTexts() {
+    item_->setProperty("title", shown(caption_));
 }
 
 void QuickFrame::setEnabled(bool v) {
@@ -102,13 +114,21 @@ QuickLabel::QuickLabel(ControlItemPrivate& host, const WidgetDesign& d, QQuickIt
 
 void QuickLabel::setCaption(std::string_view text) {
     caption_ = std::string(text);
-    item_->setProperty("text", shownCaption(text));
+    item_->setProperty("text", shown(text));
     changed();
+}
+
+void QuickLabel::showDesignTexts() {
+    item_->setProperty("text", shown(caption_));
 }
 
 QuickCheckBox::QuickCheckBox(ControlItemPrivate& host, const WidgetDesign& d, QQuickItem* item)
     : QuickWidgetOf(host, d, item) {
-    item_->setProperty("text", shownCaption(d.caption));
+    showDesignTexts();
+}
+
+void QuickCheckBox::showDesignTexts() {
+    item_->setProperty("text", shown(designCaption_));
 }
 
 // A change of the value, by the clerk or by code, raises Click.
@@ -181,7 +201,11 @@ void QuickMaskedEdit::setMask(std::string_view mask) {
 QuickCommandButton::QuickCommandButton(ControlItemPrivate& host, const WidgetDesign& d,
                                        QQuickItem* item)
     : QuickWidgetOf(host, d, item), back_(d.backColor) {
-    item_->setProperty("text", shownCaption(d.caption));
+    showDesignTexts();
+}
+
+void QuickCommandButton::showDesignTexts() {
+    item_->setProperty("text", shown(designCaption_));
 }
 
 void QuickCommandButton::setLeft(Twips v) {

@@ -36,8 +36,13 @@ class QuickNode : public common::ChildNode {
     // Places the item where the design says, in the item's pixels (15 twips a pixel; Qt Quick
     // scales pixels to the screen).
     void applyGeometry();
+    // The design's texts in the translation installed now (a translation came or went).
+    virtual void showDesignTexts() {}
 
   protected:
+    // A caption as shown, "&" dropped: the design's own in the installed translation, any
+    // other (a host's, one the control makes) exactly as set.
+    QString shown(std::string_view caption) const;
     // What the widget holds or shows changed: the host may have something to announce.
     void changed();
     void setEnabledFlag(bool v);
@@ -47,6 +52,7 @@ class QuickNode : public common::ChildNode {
 
     ControlItemPrivate& host_;
     QPointer<QQuickItem> item_;
+    std::string designCaption_;
 };
 
 template <class Interface>
@@ -77,6 +83,7 @@ class QuickFrame : public QuickWidgetOf<ryx::Frame> {
     Twips width() const override { return width_; }
     void setWidth(Twips w) override;
     void setHeight(Twips h) override;
+    void showDesignTexts() override;
 
   private:
     std::string caption_;
@@ -90,6 +97,7 @@ class QuickLabel : public QuickWidgetOf<ryx::Label> {
     void setCaption(std::string_view text) override;
     void setEnabled(bool v) override { setEnabledFlag(v); }
     void setVisible(bool v) override { setVisibleFlag(v); }
+    void showDesignTexts() override;
 
   private:
     std::string caption_;
@@ -106,6 +114,7 @@ class QuickCheckBox : public QuickWidgetOf<ryx::CheckBox> {
     bool takesFocus() const override { return true; }
     void keyCharDefault(int16_t keyChar) override;
     void clicked() override;
+    void showDesignTexts() override;
 
   private:
     int16_t value_ = 0;
@@ -164,6 +173,7 @@ class QuickCommandButton : public QuickWidgetOf<ryx::CommandButton> {
     Twips width() const override { return width_; }
     bool takesFocus() const override { return true; }
     void keyCharDefault(int16_t keyChar) override;
+    void showDesignTexts() override;
 
   private:
     Color back_;

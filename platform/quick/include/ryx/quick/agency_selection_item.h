@@ -44,9 +44,13 @@ class RYX_QUICK_EXPORT AgencySelectionItem : public ryx::quick::ControlItem {
     /// Whether a fill is running.
     Q_PROPERTY(bool filling READ filling NOTIFY fillingChanged)
   public:
+    /// A new agency selection under `parent`, placed as a designer places it.
     explicit AgencySelectionItem(QQuickItem* parent = nullptr);
     RYXAgencySelection& control() const { return *control_; }  ///< the control, with its whole API
 
+    /// The accessors of the properties above, as QML and C++ read and write them; a value the
+    /// control refuses is told by propertyRefused() and leaves the property as it was.
+    ///@{
     QString databaseName() const;
     void setDatabaseName(const QString& name);
     bool fillInBackground() const;
@@ -65,6 +69,7 @@ class RYX_QUICK_EXPORT AgencySelectionItem : public ryx::quick::ControlItem {
     int shownCount() const;
     QString countText() const;
     bool filling() const;
+    ///@}
 
     /// The clerk's commands, from QML or C++.
     ///@{

@@ -56,6 +56,8 @@ class RYX_QUICK_EXPORT ControlItem : public QQuickItem {
     /// arguments by reference: it may change them, and the control goes on with the changed
     /// values (a KeyPress handler that sets KeyAscii to 0 keeps the key out of the box).
     using EventHandler = std::function<void(EventId id, EventArgs& args)>;
+    /// Runs `handler` on each event from now on, in place of the last one; an empty one runs
+    /// none.
     void setEventHandler(EventHandler handler);
 
     bool controlEnabled() const;     ///< the control's Enabled
@@ -135,10 +137,15 @@ class RYX_QUICK_EXPORT ControlItem : public QQuickItem {
     /// Reports a value refused for the property `name`.
     void refuseProperty(const char* name, const QString& message);
 
+    /// Qt Quick's calls: the engine begins the item (the control is made) and completes it (its
+    /// state is announced); a layout sizes it (the control lays out its parts); the item comes
+    /// into a window (the host follows the window's focus and language).
+    ///@{
     void classBegin() override;
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    ///@}
 
   private:
     friend class ControlItemPrivate;

@@ -26,27 +26,37 @@ class RYX_QUICK_EXPORT DateRangeItem : public ryx::quick::ControlItem {
     Q_PROPERTY(int financialYearStart READ financialYearStart WRITE setFinancialYearStart NOTIFY
                    designChanged)
     /// Month and Year: the defaults of a blank date under some styles.
+    ///@{
     Q_PROPERTY(int month READ month WRITE setMonth NOTIFY designChanged)
     Q_PROPERTY(int year READ year WRITE setYear NOTIFY designChanged)
+    ///@}
     /// ShowCalendar: the calendar pictures beside the boxes.
     Q_PROPERTY(bool showCalendar READ showCalendar WRITE setShowCalendar NOTIFY designChanged)
     /// CrystalStyle: the dates as ‘Date( 2001,05,15)’ (true) or ‘15/05/2001’.
     Q_PROPERTY(bool crystalStyle READ crystalStyle WRITE setCrystalStyle NOTIFY criterionChanged)
     /// The frame's caption and the line under the boxes.
+    ///@{
     Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY designChanged)
     Q_PROPERTY(QString footNote READ footNote WRITE setFootNote NOTIFY designChanged)
+    ///@}
     /// The period as a read would give it now; writing one sets that box.
+    ///@{
     Q_PROPERTY(QDate startDate READ startDate WRITE setStartDate NOTIFY datesChanged)
     Q_PROPERTY(QDate endDate READ endDate WRITE setEndDate NOTIFY datesChanged)
+    ///@}
     /// What the date rules last did to the dates the clerk typed, in words ("The end date
     /// 10/02/2003 is moved to 10/02/2002 ..."); the date boxes' accessible descriptions say it.
     Q_PROPERTY(QString ruleNote READ ruleNote NOTIFY ruleApplied)
     /// Whether a date box's calendar is open.
     Q_PROPERTY(bool calendarOpen READ calendarOpen NOTIFY calendarOpenChanged)
   public:
+    /// A new date range under `parent`, placed as a designer places it.
     explicit DateRangeItem(QQuickItem* parent = nullptr);
     RYXDateRange& control() const { return *control_; }  ///< the control, with its whole API
 
+    /// The accessors of the properties above, as QML and C++ read and write them; a value the
+    /// control refuses is told by propertyRefused() and leaves the property as it was.
+    ///@{
     int dateStyle() const;
     void setDateStyle(int v);
     int allowBlank() const;
@@ -71,6 +81,7 @@ class RYX_QUICK_EXPORT DateRangeItem : public ryx::quick::ControlItem {
     void setStartDate(const QDate& d);
     QDate endDate() const;
     void setEndDate(const QDate& d);
+    ///@}
     /// The criterion texts, read as a report reads them: the boxes are tidied first.
     ///@{
     Q_INVOKABLE QString readStartDate();
@@ -80,8 +91,8 @@ class RYX_QUICK_EXPORT DateRangeItem : public ryx::quick::ControlItem {
     /// today's when it holds none, as a click on its picture, F4 or Alt+Down in the box does. A
     /// day taken goes into the box as the clerk's own date; the focus returns to the box.
     Q_INVOKABLE void openCalendar(int box);
-    bool calendarOpen() const { return calendar_ != nullptr; }
-    QString ruleNote() const;
+    bool calendarOpen() const { return calendar_ != nullptr; }  ///< whether a calendar is open
+    QString ruleNote() const;                                   ///< the last note of the date rules
 
   signals:
     void datesChanged(const QDate& start, const QDate& end);  ///< the period a read gives

@@ -26,9 +26,13 @@ class RYX_QUICK_EXPORT PolicyStatusItem : public ryx::quick::ControlItem {
     Q_PROPERTY(
         QString defaultSetting READ defaultSetting WRITE setDefaultSetting NOTIFY selectionChanged)
   public:
+    /// A new policy status list under `parent`, placed as a designer places it.
     explicit PolicyStatusItem(QQuickItem* parent = nullptr);
     RYXPolicyStatus& control() const { return *control_; }  ///< the control, with its whole API
 
+    /// The accessors of the properties above, as QML and C++ read and write them; a value the
+    /// control refuses is told by propertyRefused() and leaves the property as it was.
+    ///@{
     bool crystalStyle() const;
     void setCrystalStyle(bool v);
     bool stretch() const;
@@ -37,6 +41,7 @@ class RYX_QUICK_EXPORT PolicyStatusItem : public ryx::quick::ControlItem {
     QStringList selectedCodes() const;
     QString defaultSetting() const;
     void setDefaultSetting(const QString& setting);
+    ///@}
 
   signals:
     void selectionChanged();  ///< the picks changed

@@ -21,15 +21,23 @@ class RYX_QUICK_EXPORT RangeSelectorItem : public ryx::quick::ControlItem {
     /// MaxLength: the most characters a box takes (0: no limit of its own).
     Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength NOTIFY designChanged)
     /// The frame's caption and the line under the boxes.
+    ///@{
     Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY designChanged)
     Q_PROPERTY(QString footNote READ footNote WRITE setFootNote NOTIFY designChanged)
+    ///@}
     /// The first and the last item of the range, as the boxes hold them.
+    ///@{
     Q_PROPERTY(QString startText READ startText WRITE setStartText NOTIFY rangeChanged)
     Q_PROPERTY(QString endText READ endText WRITE setEndText NOTIFY rangeChanged)
+    ///@}
   public:
+    /// A new range selector under `parent`, placed as a designer places it.
     explicit RangeSelectorItem(QQuickItem* parent = nullptr);
     RYXRangeSelector& control() const { return *control_; }  ///< the control, with its whole API
 
+    /// The accessors of the properties above, as QML and C++ read and write them; a value the
+    /// control refuses is told by propertyRefused() and leaves the property as it was.
+    ///@{
     QString controlType() const;
     void setControlType(const QString& type);
     int textType() const;
@@ -44,6 +52,7 @@ class RYX_QUICK_EXPORT RangeSelectorItem : public ryx::quick::ControlItem {
     void setStartText(const QString& text);
     QString endText() const;
     void setEndText(const QString& text);
+    ///@}
 
   signals:
     void rangeChanged(const QString& start, const QString& end);  ///< a box's text changed

@@ -113,7 +113,8 @@ ryx_debian_package(${ryx_runtime_qt} LIBRARIES COMPONENTS qt SECTION libs
   DESCRIPTION "${ryx_about}\n\nThis package holds the shared library of the controls as
 Qt 6 widgets.")
 ryx_debian_package(${ryx_runtime_quick} LIBRARIES COMPONENTS quick SECTION libs
-  DEPENDS "${ryx_runtime_qt} ${ryx_exact}" qml6-module-qtquick-controls
+  DEPENDS "${ryx_runtime_qt} ${ryx_exact}" qml6-module-qtquick qml6-module-qtquick-controls
+          qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-workerscript
   SUMMARY "report-criteria controls (Qt Quick items)"
   DESCRIPTION "${ryx_about}\n\nThis package holds the shared library of the controls as
 Qt Quick items and the QML module RYXReport.")

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -251,4 +252,33 @@ TEST(QuickItems, TheDesignsCaptionsFollowTheInstalledTranslation) {
     QCoreApplication::processEvents();
     EXPECT_EQ(frameOf(dates), "Date Range");
     EXPECT_EQ(allPolicies(), "All Policies");
+}
+
+// Text an input method commits enters a date box as typed keys do, through the same typing
+// help; text still being composed enters nothing.
+TEST(QuickItems, InputMethodTextIsTypedAsKeysAre) {
+    ryx::testing::QuickWindow window("RYXDateRange { objectName: \"dates\" }");
+    auto& dates = window.item<quick::DateRangeItem>("dates");
+    QQuickItem* box = dates.childItem("MskDate", 0);
+    box->forceActiveFocus(Qt::MouseFocusReason);
+    const struct {
+        const char* what;
+        QString preedit, commit;
+        const char* shown;
+    } cases[] = {
+        {"digits committed", "", "15052001", "15/05/2001"},
+        {"the typing help on a committed slash", "", "5/6/", "05/06/____"},
+        {"composing only", "1505", "", "__/__/____"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dates.setStartDate(QDate());
+        box->forceActiveFocus(Qt::MouseFocusReason);
+        box->setProperty("cursorPosition", 0);
+        QInputMethodEvent event(c.preedit, {});
+        event.setCommitString(c.commit);
+        QCoreApplication::sendEvent(box, &event);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->property("text").toString(), c.shown);
+    }
 }

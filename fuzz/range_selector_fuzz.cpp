@@ -2,7 +2,8 @@
 // values, and arbitrary key characters typed into its boxes, with these checked at each step:
 // - a typed character reaches a box only as the key filter lets it through (digits and the
 //   blank; upper case without punctuation; anything), Enter never, and never past the maximum
-//   length; with the Insert toggle on it replaces the character after the caret;
+//   length; with the Insert toggle on it replaces the character after the caret; in the first
+//   two kinds of box a digit of another script arrives as the digit it stands for;
 // - a setter either takes its value as documented or fails with the library's own error for a
 //   value it cannot take (a text that is not UTF-8 among them), and leaves both boxes with one
 //   maximum length;
@@ -31,10 +32,19 @@ bool isPunctuation(char32_t c) {
            (c >= 123 && c <= 126);
 }
 
+// The digit '0' to '9' that an Arabic-Indic, Extended Arabic-Indic, Devanagari or full-width
+// digit stands for; any other character as it is.
+char32_t westernDigit(char32_t c) {
+    for (const char32_t zero : {U'\u0660', U'\u06F0', U'\u0966', U'\uFF10'})
+        if (c >= zero && c <= zero + 9) return U'0' + (c - zero);
+    return c;
+}
+
 // A key character: mostly letters, digits, punctuation and keys of their own (Enter,
 // Backspace, Ctrl+X), sometimes any 16-bit character.
 char32_t anyKeyChar(FuzzedDataProvider& in) {
-    static constexpr std::u32string_view kChars = U"aZ09 5-&/._'\"~\r\b\x18\x7f\xe9\xff\x3b1\x430";
+    static constexpr std::u32string_view kChars =
+        U"aZ09 5-&/._'\"~\r\b\x18\x7f\xe9\xff\x3b1\x430\u0663\u06F9\u0966\uFF13";
     if (in.ConsumeBool()) return kChars[in.ConsumeIntegralInRange<size_t>(0, kChars.size() - 1)];
     const char32_t c = in.ConsumeIntegralInRange<char32_t>(1, 0xFFFF);
     return c >= 0xD800 && c <= 0xDFFF ? U'x' : c;  // half a surrogate pair is no character
@@ -238,8 +248,8 @@ class Bench {
         CHECK(x != U'\r', what + ": Enter reached the box");
         if (type == RYXANDigits) CHECK(kDigitKeys.find(x) != std::u32string_view::npos, what);
         if (type == RYXANUAlphaNumeric)
-            CHECK(!isPunctuation(x) &&
-                      x == static_cast<uint16_t>(form.upperCase(static_cast<int16_t>(c))),
+            CHECK(!isPunctuation(x) && x == static_cast<uint16_t>(form.upperCase(
+                                                static_cast<int16_t>(westernDigit(c)))),
                   what);
         if (type != RYXANDigits && type != RYXANUAlphaNumeric) CHECK(x == c, what);
         if (limit > 0 && after.size() > before.size())

@@ -154,6 +154,28 @@ constexpr ChildComponent kCalendar = {WidgetKind::Image, "Calendar", R"(Popup {
     }
 })"};
 
+// The menu of a text field: entries added one by one, each telling its number when chosen.
+// The menu closes after a choice, and the host acts once it has closed.
+constexpr ChildComponent kEditMenu = {WidgetKind::TextBox, "EditMenu", R"(Menu {
+    id: menu
+    objectName: "editMenu"
+    signal chosen(int choice)
+    property Component entry: Component {
+        MenuItem {}
+    }
+    property Component line: Component {
+        MenuSeparator {}
+    }
+    function addEntry(text, enabled, choice) {
+        const made = entry.createObject(menu.contentItem, {text: text, enabled: enabled});
+        made.triggered.connect(() => menu.chosen(choice));
+        menu.addItem(made);
+    }
+    function addLine() {
+        menu.addItem(line.createObject(menu.contentItem));
+    }
+})"};
+
 const ChildComponent& componentOf(WidgetKind kind) {
     for (const ChildComponent& c : kComponents)
         if (c.kind == kind) return c;
@@ -181,6 +203,18 @@ QObject* makeCalendarPopup(QQmlEngine& engine, QQuickItem* parent, QDate day) {
     made->setParent(parent);
     made->setProperty("parent", QVariant::fromValue(parent));
     made->setProperty("day", QDateTime(day, QTime(12, 0)));
+    component.completeCreate();
+    return made;
+}
+
+QObject* makeEditMenu(QQmlEngine& engine, QQuickItem* parent) {
+    QQmlComponent& component = componentIn(engine, kEditMenu);
+    QObject* made = component.beginCreate(engine.rootContext());
+    if (!made)
+        throw WidgetError("cannot make the Qt Quick menu of a text field: " +
+                          component.errorString().toStdString());
+    made->setParent(parent);
+    made->setProperty("parent", QVariant::fromValue(parent));
     component.completeCreate();
     return made;
 }

@@ -19,4 +19,9 @@ QQuickItem* makeChildItem(QQmlEngine& engine, WidgetKind kind, QQuickItem* paren
 // the engine cannot make it.
 QObject* makeCalendarPopup(QQmlEngine& engine, QQuickItem* parent, QDate day);
 
+// A new, empty menu of the text field `parent`, made by `engine`: entries are added with
+// addEntry(text, enabled, choice) and addLine(); it signals chosen(choice). A WidgetError when
+// the engine cannot make it.
+QObject* makeEditMenu(QQmlEngine& engine, QQuickItem* parent);
+
 }  // namespace ryx::quick

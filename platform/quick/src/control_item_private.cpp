@@ -258,6 +258,44 @@ void ControlItemPrivate::setClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
+// The Menu key and Shift+F10 open the menu under the caret.
+bool ControlItemPrivate::showEditMenu(common::InputTarget& t) {
+    auto& n = static_cast<QuickNode&>(t);
+    if (!n.item()) return false;
+    editMenu_.open(n, n.item()->inputMethodQuery(Qt::ImCursorRectangle).toRectF().bottomLeft());
+    return true;
+}
+
+void ControlItemPrivate::afterEditMenu(QuickNode& n, int choice, const std::string& command) {
+    if (canTakeFocus(n) && !n.item()->hasActiveFocus())
+        n.item()->forceActiveFocus(Qt::PopupFocusReason);
+    Acting acting(acting_, router_);
+    switch (choice) {
+        case QuickEditMenu::Cut:
+        case QuickEditMenu::Copy:
+            router_.copy(n, choice == QuickEditMenu::Cut);
+            break;
+        case QuickEditMenu::Paste:
+            router_.paste(n);
+            break;
+        case QuickEditMenu::Delete:
+            n.keyDownDefault(vk::Delete, 0);
+            break;
+        case QuickEditMenu::SelectAll:
+            n.selectAll();
+            break;
+        default:
+            try {
+                if (choice >= QuickEditMenu::Command)
+                    control->runMenuCommand(n.name(), n.index(), command);
+            } catch (const ryx::Error&) {
+                // no longer on offer: the day changed while the menu was open
+            }
+    }
+    keyboard_.flush();
+    if (acting.outermost()) announce();
+}
+
 // A key the control injected goes where the focus is now: on a control's child it takes that
 // control's input path; Tab moves the focus along the window's chain; any other item gets it as
 // a Qt key event.
@@ -407,7 +445,8 @@ bool ControlItemPrivate::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusOut: {
             // The window left for another, or a popup of the toolkit's: the box was not left.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                !editMenu_.isOpen())
                 n->notify(Notify::LostFocus);
             break;
         }
@@ -439,9 +478,16 @@ bool ControlItemPrivate::filterKey(QuickNode& n, QKeyEvent* e) {
 
 // Buttons and check boxes: a press takes the focus, a release over the item is a click. Text
 // fields: Qt Quick places the caret, and the engine takes it over; the middle button's paste
-// of the selection never inserts behind the engine's back.
+// of the selection never inserts behind the engine's back; the right button's press takes the
+// focus and its release opens the field's menu where it was pressed.
 bool ControlItemPrivate::filterMouse(QuickNode& n, QMouseEvent* e) {
     if (e->button() == Qt::MiddleButton) return true;
+    if (e->button() == Qt::RightButton && n.isTextField()) {
+        if (e->type() == QEvent::MouseButtonPress && canTakeFocus(n))
+            n.item()->forceActiveFocus(Qt::MouseFocusReason);
+        if (e->type() == QEvent::MouseButtonRelease) editMenu_.open(n, e->position());
+        return true;
+    }
     if (e->button() != Qt::LeftButton) return false;
     if (n.quickHandlesMouse()) {
         if (e->type() == QEvent::MouseButtonRelease) {
@@ -514,7 +560,7 @@ void ControlItemPrivate::focusIn(QuickNode& n, Qt::FocusReason reason) {
 // The control hears that the focus has left it and all its children when another item of the
 // window takes it; the window left for another is no leaving.
 void ControlItemPrivate::activeFocusMoved() {
-    if (!control || !window_ || !focusInside_ || !window_->isActive()) return;
+    if (!control || !window_ || !focusInside_ || !window_->isActive() || editMenu_.isOpen()) return;
     QQuickItem* now = window_->activeFocusItem();
     if (!now || now == window_->contentItem() || holdsItem(now)) return;
     focusInside_ = false;

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+#include "edit_menu.h"
 #include "quick_nodes.h"
 #include "ryx/common/input_router.h"
 #include "ryx/common/thread_fill_executor.h"
@@ -59,7 +60,7 @@ class ControlItemPrivate : public QObject, public Container, public common::Inpu
     bool overwriting() const override;
     common::PastedKeys clipboardKeys(std::shared_ptr<const void>& keep) const override;
     void setClipboardText(const std::string& text) override;
-    bool showEditMenu(common::InputTarget&) override { return false; }
+    bool showEditMenu(common::InputTarget& t) override;
     void deliverInjected(const common::KeyStroke& k) override;
 
     // What the children ask of their host.
@@ -69,6 +70,9 @@ class ControlItemPrivate : public QObject, public Container, public common::Inpu
     void updateFocusPolicies();
     // A click on a row of a list: input like a key, on the same path.
     void clickList(QuickNode& list, const std::function<void()>& act);
+    // The text field's menu has closed with `choice` (a QuickEditMenu::Choice; `command` is the
+    // control's command chosen): the box takes its focus back, then the choice is carried out.
+    void afterEditMenu(QuickNode& n, int choice, const std::string& command);
 
     // The control is made: its children are ordered for Tab as the design's tab indexes say.
     void attach(std::unique_ptr<Control> control);
@@ -123,6 +127,7 @@ class ControlItemPrivate : public QObject, public Container, public common::Inpu
     bool announceScheduled_ = false;
     int acting_ = 0;
     Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
+    QuickEditMenu editMenu_{*this};
     std::unique_ptr<RecordSource> recordSource_;
     std::unique_ptr<common::ThreadFillExecutor> fills_;
     std::mutex postedLock_;

@@ -227,8 +227,10 @@ class Bench {
             return before.substr(0, s) + std::u32string(with) +
                    before.substr(std::min(s + length, before.size()));
         };
-        const std::string what = "typing U+" + std::to_string(static_cast<uint32_t>(c)) +
-                                 " with text type " + std::to_string(type);
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+        const std::string what =
+            "typing " + std::string(code) + " with text type " + std::to_string(type);
         // Backspace deletes unless only digits pass; Ctrl+X cuts the selection in any box, as
         // the Delete key deletes it.
         if (c == 8 || c == 24) {

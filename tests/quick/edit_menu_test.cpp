@@ -1,12 +1,16 @@
 // The menu of a text field in Qt Quick, as on the widgets: the date boxes' periods above the
-// clipboard's entries, opened by the Menu key or the right mouse button, worked by the keyboard.
+// clipboard's entries, the search box's pasted codes, opened by the Menu key, Shift+F10 or the
+// right mouse button, worked by the keyboard.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QSignalSpy>
 
+#include "../sqlite/test_database.h"
+#include "form_fixture.h"
 #include "quick_fixture.h"
+#include "ryx/quick/agency_selection_item.h"
 #include "ryx/quick/date_range_item.h"
 
 using namespace ryx;
@@ -118,4 +122,30 @@ TEST(QuickEditMenu, TheRightButtonsMenuCopiesAndPastesAndEscapeLeavesTheBoxAsItW
     window.type("{TAB}");
     EXPECT_EQ(boxText(dates, 1), "10/02/2002");
     EXPECT_EQ(applied.count(), 1);
+}
+
+// Shift+F10 in the agency search box offers to pick the codes the clipboard lists; taken, it
+// picks those the table holds.
+TEST(QuickEditMenu, ShiftF10InTheSearchBoxPicksThePastedCodes) {
+    ryx::testing::TempFolder tmp;
+    const auto db = ryx::testing::numberedAgencies(tmp / "agencies.db", 20, 'A');
+    ryx::testing::QuickWindow window("RYXAgencySelection { objectName: \"ag\"; showSearch: true }");
+    auto& ag = window.item<quick::AgencySelectionItem>("ag");
+    ag.setDatabaseName(QString::fromStdString(db.string()));
+    QCoreApplication::processEvents();
+    QQuickItem* search = ag.childItem("txtSearch");
+    ASSERT_NE(search, nullptr);
+    search->forceActiveFocus(Qt::TabFocusReason);
+    QGuiApplication::clipboard()->setText("A000003\nA000005\nNOPE\n");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(&window.view(), &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F10, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(&window.view(), &release);
+    QObject* menu = openedMenu(search);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(entriesOf(menu).first(), "Pick pasted codes");
+    choose(window, menu, "Pick pasted codes");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !search->findChild<QObject*>("editMenu"); }));
+    EXPECT_EQ(ag.pickedCount(), 2);
+    EXPECT_EQ(window.focusName(), search->objectName());
 }

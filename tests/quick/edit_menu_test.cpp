@@ -122,6 +122,16 @@ TEST(QuickEditMenu, TheRightButtonsMenuCopiesAndPastesAndEscapeLeavesTheBoxAsItW
     window.type("{TAB}");
     EXPECT_EQ(boxText(dates, 1), "10/02/2002");
     EXPECT_EQ(applied.count(), 1);
+
+    // A locked control's box still offers to copy what it holds, and nothing else.
+    dates.setLocked(true);
+    const QPointF at = start->mapToScene(QPointF(4, start->height() / 2));
+    QTest::mouseClick(&window.view(), Qt::RightButton, {}, at.toPoint());
+    QObject* menu = openedMenu(start);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(entriesOf(menu), QStringList({"Cu&t(off)", "&Copy", "&Paste(off)", "&Delete(off)",
+                                            "-", "Select &All"}));
+    window.type("{ESC}");
 }
 
 // Shift+F10 in the agency search box offers to pick the codes the clipboard lists; taken, it

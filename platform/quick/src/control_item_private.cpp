@@ -48,6 +48,15 @@ bool isTab(const common::KeyStroke& k) {
     return k.keyCode == vk::Tab && !(k.shift & (shift::Ctrl | shift::Alt));
 }
 
+// The right button on a text field opens its menu even where the field takes no input (a
+// locked control): what it holds can still be copied.
+bool opensMenu(const QuickNode& n, const QEvent* e) {
+    const bool mouse =
+        e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease;
+    return mouse && n.isTextField() &&
+           static_cast<const QMouseEvent*>(e)->button() == Qt::RightButton;
+}
+
 ControlItem* controlItemOf(QQuickItem* item) {
     for (; item; item = item->parentItem())
         if (auto* control = qobject_cast<ControlItem*>(item)) return control;
@@ -413,7 +422,7 @@ bool ControlItemPrivate::eventFilter(QObject* watched, QEvent* event) {
     QuickNode* n = nodeOf(watched);
     if (!n || !control) return QObject::eventFilter(watched, event);
     const QEvent::Type type = event->type();
-    if (isInputEvent(type) && !inputReaches(*n)) return true;
+    if (isInputEvent(type) && !inputReaches(*n) && !opensMenu(*n, event)) return true;
     Acting acting(acting_, router_);
     bool taken = false;
     switch (type) {

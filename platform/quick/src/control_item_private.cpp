@@ -1,5 +1,6 @@
 #include "control_item_private.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDate>
 #include <QGuiApplication>
@@ -455,7 +456,7 @@ bool ControlItemPrivate::eventFilter(QObject* watched, QEvent* event) {
             // The window left for another, or a popup of the toolkit's: the box was not left.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-                !editMenu_.isOpen())
+                !editMenu_.isOpen() && !refocusing_)
                 n->notify(Notify::LostFocus);
             break;
         }
@@ -549,6 +550,18 @@ void ControlItemPrivate::showDesignTexts() {
 // another of its boxes; a text field entered from the keyboard selects its text, so that
 // typing replaces it; every part shows the engine's state (a list its current row, or none).
 void ControlItemPrivate::focusIn(QuickNode& n, Qt::FocusReason reason) {
+    // A screen reader hears of the focus after this event, and of a caret or selection change
+    // at once: a text field shows its selection a turn later, so that the focus is told first.
+    if (n.isTextField()) {
+        n.holdDisplay(true);
+        QMetaObject::invokeMethod(
+            this,
+            [this, node = &n] {
+                if (nodeOf(node->item())) node->holdDisplay(false);
+            },
+            Qt::QueuedConnection);
+    }
+    if (refocusing_) return n.showState();
     const bool entering = !focusInside_;
     focusInside_ = true;
     const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
@@ -559,11 +572,29 @@ void ControlItemPrivate::focusIn(QuickNode& n, Qt::FocusReason reason) {
         control->GotFocus();
         fromBehind_ = false;
         focusReason_ = outer;
-        if (!n.item() || !n.item()->hasActiveFocus()) return;
+        if (!n.item() || !n.item()->hasActiveFocus()) return passFocusLater(n, reason);
     }
     if (n.isTextField() && byKeyboard) n.selectAll();
     n.showState();
     n.notify(Notify::GotFocus);
+}
+
+// The control passed the focus on (into the range's first box) while the window was still
+// giving it to the part Tab reached, and the window ends by giving it to that part: once the
+// window is done, the part the control chose takes it back, and a screen reader hears of that
+// part. The control has already heard of both moves.
+void ControlItemPrivate::passFocusLater(QuickNode& reached, Qt::FocusReason reason) {
+    QQuickItem* chosen = window_ ? window_->activeFocusItem() : nullptr;
+    if (!chosen || !holdsItem(chosen)) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, item = QPointer<QQuickItem>(chosen), from = reached.item(), reason] {
+            if (!item || !window_ || window_->activeFocusItem() != from) return;
+            refocusing_ = true;
+            item->forceActiveFocus(reason);
+            refocusing_ = false;
+        },
+        Qt::QueuedConnection);
 }
 
 // The control hears that the focus has left it and all its children when another item of the

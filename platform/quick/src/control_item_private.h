@@ -111,6 +111,7 @@ class ControlItemPrivate : public QObject, public Container, public common::Inpu
     void typeText(QuickNode& n, const QString& text);
     void focusIn(QuickNode& n, Qt::FocusReason reason);
     void activeFocusMoved();
+    void passFocusLater(QuickNode& reached, Qt::FocusReason reason);
     bool holdsItem(const QQuickItem* item) const;
     void postToOwnThread(std::function<void()> run);
 
@@ -125,6 +126,7 @@ class ControlItemPrivate : public QObject, public Container, public common::Inpu
     bool focusInside_ = false;
     bool fromBehind_ = false;
     bool announceScheduled_ = false;
+    bool refocusing_ = false;
     int acting_ = 0;
     Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
     QuickEditMenu editMenu_{*this};

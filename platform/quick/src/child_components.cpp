@@ -82,6 +82,9 @@ constexpr ChildComponent kComponents[] = {
             Accessible.name: rowText
             Accessible.checkable: true
             Accessible.checked: picked
+            // The current row has the focus as a screen reader knows it, while its list has it.
+            Accessible.focusable: true
+            Accessible.focused: current && rows.activeFocus
             onClicked: ListView.view.model.clickRow(index)
         }
     })"},

@@ -1,5 +1,7 @@
 #include "quick_list_box.h"
 
+#include <QAccessible>
+
 #include <QTimer>
 #include <QVariant>
 
@@ -147,9 +149,22 @@ void QuickListBox::showCurrent() {
     if (item_->property("currentIndex").toInt() != -1) forgetViewsCurrentRow();
     model_.picksChanged();
     const int32_t position = engine_.rows().positionOf(engine_.rows().current());
-    if (position >= 0)
-        QMetaObject::invokeMethod(item_, "positionViewAtIndex", Q_ARG(int, position),
-                                  Q_ARG(int, 4 /* ListView.Contain */));
+    if (position < 0) return;
+    QMetaObject::invokeMethod(item_, "positionViewAtIndex", Q_ARG(int, position),
+                              Q_ARG(int, 4 /* ListView.Contain */));
+    tellFocusedRow(position);
+}
+
+// A screen reader follows the current row as the focus while the list has it, as it follows a
+// widget list's current item: the row's delegate is told focused.
+void QuickListBox::tellFocusedRow(int position) {
+    if (!QAccessible::isActive() || !item_->hasActiveFocus()) return;
+    QQuickItem* row = nullptr;
+    QMetaObject::invokeMethod(item_, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+                              Q_ARG(int, position));
+    if (!row) return;
+    QAccessibleEvent event(row, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 void QuickListBox::setWidth(Twips w) {

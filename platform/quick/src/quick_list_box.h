@@ -92,6 +92,7 @@ class QuickListBox : public QuickWidgetOf<ryx::ListBox> {
   private:
     void apply(common::ListEngine::Change change);
     void forgetViewsCurrentRow();
+    void tellFocusedRow(int position);
 
     common::ListEngine engine_;
     PickedRowsModel model_;

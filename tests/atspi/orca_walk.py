@@ -135,26 +135,26 @@ def wait_for_words(since, words):
         time.sleep(0.05)  # polling the speech file: the words, not this, decide
 
 
-if os.environ.get("RYX_STEPS"):
-    STEPS = [(k, [w], [], []) for k, w in (x.split("=") for x in os.environ["RYX_STEPS"].split(";"))]
-
-
-def main():
-    demo = sys.argv[1]
+def walk_with_orca(demo, window_name, first_words, steps):
+    """Starts `demo`, waits for its window named `window_name` to be announced with
+    `first_words` (where the focus starts), walks `steps` (or RYX_STEPS) and prints what was heard at each: 0 when all were heard
+    as they must be."""
+    if os.environ.get("RYX_STEPS"):
+        steps = [(k, [w], [], [])
+                 for k, w in (x.split("=") for x in os.environ["RYX_STEPS"].split(";"))]
     # The demo's own output goes to RYX_DEMO_LOG, or nowhere: a pipe nobody reads would fill.
     log = open(os.environ.get("RYX_DEMO_LOG", os.devnull), "w")
     process = subprocess.Popen([demo], stdout=log, stderr=subprocess.STDOUT)
     failures = []
     try:
-        window = subprocess.run(["xdotool", "search", "--sync", "--name", "RYXReport demo"],
+        window = subprocess.run(["xdotool", "search", "--sync", "--name", window_name],
                                 capture_output=True, text=True, timeout=BOUND).stdout.split()[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=BOUND)
-        # The window's first words: the focus starts in the start date.
-        text, end = wait_for_words(0, ["Start date"])
+        text, end = wait_for_words(0, first_words)
         if end is None:
             failures.append("the demo's window was never announced: %r" % text)
         marks = []
-        for keys, words, once, never in STEPS:
+        for keys, words, once, never in steps:
             since = len(spoken())
             send(keys)
             text, end = wait_for_words(since, words)
@@ -192,4 +192,5 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    # The window's first words: the focus starts in the start date.
+    sys.exit(walk_with_orca(sys.argv[1], "RYXReport demo", ["Start date"], STEPS))

@@ -67,6 +67,8 @@ ApplicationWindow {
             Button {
                 objectName: "run"
                 text: "&Run report"
+                // Said without the mark of its access letter.
+                Accessible.name: "Run report"
                 onClicked: window.report.run()
             }
             Label {

@@ -81,7 +81,8 @@ constexpr ChildComponent kComponents[] = {
             Accessible.role: Accessible.CheckBox
             Accessible.name: rowText
             Accessible.checkable: true
-            Accessible.checked: picked
+            // Told after the row's own check, which a screen reader reads as its state.
+            Accessible.checked: checked
             // The current row has the focus as a screen reader knows it, while its list has it.
             Accessible.focusable: true
             Accessible.focused: current && rows.activeFocus

@@ -22,6 +22,19 @@ class QQuickWindow;
 
 namespace ryx::quick {
 
+// One action of the clerk or of code: the keys injected during it go once it is done, and
+// what changed is announced when the outermost action ends.
+class Acting {
+  public:
+    Acting(int& depth, common::InputRouter& router) : depth_(depth), action_(router) { ++depth_; }
+    ~Acting() { --depth_; }
+    bool outermost() const { return depth_ == 1; }
+
+  private:
+    int& depth_;
+    common::InputRouter::Action action_;
+};
+
 class ControlItemPrivate : public QObject, public Container, public common::InputHost {
     Q_OBJECT
   public:

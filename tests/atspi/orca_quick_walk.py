@@ -49,6 +49,8 @@ STEPS = [
     ("shift+Tab", ["End date", "moved to 10/02/2002"], [], []),
     # The calendar: the day in focus with its weekday, month and year.
     ("F4", ["Sunday, 10 February 2002"], [], []),
+    ("Right", ["Monday, 11 February 2002"], [], []),
+    ("Down", ["Monday, 18 February 2002"], [], []),
     ("Escape", ["End date"], [], []),
     ("Tab", ["Start of range of policies"], [], ["List for the range"]),
     ("Tab", ["End of range of policies"], [], []),

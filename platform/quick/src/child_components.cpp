@@ -4,6 +4,7 @@
 #include <QQmlContext>
 #include <string>
 
+#include "calendar_focus.h"
 #include "ryx/errors.h"
 
 namespace ryx::quick {
@@ -130,10 +131,16 @@ constexpr ChildComponent kCalendar = {WidgetKind::Image, "Calendar", R"(Popup {
             Accessible.name: calendar.day.toLocaleDateString(Qt.locale(), "dddd, d MMMM yyyy")
             delegate: Label {
                 required property var model
+                readonly property bool inFocus:
+                    model.day === calendar.day.getDate() && model.month === grid.month
+                objectName: inFocus ? "dayInFocus" : ""
                 horizontalAlignment: Text.AlignHCenter
                 text: model.day
                 opacity: model.month === grid.month ? 1 : 0.4
-                font.bold: model.day === calendar.day.getDate() && model.month === grid.month
+                font.bold: inFocus
+                Accessible.name: model.date.toLocaleDateString(Qt.locale(), "dddd, d MMMM yyyy")
+                Accessible.focusable: true
+                Accessible.focused: inFocus && grid.activeFocus
                 background: Rectangle {
                     visible: parent.font.bold
                     color: parent.palette.highlight
@@ -208,6 +215,7 @@ QObject* makeCalendarPopup(QQmlEngine& engine, QQuickItem* parent, QDate day) {
     made->setProperty("parent", QVariant::fromValue(parent));
     made->setProperty("day", QDateTime(day, QTime(12, 0)));
     component.completeCreate();
+    new CalendarFocus(made);
     return made;
 }
 

@@ -1,7 +1,6 @@
 #include "quick_list_box.h"
 
 #include <QAccessible>
-
 #include <QTimer>
 #include <QVariant>
 

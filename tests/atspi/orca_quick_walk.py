@@ -48,7 +48,7 @@ STEPS = [
     # Back in the end date, the rule's note is heard with the box.
     ("shift+Tab", ["End date", "moved to 10/02/2002"], [], []),
     # The calendar: the day in focus with its weekday, month and year.
-    ("F4", ["Sunday, 10 February 2002"], [], []),
+    ("F4", ["Sunday, 10 February 2002"], [], ["January"]),
     ("Right", ["Monday, 11 February 2002"], [], []),
     ("Down", ["Monday, 18 February 2002"], [], []),
     ("Escape", ["End date"], [], []),

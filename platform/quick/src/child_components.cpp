@@ -129,22 +129,32 @@ constexpr ChildComponent kCalendar = {WidgetKind::Image, "Calendar", R"(Popup {
             month: calendar.day.getMonth()
             year: calendar.day.getFullYear()
             Accessible.name: calendar.day.toLocaleDateString(Qt.locale(), "dddd, d MMMM yyyy")
-            delegate: Label {
+            // Each day a cell of the month, its number drawn by a label a screen reader
+            // leaves out: the calendar is not read out whole as it opens.
+            delegate: Item {
                 required property var model
                 readonly property bool inFocus:
                     model.day === calendar.day.getDate() && model.month === grid.month
                 objectName: inFocus ? "dayInFocus" : ""
-                horizontalAlignment: Text.AlignHCenter
-                text: model.day
-                opacity: model.month === grid.month ? 1 : 0.4
-                font.bold: inFocus
+                implicitWidth: number.implicitWidth
+                implicitHeight: number.implicitHeight
+                Accessible.role: Accessible.Cell
                 Accessible.name: model.date.toLocaleDateString(Qt.locale(), "dddd, d MMMM yyyy")
                 Accessible.focusable: true
                 Accessible.focused: inFocus && grid.activeFocus
-                background: Rectangle {
-                    visible: parent.font.bold
-                    color: parent.palette.highlight
-                    opacity: 0.35
+                Label {
+                    id: number
+                    anchors.fill: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    text: model.day
+                    opacity: model.month === grid.month ? 1 : 0.4
+                    font.bold: inFocus
+                    Accessible.ignored: true
+                    background: Rectangle {
+                        visible: number.font.bold
+                        color: number.palette.highlight
+                        opacity: 0.35
+                    }
                 }
             }
             onClicked: date => calendar.taken(date)
